@@ -1,7 +1,19 @@
+#include "app/forms.h"
+#include "toolkit/tapplication.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Window placement, stay-on-top, the keyboard layouts and closing a window by its title
+    // all need X11.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication qtApp(argc, argv);
+    TApplication application;
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
+    CreateAllForms();
+    Application->Run();
     return 0;
 }

@@ -57,10 +57,15 @@ QByteArray toCp1251(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character beyond U+FFFF is one "?", not one per half of its surrogate pair.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
         const int b = cp1251Byte(c);
         *out++ = static_cast<char>(b < 0 ? '?' : b);
     }
+    bytes.truncate(out - bytes.data());
     return bytes;
 }
 

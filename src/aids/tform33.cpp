@@ -1,0 +1,38 @@
+#include "aids/tform33.h"
+
+#include "aids/splashpicture.h"
+#include "platform/clock.h"
+
+TForm33* Form33 = nullptr;
+
+TForm33::TForm33(TComponent* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("Form33"));
+    SetBorderStyle(bsNone);
+    SetFormStyle(fsStayOnTop);
+    SetPosition(poDesktopCenter);
+    const QImage picture = SplashPicture();
+    SetClientSize(picture.width(), picture.height());
+
+    Image1 = new TImage(this);
+    Image1->SetParent(this);
+    Image1->SetAlign(alClient);
+    Image1->SetStretch(true);
+    Image1->SetPicture(picture);
+
+    DclProgress1 = new TProgressBar(this);
+    DclProgress1->SetParent(this);
+    DclProgress1->SetBounds(20, picture.height() - 30, picture.width() - 40, 14);
+
+    OnActivate = [this](TComponent*) { FormActivate(); };
+}
+
+void TForm33::FormActivate()
+{
+    Repaint();
+    for (int position = 0; position <= 100; ++position) {
+        DclProgress1->SetPosition(position);
+        DclProgress1->Repaint();
+        platform::clock().sleep(5);
+    }
+}

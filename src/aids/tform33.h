@@ -1,0 +1,16 @@
+#pragma once
+
+#include "toolkit/comctrls.h"
+#include "toolkit/extctrls.h"
+#include "toolkit/tform.h"
+
+// The splash window: the program's picture with a progress run on activation.
+class TForm33 : public TForm {
+public:
+    explicit TForm33(TComponent* owner);
+    TImage* Image1;
+    TProgressBar* DclProgress1;
+    void FormActivate();
+};
+
+extern TForm33* Form33;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The program's one configuration: text lines addressed by index, kept in a rich-text file.
+// Its length is fixed by what was loaded; writing never adds a line.
+class SettingsStore {
+public:
+    static constexpr int kTemplateLineCount = 83;
+    static constexpr int kMinimumLineCount = 54;   // lines 0..53 are used by index
+    static constexpr qint64 kMaximumFileSize = 16 * 1024 * 1024;
+
+    SettingsStore();                               // starts as the template
+    static QStringList templateLines();            // the 83-line template
+
+    int count() const;
+    QString line(int index) const;                 // "" past the end (or negative)
+    void setLine(int index, const QString& text);  // ignored past the end; CR/LF inside become blanks
+    const QStringList& lines() const;
+
+    // Option words compare exactly: "Yes" or " yes" is off.
+    bool isYes(int index) const;                   // line == "yes"
+    bool isOne(int index) const;                   // line == "1"
+
+    // Colour triple at first, first+1, first+2. A line that is not a whole number gives that
+    // component's default; a number outside 0..255 is clamped.
+    std::array<int, 3> rgb(int first, std::array<int, 3> defaults) const;
+    void setRgb(int first, int r, int g, int b);
+
+    // Strict decimal whole number (optional sign, surrounding blanks); nullopt when not one.
+    std::optional<int> wholeNumber(int index) const;
+
+    // hostPath is an already mapped host path. On success the content is replaced by the
+    // file's lines (RTF, or plain Windows-1251 text); on failure it stays as it was.
+    bool load(const QString& hostPath, QString* errorText);
+    // Writes the whole store as RTF through a temporary beside the file, so a failure never
+    // leaves half a file.
+    bool save(const QString& hostPath, QString* errorText) const;
+
+private:
+    QStringList lines_;
+};

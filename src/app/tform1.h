@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/settingsstore.h"
+#include "toolkit/buttons.h"
+#include "toolkit/comctrls.h"
+#include "toolkit/extctrls.h"
+#include "toolkit/menus.h"
+#include "toolkit/stdctrls.h"
+#include "toolkit/tform.h"
+
+// The main window: menus, toolbar, entry fields, page tools, status bar, the settings store,
+// option marks, start-up and the exit.
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* owner);
+
+    static constexpr const char* kSettingsFile = "C:\\TRV\\Nastroiki.trvN";
+    static constexpr const char* kDataFolder = "C:\\TRV";
+    static constexpr const char* kWorkingCopy = "C:\\TempTRV";
+    static constexpr const char* kPrintCopy = "C:\\TmpPrint.txt";
+
+    SettingsStore& Settings() { return settings_; }
+    int GmtCorrectionHours = 0;
+
+    // Components, as a form file would declare them.
+    TMainMenu* MainMenu1;
+    TPopupMenu* PopupMenu1;
+    TControlBar* ControlBar1;
+    TToolBar* ToolBar1;
+    TToolButton *ToolButton3, *ToolButton1, *ToolButton2, *ToolButton6, *ToolButton4, *ToolButton5;
+    TPanel* AutoPanel2;
+    TLabel* Label11;
+    TProgressBar* Gauge1;
+    TLabel *Label3, *Label9, *Label4, *Label1, *Label2, *Label5, *Label6, *Label7, *Label8;
+    TComboBox *ComboBox3, *ComboBox9, *ComboBox4, *ComboBox1, *ComboBox2, *ComboBox5, *ComboBox6,
+        *ComboBox7, *ComboBox8;
+    TLabeledEdit *LabeledEdit7, *LabeledEdit8, *LabeledEdit11;
+    TPanel* AutoPanel1;
+    TSpeedButton *SpeedButton7, *SpeedButton8, *SpeedButton6, *SpeedButton5, *SpeedButton10,
+        *SpeedButton11, *SpeedButton4, *SpeedButton3, *SpeedButton1, *SpeedButton2, *SpeedButton12,
+        *SpeedButton9;
+    TEdit* Edit1;
+    TPanel* AutoPanel3;
+    TScrollBox* ScrollBox1;
+    TImage* Image1;
+    TLabel *Label10, *Label12, *Label0;
+    TRichEdit* RichEdit1;
+    TButton* Button1;
+    TStatusBar* StatusBar1;
+    TTimer *Timer1, *Timer2, *Timer6;
+
+    // Menu items the handlers and other windows use.
+    TMenuItem *N19, *N2, *N3, *N16, *N7, *Excel1, *Excel2, *N37, *N38, *N9;
+    TMenuItem *N67, *N68, *N69, *GMT1, *N78, *N83, *RDA1, *N27, *N28, *N77, *N89, *TRV4;
+    TMenuItem *N15, *N30, *N45, *N46, *N47, *N87, *N88, *N110, *N210, *N93, *N94, *N44;
+    TMenuItem *N20, *N12;
+    TMenuItem *N26, *English1, *RDA2, *N29, *N5, *N40, *N84, *N34;
+
+    // Handlers.
+    void FormCreate();
+    void FormActivate();
+    void FormCanResize(int& newWidth, int& newHeight, bool& resize);
+    void FormCloseQuery(bool& canClose);
+    void FormClose(TCloseAction& action);
+    void Timer2Timer();
+    void Timer6Timer();
+    void N45Click();
+    void N46Click();
+    void N47Click();
+    void N87Click();
+    void N88Click();
+    void N93Click();
+    void N94Click();
+    void N9Click();
+    void ToolButton5Click();
+    void N15Click();
+    void N77Click();
+    void Label4Click();
+    void KeyboardLabelClick(TForm* keyboard);
+
+    // The exit steps, in order; FormCloseQuery runs them.
+    void RunExit();
+    void BackUpDataFolder();
+    // Writes the working copy of the open page.
+    void Button1Click();
+    // The log page grid's size; a page counts as open from three rows on.
+    int LogPageRowCount() const;
+    int LogPageColumnCount() const;
+    // Lines 40 to 51 from the rectangles of the log page, map and correspondent windows.
+    void StoreWindowRectangles();
+    void StartMagnifier();
+    void SetPointerFeedback(bool overEditButton);
+
+    // The size floor recorded at each activation.
+    int FloorWidth() const { return floorWidth_; }
+    int FloorHeight() const { return floorHeight_; }
+
+private:
+    void BuildToolBar();
+    void BuildEntryPanel();
+    void BuildPageTools();
+    void BuildClientArea();
+    void BuildStatusBar();
+    void BuildMenus();
+    void BuildPopupMenu();
+    void ApplyHints();
+    void ApplyStoredColours();
+    void ApplyScreenClassFonts();
+    void ApplyMarksFromStore();
+    void LoadSettings();
+
+    SettingsStore settings_;
+    int floorWidth_ = 0;
+    int floorHeight_ = 0;
+    bool close9Red_ = false;
+};
+
+extern TForm1* Form1;

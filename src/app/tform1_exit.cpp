@@ -1,0 +1,96 @@
+#include "app/forms.h"
+#include "app/programroutines.h"
+#include "app/tform1.h"
+
+#include "logpage/pagefiles.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+#include "platform/processes.h"
+#include "platform/shell.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/tapplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kNoticeCaption = QStringLiteral("<TRV> ВНИМАНИЕ !");
+
+// The backup target must be named and must not lie inside the data folder, or the copy would
+// copy itself.
+QString BackupProblem(const QString& target)
+{
+    if (target.trimmed().isEmpty())
+        return QStringLiteral("Резервная копия базы TRV не создана: не указана папка для копирования.");
+    const QString source = QDir::cleanPath(platform::hostPath(QString::fromLatin1(TForm1::kDataFolder)));
+    const QString into = QDir::cleanPath(platform::hostPath(target.trimmed()));
+    if (into == source || into.startsWith(source + QLatin1Char('/')))
+        return QStringLiteral("Резервная копия базы TRV не создана: папка для копирования находится внутри C:\\TRV.");
+    return {};
+}
+
+} // namespace
+
+void TForm1::FormCloseQuery(bool& canClose)
+{
+    canClose = true;
+    RunExit();
+}
+
+void TForm1::FormClose(TCloseAction&)
+{
+}
+
+void TForm1::RunExit()
+{
+    Timer6->SetEnabled(false);
+    ToolButton5->SetEnabled(true);
+    ToolButton5->SetVisible(true);
+
+    settings_.setLine(23, StatusBar1->PanelText(3));
+    if (N93->Checked())
+        StoreWindowRectangles();
+    settings_.setLine(52, N110->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_.setLine(53, N210->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+    QString error;
+    if (!settings_.save(platform::hostPath(QString::fromLatin1(kSettingsFile)), &error))
+        Application->MessageBox(error, kNoticeCaption, MB_OK | MB_ICONERROR);
+
+    // A late edit reaches the working copy before the comparison, so it is never lost unasked.
+    const bool pageOpen = LogPageRowCount() >= 3;
+    if (pageOpen)
+        Button1Click();
+    if (Label0->Caption() == QLatin1String(kWorkingCopy) && LogPageRowCount() > 2)
+        Form6->ShowModal();
+    if (pageOpen && QFileInfo::exists(platform::hostPath(QString::fromLatin1(kWorkingCopy)))) {
+        if (FilesAreEqual(QString::fromLatin1(kWorkingCopy), Label0->Caption()))
+            Form5->Close();
+        else
+            Form6->ShowModal();
+    }
+
+    platform::processes().closeWindowByTitle(platform::magnifierWindowTitle());
+    if (platform::keyboard().capsLock())
+        platform::keyboard().setCapsLock(false);
+    QFile::remove(platform::hostPath(QString::fromLatin1(kWorkingCopy)));
+    QFile::remove(platform::hostPath(QString::fromLatin1(kPrintCopy)));
+
+    if (N94->Checked())
+        BackUpDataFolder();
+}
+
+void TForm1::BackUpDataFolder()
+{
+    const QString target = settings_.line(39);
+    if (const QString problem = BackupProblem(target); !problem.isEmpty()) {
+        Application->MessageBox(problem, kNoticeCaption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const QString into = QDir(platform::hostPath(target.trimmed())).filePath(QStringLiteral("TRV"));
+    QString error;
+    if (!platform::copyFolder(platform::hostPath(QString::fromLatin1(kDataFolder)), into, &error))
+        Application->MessageBox(error, kNoticeCaption, MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,100 @@
+#include "app/forms.h"
+#include "app/programroutines.h"
+#include "app/screenclass.h"
+#include "app/tform1.h"
+
+#include "platform/paths.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/tapplication.h"
+
+#include <QFileInfo>
+
+void TForm1::FormCreate()
+{
+    // The splash runs its progress once while the program starts; the creation list makes a
+    // second, never shown instance later.
+    {
+        auto* splash = new TForm33(Application);
+        splash->Show();
+        splash->Repaint();
+        splash->Hide();
+        delete splash;
+    }
+    ForceFolder(QString::fromLatin1(kDataFolder));
+    LoadSettings();
+
+    // A hand-edited correction that is not a number means no correction rather than a failed start.
+    GmtCorrectionHours = settings_.isYes(22) ? settings_.wholeNumber(21).value_or(0) : 0;
+    ApplyMarksFromStore();
+    StatusBar1->SetPanelText(3, settings_.isYes(22) ? settings_.line(23) : QStringLiteral(" Без поправки GMT"));
+}
+
+void TForm1::LoadSettings()
+{
+    const QString host = platform::hostPath(QString::fromLatin1(kSettingsFile));
+    if (!QFileInfo::exists(host))
+        return;
+    QString error;
+    if (!settings_.load(host, &error))
+        Application->MessageBox(error, QStringLiteral("<TRV> ВНИМАНИЕ !"), MB_OK | MB_ICONWARNING);
+}
+
+void TForm1::ApplyMarksFromStore()
+{
+    N45->SetChecked(settings_.line(0) == QLatin1String("yes"));
+    N46->SetChecked(settings_.line(19) == QLatin1String("yes"));
+    N47->SetChecked(settings_.line(20) == QLatin1String("yes"));
+    const bool opensMaximised = settings_.line(33) != QLatin1String("no");
+    N87->SetChecked(opensMaximised);
+    if (!opensMaximised)
+        N88->SetChecked(true);
+    N94->SetChecked(settings_.isOne(37));
+    N93->SetChecked(settings_.isOne(38));
+    N110->SetChecked(settings_.isOne(52));
+    N210->SetChecked(settings_.isOne(53));
+}
+
+void TForm1::FormActivate()
+{
+    SetWindowState(wsMaximized);
+    floorWidth_ = Width();
+    floorHeight_ = Height();
+
+    Label10->SetCaption(QString::number(Screen->PixelsPerInch()));
+    if (Screen->Width() < 800)
+        Form7->ShowModal();
+    ApplyScreenClassFonts();
+    ApplyStoredColours();
+}
+
+void TForm1::ApplyScreenClassFonts()
+{
+    const MainWindowFonts fonts = MainWindowFontsFor(Label10->Caption(), Screen->Width());
+    if (fonts.lastContactLine)
+        Label11->Font()->SetSize(*fonts.lastContactLine);
+    if (fonts.captions)
+        for (TLabel* l : {Label3, Label9, Label4, Label1, Label2, Label5, Label6, Label7, Label8})
+            l->Font()->SetSize(*fonts.captions);
+    if (fonts.addButton)
+        SpeedButton1->Font()->SetSize(*fonts.addButton);
+    if (fonts.deleteButton)
+        SpeedButton2->Font()->SetSize(*fonts.deleteButton);
+    if (fonts.pageButtons)
+        for (TSpeedButton* b : {SpeedButton9, SpeedButton5, SpeedButton6})
+            b->Font()->SetSize(*fonts.pageButtons);
+}
+
+void TForm1::ApplyStoredColours()
+{
+    const auto text = settings_.rgb(1, {0, 0, 0});
+    const auto background = settings_.rgb(4, {166, 202, 240});
+    for (TComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8, ComboBox9}) {
+        c->Font()->SetColor(RGB(text[0], text[1], text[2]));
+        c->SetColor(RGB(background[0], background[1], background[2]));
+    }
+}
+
+void TForm1::FormCanResize(int&, int&, bool&)
+{
+    SetMinimumSize(floorWidth_, floorHeight_);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+class TStringGrid;
+
+// The page text layout shared by log pages, award pages, the working copy and the print copy:
+// every record is its cells one to a line, then an empty line; Windows-1251, lines ended by CR LF.
+
+// The header row of a log page (row 0, never stored).
+QStringList LogPageHeaders();
+
+// Row-major cells, `colCount` a record. A CR, LF or Ctrl-Z inside a cell is written as a blank,
+// so the file always reads back into the same records.
+QByteArray EncodePage(std::span<const QString> cells, int colCount);
+QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount);
+
+// Appends the file's records to `cells`, `colCount` cells each. A line ends at CR LF or at a
+// lone LF; a Ctrl-Z byte ends the file; a record cut short is completed with "".
+// Returns the number of records appended.
+int DecodePageInto(QByteArrayView bytes, int colCount, std::vector<QString>& cells);
+std::vector<QStringList> DecodePage(QByteArrayView bytes, int colCount);
+
+// Writes rows 1 to RowCount - 1 of the grid (the entry row included) through a temporary
+// file beside `hostPath`, so a failure leaves the old file whole.
+bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* errorText);
+
+// Reads a page into the grid: the grid becomes the header row, then the file's records, then
+// an empty entry row when the last record is not empty (so there are always at least 2 rows).
+// The column count is the number of headers. On failure the grid is left as it was.
+bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList& headers,
+                  QString* errorText);
+
+// Files larger than this are refused rather than read into memory.
+constexpr qint64 kMaxPageFileSize = qint64(256) * 1024 * 1024;

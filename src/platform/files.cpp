@@ -1,0 +1,117 @@
+#include "platform/files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+void setError(QString* errorText, const QString& text)
+{
+    if (errorText)
+        *errorText = text;
+}
+
+QString describe(const fs::path& path, const std::error_code& ec)
+{
+    return QString::fromStdString(path.string()) + QLatin1String(": ")
+        + QString::fromLocal8Bit(ec.message());
+}
+
+bool isInside(const fs::path& inner, const fs::path& outer)
+{
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(inner, ec);
+    if (ec)
+        return false;
+    const fs::path b = fs::weakly_canonical(outer, ec);
+    if (ec)
+        return false;
+    auto [endB, endA] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+    // A trailing "/" leaves an empty last element in b.
+    return endB == b.end() || (std::next(endB) == b.end() && endB->empty());
+}
+
+} // namespace
+
+bool copyFolder(const QString& hostFrom, const QString& hostTo, QString* errorText)
+{
+    const fs::path from = hostFrom.toStdString();
+    const fs::path to = hostTo.toStdString();
+    if (hostFrom.isEmpty() || hostTo.isEmpty()) {
+        setError(errorText, QStringLiteral("The source or target folder is not given."));
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) {
+        setError(errorText, describe(from, ec ? ec : std::make_error_code(std::errc::not_a_directory)));
+        return false;
+    }
+    // A copy into its own subfolder would keep finding what it has just copied.
+    if (isInside(to, from)) {
+        setError(errorText, QString::fromStdString(to.string())
+                     + QLatin1String(": the target folder is inside the source folder."));
+        return false;
+    }
+    fs::create_directories(to, ec);
+    if (ec) {
+        setError(errorText, describe(to, ec));
+        return false;
+    }
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        setError(errorText, describe(to, ec));
+        return false;
+    }
+    return true;
+}
+
+bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText)
+{
+    QSaveFile file(hostPath);
+    // Unbuffered: a buffered flush can stop after a short write without reporting it, and the
+    // commit would then rename a truncated file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        return false;
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        // A short write leaves no error in the file object; errno holds what stopped it.
+        const int cause = errno;
+        setError(errorText, hostPath + QLatin1String(": ")
+                     + (cause ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace platform

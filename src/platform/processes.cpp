@@ -1,0 +1,60 @@
+#include "platform/processes.h"
+
+#include "platform/processes_linux.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Processes>& current()
+{
+    static std::unique_ptr<Processes> instance;
+    return instance;
+}
+
+} // namespace
+
+Processes& processes()
+{
+    auto& p = current();
+    if (!p)
+        p = std::make_unique<LinuxProcesses>();
+    return *p;
+}
+
+void installProcesses(std::unique_ptr<Processes> p)
+{
+    current() = std::move(p);
+}
+
+bool sameExecutableName(const QString& runningName, const QString& exeName)
+{
+    if (exeName.isEmpty() || exeName.contains(u'/') || exeName.contains(u'\\'))
+        return false;
+    return runningName.compare(exeName, Qt::CaseInsensitive) == 0;
+}
+
+bool MemoryProcesses::isRunning(const QString& exeName)
+{
+    for (const QString& name : running)
+        if (sameExecutableName(name, exeName))
+            return true;
+    return false;
+}
+
+bool MemoryProcesses::start(const QString& commandLine, QString* errorText)
+{
+    started.append(commandLine);
+    if (startError.isEmpty())
+        return true;
+    if (errorText)
+        *errorText = startError;
+    return false;
+}
+
+bool MemoryProcesses::closeWindowByTitle(const QString& title)
+{
+    closeRequests.append(title);
+    return windows.removeOne(title);
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform {
+
+// Other programs: the process list, starting one, and closing a top-level window.
+class Processes {
+public:
+    virtual ~Processes() = default;
+
+    // True when a running process's executable file name equals exeName without regard to case.
+    // A name with a folder in it never matches.
+    virtual bool isRunning(const QString& exeName) = 0;
+
+    // Starts the command line's program (found along PATH) detached. On failure *errorText
+    // (when given) gets the system's message, at most 255 characters.
+    virtual bool start(const QString& commandLine, QString* errorText) = 0;
+
+    // Sends a close request to the first top-level window titled exactly `title`;
+    // false when there is none (or no display).
+    virtual bool closeWindowByTitle(const QString& title) = 0;
+};
+
+Processes& processes();
+// Takes ownership; nullptr restores the real backend.
+void installProcesses(std::unique_ptr<Processes> p);
+
+// The matching rule of isRunning(), shared by every backend.
+bool sameExecutableName(const QString& runningName, const QString& exeName);
+
+// A process list and window list held in memory; records what is asked of it.
+class MemoryProcesses : public Processes {
+public:
+    bool isRunning(const QString& exeName) override;
+    bool start(const QString& commandLine, QString* errorText) override;
+    bool closeWindowByTitle(const QString& title) override;
+
+    QStringList running;        // executable names isRunning() sees
+    QStringList started;        // every command line given to start()
+    QString startError;         // when not empty, start() fails with this text
+    QStringList windows;        // titles of open top-level windows; a closed one is removed
+    QStringList closeRequests;  // every title given to closeWindowByTitle()
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class TForm;
+
+// Every message box and modal window of the program goes through here, so that tests can
+// answer them without a loop ever blocking.
+struct MessageBoxRequest {
+    QString text;
+    QString caption;
+    int flags = 0;          // MB_ buttons | MB_ICON...
+    bool plain = false;     // the toolkit's plain message window (ShowMessage) rather than a system box
+
+    int Icon() const { return flags & 0xF0; }
+    int Buttons() const { return flags & 0x0F; }
+};
+
+class DialogResponder {
+public:
+    virtual ~DialogResponder() = default;
+    // Returns the answer (IDOK, IDYES ...).
+    virtual int MessageBox(const MessageBoxRequest& request) = 0;
+    // Runs the modal window: the responder acts on it and sets its ModalResult.
+    // The window is shown and its OnShow/OnActivate have run.
+    virtual void ModalForm(TForm& form) = 0;
+};
+
+namespace dialogs {
+
+void SetResponder(DialogResponder* responder);   // nullptr: real boxes and nested loops
+DialogResponder* Responder();
+
+int MessageBox(const QString& text, const QString& caption, int flags);
+void ShowMessage(const QString& text);
+
+} // namespace dialogs
+
+// The classic free function: a plain message window titled with the application title.
+inline void ShowMessage(const QString& text) { dialogs::ShowMessage(text); }

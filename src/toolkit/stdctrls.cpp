@@ -1,0 +1,438 @@
+#include "toolkit/stdctrls.h"
+
+#include "toolkit/dispatch.h"
+#include "toolkit/tform.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+Qt::Alignment QtAlignment(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel())
+{
+    label_ = static_cast<QLabel*>(Widget());
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ApplyFont();
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    TControl::SetCaption(caption);
+    // "&" marks an access key in the classic label; the text itself shows no ampersand.
+    QString shown = caption;
+    shown.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QChar(0xE000), QLatin1Char('&'));
+    label_->setText(shown);
+    if (autoSize_)
+        label_->adjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    label_->setAlignment(QtAlignment(alignment));
+}
+
+void TLabel::SetWordWrap(bool wrap)
+{
+    label_->setWordWrap(wrap);
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    label_->setAutoFillBackground(!transparent);
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_)
+        label_->adjustSize();
+}
+
+void TLabel::SetColor(TColor color)
+{
+    TControl::SetColor(color);
+}
+
+// ---------------------------------------------------------------- TEdit
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit())
+{
+    edit_ = static_cast<QLineEdit*>(Widget());
+    edit_->resize(121, 21);
+    SetColor(clWindow);
+    ApplyFont();
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { Fire(OnChange, this); });
+}
+
+QString TEdit::Caption() const
+{
+    return edit_->text();
+}
+
+void TEdit::SetCaption(const QString& text)
+{
+    edit_->setText(text);
+}
+
+bool TEdit::ReadOnly() const
+{
+    return edit_->isReadOnly();
+}
+
+void TEdit::SetReadOnly(bool readOnly)
+{
+    edit_->setReadOnly(readOnly);
+}
+
+int TEdit::MaxLength() const
+{
+    return edit_->maxLength() == 32767 ? 0 : edit_->maxLength();
+}
+
+void TEdit::SetMaxLength(int length)
+{
+    edit_->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TEdit::SelectAll()
+{
+    edit_->selectAll();
+}
+
+int TEdit::SelStart() const
+{
+    return edit_->cursorPosition();
+}
+
+void TEdit::SetSelStart(int position)
+{
+    edit_->setCursorPosition(position);
+}
+
+// ---------------------------------------------------------------- TLabeledEdit
+
+TLabeledEdit::TLabeledEdit(TComponent* owner) : TEdit(owner)
+{
+    label_ = new TLabel(this);
+}
+
+TLabeledEdit::~TLabeledEdit() = default;
+
+void TLabeledEdit::SetParent(TWinControl* parent)
+{
+    TEdit::SetParent(parent);
+    label_->SetParent(parent);
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TLabeledEdit::SetBounds(int left, int top, int width, int height)
+{
+    TEdit::SetBounds(left, top, width, height);
+    if (label_)
+        label_->SetBounds(left, top - label_->Height() - 3, label_->Width(), label_->Height());
+}
+
+void TLabeledEdit::SetVisible(bool visible)
+{
+    TEdit::SetVisible(visible);
+    label_->SetVisible(visible);
+}
+
+// ---------------------------------------------------------------- TComboBox
+
+namespace {
+
+// A combo box that tells its control when the list opens and closes.
+class ComboWidget : public QComboBox {
+public:
+    std::function<void()> onShowPopup, onHidePopup;
+    void showPopup() override
+    {
+        if (onShowPopup)
+            onShowPopup();
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (onHidePopup)
+            onHidePopup();
+    }
+};
+
+} // namespace
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new ComboWidget())
+{
+    auto* combo = static_cast<ComboWidget*>(Widget());
+    combo_ = combo;
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMaxVisibleItems(8);
+    combo_->resize(145, 21);
+    if (combo_->lineEdit()) {
+        combo_->lineEdit()->setCompleter(nullptr);
+        WatchChild(combo_->lineEdit());
+    }
+    combo->onShowPopup = [this] { Fire(OnDropDown, this); };
+    combo->onHidePopup = [this] { Fire(OnCloseUp, this); };
+    QObject::connect(combo_, &QComboBox::currentTextChanged, combo_, [this] { Fire(OnChange, this); });
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+        Fire(OnSelect, this);
+        Fire(OnClick, this);
+    });
+    SetColor(clWindow);
+    ApplyFont();
+}
+
+QString TComboBox::Caption() const
+{
+    return combo_->currentText();
+}
+
+void TComboBox::SetCaption(const QString& text)
+{
+    if (combo_->isEditable()) {
+        combo_->setEditText(text);
+    } else {
+        combo_->setCurrentIndex(combo_->findText(text, Qt::MatchExactly));
+    }
+}
+
+QStringList TComboBox::Items() const
+{
+    QStringList items;
+    items.reserve(combo_->count());
+    for (int i = 0; i < combo_->count(); ++i)
+        items << combo_->itemText(i);
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList& items)
+{
+    const QString text = Caption();
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    combo_->addItems(items);
+    combo_->setCurrentIndex(-1);
+    if (combo_->isEditable())
+        combo_->setEditText(text);
+}
+
+void TComboBox::AddItem(const QString& item)
+{
+    const QString text = Caption();
+    const QSignalBlocker block(combo_);
+    combo_->addItem(item);
+    if (combo_->isEditable())
+        combo_->setEditText(text);
+}
+
+void TComboBox::ClearItems()
+{
+    SetItems({});
+}
+
+int TComboBox::ItemIndex() const
+{
+    if (combo_->isEditable())
+        return combo_->findText(combo_->currentText(), Qt::MatchExactly);
+    return combo_->currentIndex();
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    combo_->setCurrentIndex(index);
+    if (index < 0 && combo_->isEditable())
+        combo_->setEditText(QString());
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    style_ = style;
+    combo_->setEditable(style != csDropDownList);
+    if (combo_->lineEdit()) {
+        combo_->lineEdit()->setCompleter(nullptr);
+        WatchChild(combo_->lineEdit());
+    }
+}
+
+void TComboBox::SetSorted(bool sorted)
+{
+    sorted_ = sorted;
+}
+
+int TComboBox::DropDownCount() const
+{
+    return combo_->maxVisibleItems();
+}
+
+void TComboBox::SetDropDownCount(int count)
+{
+    combo_->setMaxVisibleItems(count);
+}
+
+bool TComboBox::DroppedDown() const
+{
+    return combo_->view() && combo_->view()->isVisible();
+}
+
+void TComboBox::SetDroppedDown(bool down)
+{
+    down ? combo_->showPopup() : combo_->hidePopup();
+}
+
+int TComboBox::MaxLength() const
+{
+    return combo_->lineEdit() ? combo_->lineEdit()->maxLength() : 0;
+}
+
+void TComboBox::SetMaxLength(int length)
+{
+    if (combo_->lineEdit())
+        combo_->lineEdit()->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TComboBox::SelectAll()
+{
+    if (combo_->lineEdit())
+        combo_->lineEdit()->selectAll();
+}
+
+void TComboBox::SetColor(TColor color)
+{
+    TWinControl::SetColor(color);
+    if (combo_->lineEdit()) {
+        QPalette pal = combo_->lineEdit()->palette();
+        pal.setColor(QPalette::Base, ToQColor(color));
+        combo_->lineEdit()->setPalette(pal);
+    }
+}
+
+// ---------------------------------------------------------------- TMemo
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit())
+{
+    memo_ = static_cast<QPlainTextEdit*>(Widget());
+    WatchChild(memo_->viewport());
+    QObject::connect(memo_, &QPlainTextEdit::textChanged, memo_, [this] { Fire(OnChange, this); });
+    SetColor(clWindow);
+    ApplyFont();
+}
+
+QStringList TMemo::Lines() const
+{
+    const QString text = memo_->toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList& lines)
+{
+    memo_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QString TMemo::Caption() const
+{
+    return memo_->toPlainText();
+}
+
+void TMemo::SetCaption(const QString& text)
+{
+    memo_->setPlainText(text);
+}
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    memo_->setReadOnly(readOnly);
+}
+
+void TMemo::SetWordWrap(bool wrap)
+{
+    memo_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetColor(TColor color)
+{
+    TWinControl::SetColor(color);
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton())
+{
+    button_ = static_cast<QPushButton*>(Widget());
+    button_->resize(75, 25);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
+    ApplyFont();
+}
+
+void TButton::SetCaption(const QString& caption)
+{
+    TWinControl::SetCaption(caption);
+    button_->setText(caption);
+}
+
+void TButton::SetDefault(bool isDefault)
+{
+    button_->setDefault(isDefault);
+    button_->setAutoDefault(isDefault);
+}
+
+void TButton::Click()
+{
+    if (modalResult_ != mrNone)
+        if (TForm* form = ParentForm())
+            form->SetModalResult(modalResult_);
+    TWinControl::Click();
+}
+
+// ---------------------------------------------------------------- TCheckBox
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox())
+{
+    box_ = static_cast<QCheckBox*>(Widget());
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Click(); });
+    ApplyFont();
+}
+
+void TCheckBox::SetCaption(const QString& caption)
+{
+    TWinControl::SetCaption(caption);
+    box_->setText(caption);
+}
+
+bool TCheckBox::Checked() const
+{
+    return box_->isChecked();
+}
+
+void TCheckBox::SetChecked(bool checked)
+{
+    if (box_->isChecked() == checked)
+        return;
+    box_->setChecked(checked);
+    Click();
+}

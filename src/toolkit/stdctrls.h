@@ -1,0 +1,149 @@
+#pragma once
+
+#include "toolkit/tcontrol.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QCheckBox;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+    void SetCaption(const QString& caption) override;
+    void SetAlignment(TAlignment alignment);
+    void SetWordWrap(bool wrap);
+    void SetTransparent(bool transparent);
+    void SetAutoSize(bool autoSize);
+    void SetColor(TColor color) override;
+
+private:
+    QLabel* label_;
+    bool autoSize_ = true;
+};
+
+// The line and list controls share the edit's text, selection and change event.
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* owner);
+    QString Caption() const override;
+    void SetCaption(const QString& text) override;
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    int MaxLength() const;
+    void SetMaxLength(int length);
+    void SelectAll();
+    int SelStart() const;
+    void SetSelStart(int position);
+    TNotifyEvent OnChange;
+
+protected:
+    QLineEdit* edit_;
+};
+
+// An edit with its caption label above it.
+class TLabeledEdit : public TEdit {
+public:
+    explicit TLabeledEdit(TComponent* owner);
+    ~TLabeledEdit() override;
+    TLabel* EditLabel() const { return label_; }
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+
+private:
+    TLabel* label_;
+};
+
+enum TComboBoxStyle { csDropDown, csDropDownList, csSimple };
+
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* owner);
+    QString Caption() const override;
+    void SetCaption(const QString& text) override;
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    void AddItem(const QString& item);
+    void ClearItems();
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle style);
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
+    int DropDownCount() const;
+    void SetDropDownCount(int count);
+    bool DroppedDown() const;
+    void SetDroppedDown(bool down);
+    int MaxLength() const;
+    void SetMaxLength(int length);
+    void SelectAll();
+    void SetColor(TColor color) override;
+    QComboBox* Combo() const { return combo_; }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnCloseUp;
+
+private:
+    QComboBox* combo_;
+    TComboBoxStyle style_ = csDropDown;
+    bool sorted_ = false;
+};
+
+// A multi-line text; Lines is the text split at line breaks.
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* owner);
+    QStringList Lines() const;
+    void SetLines(const QStringList& lines);
+    QString Caption() const override;
+    void SetCaption(const QString& text) override;
+    void SetReadOnly(bool readOnly);
+    void SetWordWrap(bool wrap);
+    void SetColor(TColor color) override;
+    TNotifyEvent OnChange;
+
+protected:
+    QPlainTextEdit* memo_;
+};
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* owner);
+    void SetCaption(const QString& caption) override;
+    void SetDefault(bool isDefault);
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    void Click() override;
+
+protected:
+    bool ClickOnRelease() const override { return false; }
+
+private:
+    QPushButton* button_;
+    TModalResult modalResult_ = mrNone;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* owner);
+    void SetCaption(const QString& caption) override;
+    bool Checked() const;
+    // Setting the mark in code fires OnClick, as the operator's click would.
+    void SetChecked(bool checked);
+
+protected:
+    bool ClickOnRelease() const override { return false; }
+
+private:
+    QCheckBox* box_;
+};

@@ -1,0 +1,179 @@
+#include "toolkit/tapplication.h"
+
+#include "toolkit/dialogs.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/focustracker_p.h"
+#include "toolkit/sysutils.h"
+#include "toolkit/tform.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QToolTip>
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+namespace {
+TScreen g_screen;
+}
+
+void HandleCurrentException()
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        if (Application)
+            Application->ShowException(e.Message());
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->HandleException(e);
+    } catch (...) {
+        if (Application)
+            Application->ShowException(QStringLiteral("Unknown error"));
+    }
+}
+
+TApplication::TApplication()
+{
+    Application = this;
+    Screen = &g_screen;
+    if (qApp)
+        qApp->setQuitOnLastWindowClosed(false);
+    FocusTracker::Install();
+}
+
+TApplication::~TApplication()
+{
+    // Forms are owned components; they go with the application, last created first.
+    while (!Components().empty())
+        delete Components().back();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    FocusTracker::Install();
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+}
+
+void TApplication::Register(TForm* form)
+{
+    forms_.push_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::FormGone(TForm* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+    if (activeForm_ == form)
+        activeForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ && showMainForm_)
+        mainForm_->Show();
+    if (!terminated_)
+        QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int flags)
+{
+    return dialogs::MessageBox(text, caption, flags);
+}
+
+void TApplication::HandleException(const std::exception& e)
+{
+    ShowException(QString::fromUtf8(e.what()));
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    QString text = message;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    dialogs::MessageBox(text, title_, MB_OK | MB_ICONERROR);
+}
+
+void TApplication::FormActivated(TForm* form)
+{
+    // A program that is ending, or a window that is hidden, takes no activation.
+    if (form == activeForm_ || terminated_ || (form && !form->Visible()))
+        return;
+    TForm* old = activeForm_;
+    activeForm_ = form;
+    if (old)
+        old->DoDeactivate();
+    if (form)
+        form->DoActivate();
+}
+
+void TApplication::SetHintPause(int ms)
+{
+    hintPause_ = ms;
+}
+
+void TApplication::SetHintHidePause(int ms)
+{
+    hintHidePause_ = ms;
+}
+
+void TApplication::SetHintShortPause(int ms)
+{
+    hintShortPause_ = ms;
+}
+
+// ---------------------------------------------------------------- TScreen
+
+int TScreen::Width() const
+{
+    if (test_)
+        return test_->width;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const
+{
+    if (test_)
+        return test_->height;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+int TScreen::PixelsPerInch() const
+{
+    if (test_)
+        return test_->ppi;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int(Round(s->logicalDotsPerInchX())) : 96;
+}
+
+void TScreen::SetTestMetrics(int width, int height, int pixelsPerInch)
+{
+    test_ = Metrics{width, height, pixelsPerInch};
+}
+
+void TScreen::ClearTestMetrics()
+{
+    test_.reset();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "toolkit/tcomponent.h"
+#include "toolkit/types.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class TForm;
+
+// The application object: title, the forms in creation order, the main form, the message loop
+// and the default exception handler.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize();
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // Creates a form owned by the application and runs its creation handler; the first
+    // form created this way becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        reference = new T(this);
+        Register(reference);
+        reference->DoCreate();
+    }
+    TForm* MainForm() const { return mainForm_; }
+    const std::vector<TForm*>& Forms() const { return forms_; }
+
+    // Shows the main form and runs the message loop until the main form closes.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void ProcessMessages();
+
+    int MessageBox(const QString& text, const QString& caption, int flags);
+    // Shows the current exception as the default handler does: its message, a full stop added,
+    // in an error box titled with the application title.
+    void HandleException(const std::exception& e);
+    void ShowException(const QString& message);
+
+    TForm* ActiveForm() const { return activeForm_; }
+    // The form the operator works in changed; fires OnDeactivate/OnActivate once per change.
+    void FormActivated(TForm* form);
+    void FormGone(TForm* form);
+
+    int HintPause() const { return hintPause_; }
+    int HintHidePause() const { return hintHidePause_; }
+    int HintShortPause() const { return hintShortPause_; }
+    void SetHintPause(int ms);
+    void SetHintHidePause(int ms);
+    void SetHintShortPause(int ms);
+    bool ShowMainForm() const { return showMainForm_; }
+    void SetShowMainForm(bool show) { showMainForm_ = show; }
+
+private:
+    void Register(TForm* form);
+
+    QString title_;
+    std::vector<TForm*> forms_;
+    TForm* mainForm_ = nullptr;
+    TForm* activeForm_ = nullptr;
+    bool terminated_ = false;
+    bool showMainForm_ = true;
+    int hintPause_ = 500;
+    int hintHidePause_ = 2500;
+    int hintShortPause_ = 50;
+};
+
+// The screen the program runs on; tests may fix its metrics.
+class TScreen {
+public:
+    int Width() const;
+    int Height() const;
+    int PixelsPerInch() const;
+    void SetTestMetrics(int width, int height, int pixelsPerInch);
+    void ClearTestMetrics();
+
+private:
+    struct Metrics { int width, height, ppi; };
+    std::optional<Metrics> test_;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;

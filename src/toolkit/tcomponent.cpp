@@ -1,0 +1,35 @@
+#include "toolkit/tcomponent.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* owner) : owner_(owner)
+{
+    if (owner_)
+        owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    state_ |= csDestroying;
+    while (!components_.empty()) {
+        TComponent* child = components_.back();
+        components_.pop_back();
+        child->owner_ = nullptr;
+        delete child;
+    }
+    if (owner_)
+        owner_->Remove(this);
+}
+
+void TComponent::Remove(TComponent* child)
+{
+    components_.erase(std::remove(components_.begin(), components_.end(), child), components_.end());
+}
+
+TComponent* TComponent::FindComponent(const QString& name) const
+{
+    for (TComponent* c : components_)
+        if (c->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The owner tree: a component owns the components created with it as owner and frees them
+// when it is freed, last created first.
+class TComponent {
+public:
+    enum State : unsigned { csLoading = 1, csDesigning = 2, csDestroying = 4 };
+
+    explicit TComponent(TComponent* owner = nullptr);
+    virtual ~TComponent();
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return owner_; }
+    const std::vector<TComponent*>& Components() const { return components_; }
+    int ComponentCount() const { return int(components_.size()); }
+    TComponent* FindComponent(const QString& name) const;
+
+    const QString& Name() const { return name_; }
+    void SetName(const QString& name) { name_ = name; }
+    long Tag() const { return tag_; }
+    void SetTag(long tag) { tag_ = tag; }
+    unsigned ComponentState() const { return state_; }
+
+    // Called once the owner's constructor has built its components.
+    virtual void Loaded() { state_ &= ~csLoading; }
+
+protected:
+    void SetState(unsigned state) { state_ = state; }
+
+private:
+    void Remove(TComponent* child);
+
+    TComponent* owner_ = nullptr;
+    std::vector<TComponent*> components_;
+    QString name_;
+    long tag_ = 0;
+    unsigned state_ = 0;
+};

@@ -1,0 +1,502 @@
+#include "toolkit/tcontrol.h"
+
+#include "toolkit/controlbridge_p.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/focustracker_p.h"
+#include "toolkit/tform.h"
+#include "toolkit/menus.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVariant>
+
+namespace {
+const char* const kControlProperty = "trvControl";
+}
+
+// ---------------------------------------------------------------- bridge
+
+ControlBridge::ControlBridge(TControl* control) : control_(control) {}
+
+bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    TControl* c = control_;
+    if (!c || (c->ComponentState() & TComponent::csDestroying))
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        Mouse(watched, static_cast<QMouseEvent*>(event));
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (reinjecting_)
+            return false;
+        return Key(watched, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    case QEvent::ContextMenu:
+        if (TPopupMenu* menu = c->PopupMenu()) {
+            menu->Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    case QEvent::Resize:
+        if (watched == c->Widget()) {
+            if (auto* w = dynamic_cast<TWinControl*>(c)) {
+                w->Realign();
+                Fire(w->OnResize, w);
+            }
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ControlBridge::Mouse(QObject* watched, QMouseEvent* event)
+{
+    TControl* c = control_;
+    QPoint p = event->position().toPoint();
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w != c->Widget())
+        p = w->mapTo(c->Widget(), p);
+    const TShiftState shift = ShiftFromQt(event->modifiers(), event->buttons());
+    const TMouseButton button = event->button() == Qt::RightButton ? mbRight
+                                : event->button() == Qt::MiddleButton ? mbMiddle
+                                                                      : mbLeft;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        Fire(c->OnMouseMove, c, shift, p.x(), p.y());
+        break;
+    case QEvent::MouseButtonPress:
+        c->pressed_ = event->button() == Qt::LeftButton;
+        Fire(c->OnMouseDown, c, button, shift, p.x(), p.y());
+        break;
+    case QEvent::MouseButtonDblClick:
+        Fire(c->OnDblClick, c);
+        break;
+    case QEvent::MouseButtonRelease: {
+        // Mouse-up comes before the click; a click needs the release inside the control.
+        const bool wasPressed = c->pressed_;
+        c->pressed_ = false;
+        Fire(c->OnMouseUp, c, button, shift, p.x(), p.y());
+        if (wasPressed && c->ClickOnRelease() && c->Widget() && c->Widget()->rect().contains(p))
+            c->Click();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
+{
+    auto* control = dynamic_cast<TWinControl*>(control_);
+    if (!control)
+        return false;
+    TForm* form = control->ParentForm();
+    const TShiftState shift = ShiftFromQt(event->modifiers());
+    int key = VirtualKeyFromQt(event->key());
+    if (key != 0) {
+        if (form && form != control && form->KeyPreview())
+            down ? form->DoKeyDown(key, shift) : form->DoKeyUp(key, shift);
+        if (key != 0)
+            down ? control->DoKeyDown(key, shift) : control->DoKeyUp(key, shift);
+        if (key == 0)
+            return true;
+    }
+    if (!down || event->text().isEmpty())
+        return false;
+    const QString text = event->text();
+    QChar ch = text[0];
+    const QChar original = ch;
+    if (form && form != control && form->KeyPreview())
+        form->DoKeyPress(ch);
+    if (!ch.isNull())
+        control->DoKeyPress(ch);
+    if (ch.isNull())
+        return true;
+    if (ch == original)
+        return false;
+    // A handler replaced the character: deliver the replacement instead.
+    QKeyEvent replacement(QEvent::KeyPress, 0, event->modifiers(), QString(ch));
+    reinjecting_ = true;
+    QApplication::sendEvent(watched, &replacement);
+    reinjecting_ = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner)
+{
+    font_.OnChange = [this] { ApplyFont(); };
+    if (widget)
+        AttachWidget(widget);
+}
+
+void TControl::AttachWidget(QWidget* widget)
+{
+    widget_ = widget;
+    bridge_ = new ControlBridge(this);
+    bridge_->setParent(widget);
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    widget->setMouseTracking(true);
+    widget->installEventFilter(bridge_);
+    if (auto* form = dynamic_cast<TForm*>(Owner()); form && form != this && !widget->parentWidget())
+        widget->setParent(form->Widget());
+}
+
+void TControl::WatchChild(QWidget* child)
+{
+    child->setMouseTracking(true);
+    child->installEventFilter(bridge_);
+}
+
+TControl::~TControl()
+{
+    SetState(ComponentState() | csDestroying);
+    // Children go first, while this control and its widget still stand.
+    while (!Components().empty())
+        delete Components().back();
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(this))
+        for (TControl* child : w->controls_)
+            child->parent_ = nullptr;
+    FocusTracker::Forget(this);
+    if (bridge_)
+        bridge_->Detach();
+    if (widget_) {
+        widget_->setProperty(kControlProperty, QVariant());
+        delete widget_.data();
+    }
+}
+
+TControl* TControl::FromWidget(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kControlProperty);
+        if (v.isValid())
+            return static_cast<TControl*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent_ == parent)
+        return;
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (!widget_)
+        return;
+    const QRect g = widget_->geometry();
+    const bool hidden = widget_->isHidden();
+    widget_->setParent(parent ? parent->ChildHost() : nullptr);
+    widget_->setGeometry(g);
+    widget_->setHidden(hidden);
+    if (parent) {
+        parent->controls_.push_back(this);
+        if (align_ != alNone)
+            parent->Realign();
+        parent->ChildGeometryChanged();
+    }
+}
+
+TForm* TControl::ParentForm() const
+{
+    for (const TControl* c = this; c; c = c->Parent())
+        if (auto* f = dynamic_cast<const TForm*>(c))
+            return const_cast<TForm*>(f);
+    return nullptr;
+}
+
+int TControl::Left() const { return widget_ ? widget_->x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+int TControl::Width() const { return widget_ ? widget_->width() : 0; }
+int TControl::Height() const { return widget_ ? widget_->height() : 0; }
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (!widget_)
+        return;
+    widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    if (parent_ && align_ != alNone)
+        parent_->Realign();
+    if (parent_)
+        parent_->ChildGeometryChanged();
+}
+
+bool TControl::Visible() const
+{
+    return widget_ && !widget_->isHidden();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (!widget_ || Visible() == visible)
+        return;
+    widget_->setVisible(visible);
+    if (parent_ && align_ != alNone)
+        parent_->Realign();
+}
+
+bool TControl::Enabled() const
+{
+    return widget_ && widget_->isEnabled();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+void TControl::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+}
+
+void TControl::SetHint(const QString& hint)
+{
+    hint_ = hint;
+    if (widget_)
+        widget_->setToolTip(showHint_ ? hint : QString());
+}
+
+void TControl::SetShowHint(bool show)
+{
+    showHint_ = show;
+    SetHint(hint_);
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    ApplyColor();
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    align_ = align;
+    if (parent_)
+        parent_->Realign();
+}
+
+void TControl::Invalidate()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void TControl::Repaint()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const
+{
+    const QPoint g = widget_ ? widget_->mapToGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
+    return {g.x(), g.y()};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const
+{
+    const QPoint l = widget_ ? widget_->mapFromGlobal(QPoint(p.X, p.Y)) : QPoint(p.X, p.Y);
+    return {l.x(), l.y()};
+}
+
+void TControl::Click()
+{
+    Fire(OnClick, this);
+}
+
+void TControl::ApplyFont()
+{
+    if (!widget_)
+        return;
+    widget_->setFont(font_.ToQFont());
+    QPalette pal = widget_->palette();
+    const QColor c = ToQColor(font_.Color());
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+    widget_->setPalette(pal);
+}
+
+void TControl::ApplyColor()
+{
+    if (!widget_)
+        return;
+    QPalette pal = widget_->palette();
+    const QColor c = ToQColor(color_);
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Button, c);
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(true);
+}
+
+// ---------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget)
+{
+    if (widget)
+        widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+TWinControl::~TWinControl() = default;
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return Widget() != nullptr;
+}
+
+bool TWinControl::Focused() const
+{
+    const TForm* form = ParentForm();
+    return form && form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus()
+{
+    if (!Widget())
+        return;
+    FocusTracker::Moved(this);
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::TabStop() const
+{
+    return Widget() && Widget()->focusPolicy() != Qt::NoFocus;
+}
+
+void TWinControl::SetTabStop(bool stop)
+{
+    if (Widget())
+        Widget()->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::Realign()
+{
+    if (!Widget())
+        return;
+    QRect area = ChildHost()->contentsRect();
+    const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
+    for (TAlign pass : order) {
+        for (TControl* c : controls_) {
+            if (c->Align() != pass || !c->Visible() || !c->Widget())
+                continue;
+            QWidget* w = c->Widget();
+            switch (pass) {
+            case alTop:
+                w->setGeometry(area.left(), area.top(), area.width(), w->height());
+                area.setTop(area.top() + w->height());
+                break;
+            case alBottom:
+                w->setGeometry(area.left(), area.bottom() + 1 - w->height(), area.width(), w->height());
+                area.setBottom(area.bottom() - w->height());
+                break;
+            case alLeft:
+                w->setGeometry(area.left(), area.top(), w->width(), area.height());
+                area.setLeft(area.left() + w->width());
+                break;
+            case alRight:
+                w->setGeometry(area.right() + 1 - w->width(), area.top(), w->width(), area.height());
+                area.setRight(area.right() - w->width());
+                break;
+            case alClient:
+                w->setGeometry(area);
+                break;
+            case alNone:
+                break;
+            }
+        }
+    }
+}
+
+void TWinControl::DoKeyDown(int& key, TShiftState shift)
+{
+    if (OnKeyDown)
+        Dispatch([&] { OnKeyDown(this, key, shift); });
+}
+
+void TWinControl::DoKeyUp(int& key, TShiftState shift)
+{
+    if (OnKeyUp)
+        Dispatch([&] { OnKeyUp(this, key, shift); });
+}
+
+void TWinControl::DoKeyPress(QChar& key)
+{
+    if (OnKeyPress)
+        Dispatch([&] { OnKeyPress(this, key); });
+}
+
+void TWinControl::DoEnter()
+{
+    Fire(OnEnter, this);
+}
+
+void TWinControl::DoExit()
+{
+    Fire(OnExit, this);
+}
+
+// ---------------------------------------------------------------- keys
+
+int VirtualKeyFromQt(int k)
+{
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return VK_F1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_CapsLock: return VK_CAPITAL;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers m, Qt::MouseButtons b)
+{
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier) s |= ssShift;
+    if (m & Qt::AltModifier) s |= ssAlt;
+    if (m & Qt::ControlModifier) s |= ssCtrl;
+    if (b & Qt::LeftButton) s |= ssLeft;
+    if (b & Qt::RightButton) s |= ssRight;
+    if (b & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}

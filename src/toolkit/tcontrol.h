@@ -1,0 +1,162 @@
+#pragma once
+
+#include "toolkit/tcomponent.h"
+#include "toolkit/tfont.h"
+#include "toolkit/types.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TWinControl;
+class TForm;
+class TPopupMenu;
+class ControlBridge;
+
+using TNotifyEvent = std::function<void(TComponent* Sender)>;
+using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TComponent* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TComponent* Sender, int& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TComponent* Sender, QChar& Key)>;
+
+// A visible component over one Qt widget. Geometry is relative to the parent control.
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, QWidget* widget);
+    ~TControl() override;
+
+    QWidget* Widget() const { return widget_; }
+    static TControl* FromWidget(const QWidget* widget);   // the control of a widget or of its nearest ancestor
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+    TForm* ParentForm() const;
+
+    virtual int Left() const;
+    virtual int Top() const;
+    virtual int Width() const;
+    virtual int Height() const;
+    virtual void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    int ClientWidth() const { return widget_ ? widget_->width() : 0; }
+    int ClientHeight() const { return widget_ ? widget_->height() : 0; }
+    TRect BoundsRect() const { return Rect(Left(), Top(), Left() + Width(), Top() + Height()); }
+
+    virtual bool Visible() const;
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const;
+    virtual void SetEnabled(bool enabled);
+
+    virtual QString Caption() const { return caption_; }
+    virtual void SetCaption(const QString& caption);
+    QString Text() const { return Caption(); }
+    void SetText(const QString& text) { SetCaption(text); }
+
+    const QString& Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+
+    TFont* Font() { return &font_; }
+    const TFont* Font() const { return &font_; }
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor color);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
+    void Invalidate();
+    void Repaint();
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Runs OnClick as a click of the user would.
+    virtual void Click();
+
+protected:
+    virtual void ApplyFont();
+    virtual void ApplyColor();
+    // Controls whose widget reports clicks itself (buttons, menus) answer false.
+    virtual bool ClickOnRelease() const { return true; }
+    // Another widget inside this control whose events count as the control's own.
+    void WatchChild(QWidget* child);
+    void AttachWidget(QWidget* widget);
+
+private:
+    friend class ControlBridge;
+    friend class TWinControl;
+
+    QPointer<QWidget> widget_;
+    ControlBridge* bridge_ = nullptr;
+    TWinControl* parent_ = nullptr;
+    QString caption_;
+    QString hint_;
+    bool showHint_ = true;
+    TFont font_;
+    TColor color_ = clBtnFace;
+    TAlign align_ = alNone;
+    TPopupMenu* popupMenu_ = nullptr;
+    bool pressed_ = false;
+};
+
+// A control that can hold the focus and other controls.
+class TWinControl : public TControl {
+public:
+    TWinControl(TComponent* owner, QWidget* widget);
+    ~TWinControl() override;
+
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    int ControlCount() const { return int(controls_.size()); }
+
+    bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    bool TabStop() const;
+    void SetTabStop(bool stop);
+
+    // Lays out the children that have an alignment, as the classic toolkit does.
+    void Realign();
+    // The widget that child controls are placed on.
+    virtual QWidget* ChildHost() const { return Widget(); }
+    // A child was placed, moved or resized.
+    virtual void ChildGeometryChanged() {}
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnResize;
+
+    // Dispatch points, so forms can preview keys and tests can type.
+    virtual void DoKeyDown(int& key, TShiftState shift);
+    virtual void DoKeyUp(int& key, TShiftState shift);
+    virtual void DoKeyPress(QChar& key);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+private:
+    friend class TControl;
+    std::vector<TControl*> controls_;
+    int tabOrder_ = 0;
+};
+
+// Converts a Qt key to the virtual key code the handlers test for (0 when it has none).
+int VirtualKeyFromQt(int qtKey);
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);

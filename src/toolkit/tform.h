@@ -1,0 +1,106 @@
+#pragma once
+
+#include "toolkit/tcontrol.h"
+
+#include <QRect>
+
+class TMainMenu;
+class FormWidget;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
+using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
+using TCanResizeEvent = std::function<void(TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+
+// A top-level window. Geometry is the outer frame, as the classic toolkit reports it.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // Runs Loaded and OnCreate; the application calls it right after construction.
+    void DoCreate();
+
+    void Show();
+    void Hide();
+    int ShowModal();
+    void Close();
+    bool Modal() const { return modal_; }
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result);
+
+    QString Caption() const override;
+    void SetCaption(const QString& caption) override;
+    bool Visible() const override;
+    void SetVisible(bool visible) override;
+    int Left() const override;
+    int Top() const override;
+    int Width() const override;
+    int Height() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetClientSize(int width, int height);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    unsigned BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(unsigned icons);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+    void SetMinimumSize(int width, int height);
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control);
+    void SetActiveControlSilently(TWinControl* control) { activeControl_ = control; }
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    bool Active() const;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnDestroy;
+    TCloseQueryEvent OnCloseQuery;
+    TCloseEvent OnClose;
+    TCanResizeEvent OnCanResize;
+
+    // Called by the application when this form becomes the active one.
+    void DoActivate();
+    void DoDeactivate();
+    // The close path of the title bar, Alt+F4 and Close().
+    bool CloseQuery();
+
+private:
+    friend class FormWidget;
+    void ApplyWindowFlags();
+    void PlaceOnFirstShow();
+    void FinishModal();
+    void LayOutClient();
+
+    FormWidget* formWidget_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    bool keyPreview_ = false;
+    bool modal_ = false;
+    bool placed_ = false;
+    bool closing_ = false;
+    TModalResult modalResult_ = mrNone;
+    TWinControl* activeControl_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+    class QEventLoop* modalLoop_ = nullptr;
+};

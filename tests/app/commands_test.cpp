@@ -1,0 +1,133 @@
+#include "app/programfixture.h"
+
+#include "logpage/selectedcontact.h"
+
+TEST_F(ProgramTest, OptionTogglesWriteTheirLines)
+{
+    Start();
+    SettingsStore& s = Form1->Settings();
+    struct Case { TMenuItem* item; int line; const char* on; const char* off; };
+    const Case cases[] = {
+        {Form1->N45, 0, "yes", "no"},
+        {Form1->N46, 19, "yes", "no"},
+        {Form1->N47, 20, "yes", "no"},
+        {Form1->N93, 38, "1", "0"},
+    };
+    for (const Case& c : cases) {
+        c.item->Click();
+        EXPECT_TRUE(c.item->Checked());
+        EXPECT_EQ(s.line(c.line), QString::fromLatin1(c.on)) << c.line;
+        c.item->Click();
+        EXPECT_FALSE(c.item->Checked());
+        EXPECT_EQ(s.line(c.line), QString::fromLatin1(c.off)) << c.line;
+    }
+}
+
+TEST_F(ProgramTest, PageOpeningChoiceIsARadioPair)
+{
+    Start();
+    Form1->N88->Click();
+    EXPECT_TRUE(Form1->N88->Checked());
+    EXPECT_FALSE(Form1->N87->Checked());
+    EXPECT_EQ(Form1->Settings().line(33), QStringLiteral("no"));
+    Form1->N88->Click();   // already marked: nothing
+    EXPECT_TRUE(Form1->N88->Checked());
+    Form1->N87->Click();
+    EXPECT_TRUE(Form1->N87->Checked());
+    EXPECT_FALSE(Form1->N88->Checked());
+    EXPECT_EQ(Form1->Settings().line(33), QStringLiteral("yes"));
+}
+
+TEST_F(ProgramTest, BackupOptionShowsTheBackupWindowWhichStoresTheFolder)
+{
+    WriteSettings({{39, "E:\\Копия"}});
+    Start();
+    Form1->N94->Click();
+    EXPECT_EQ(Form1->Settings().line(37), QStringLiteral("1"));
+    ASSERT_TRUE(Form39->Visible());
+    EXPECT_EQ(Form39->Edit1->Text(), QStringLiteral("E:\\Копия"));
+    Form39->Edit1->SetText(QStringLiteral("F:\\"));
+    Form39->Button1Click();
+    EXPECT_FALSE(Form39->Visible());
+    EXPECT_EQ(Form1->Settings().line(39), QStringLiteral("F:\\"));
+    Form1->N94->Click();
+    EXPECT_EQ(Form1->Settings().line(37), QStringLiteral("0"));
+}
+
+TEST_F(ProgramTest, AwardButtonNeedsASelectedContactOnALogPage)
+{
+    Start();
+    SelectedCallsign.clear();
+    Form1->ToolButton5Click();
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    const MessageBoxRequest& box = Responder().boxes[0];
+    EXPECT_EQ(box.caption, QStringLiteral("<TRV> ВНИМАНИЕ!"));
+    EXPECT_EQ(box.Icon(), MB_ICONERROR);
+    EXPECT_EQ(box.text, QStringLiteral("Нет данных для записи или данные не соответствуют.\n\rВозможно Вы пытаетесь "
+                                       "занести данные не из страницы журнала.\n\rНеобходимо выбирать ПОЗЫВНОЙ только "
+                                       "из страниц журнала !!!"));
+    EXPECT_TRUE(Responder().modalForms.empty());
+
+    SelectedCallsign = QStringLiteral("UA3AAA");
+    Form1->ToolButton5Click();
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form9")), 1);
+
+    Form1->N15Click();
+    EXPECT_TRUE(SelectedCallsign.isEmpty());
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form9")), 2);
+}
+
+TEST_F(ProgramTest, MagnifierStartsOnceAndReportsAFailure)
+{
+    Start();
+    Form1->N77->Click();
+    EXPECT_EQ(processes->started, QStringList{QStringLiteral("xmag")});
+
+    processes->running = {QStringLiteral("XMAG")};
+    Form1->N84->Click();
+    EXPECT_EQ(processes->started.size(), 1);
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_TRUE(Responder().boxes[0].plain);
+
+    processes->running.clear();
+    processes->startError = QStringLiteral("No such file or directory");
+    Form1->N77->Click();
+    ASSERT_EQ(Responder().boxes.size(), 2u);
+    EXPECT_EQ(Responder().boxes[1].caption, QStringLiteral("ОШИБКА"));
+    EXPECT_EQ(Responder().boxes[1].text, QStringLiteral("No such file or directory"));
+    EXPECT_EQ(Responder().boxes[1].flags, MB_OK);
+}
+
+TEST_F(ProgramTest, CloseButtonBlinksRedAndBlackWithTheBeepPair)
+{
+    Start();
+    Form1->Timer2->Tick();
+    EXPECT_EQ(Form1->SpeedButton9->Font()->Color(), clRed);
+    Form1->Timer2->Tick();
+    EXPECT_EQ(Form1->SpeedButton9->Font()->Color(), clBlack);
+    EXPECT_EQ(sound->played, (QList<platform::MemorySound::Played>{platform::MemorySound::toneOf(800, 50),
+                                                                     platform::MemorySound::toneOf(1200, 50)}));
+}
+
+TEST_F(ProgramTest, MenuItemsOpenTheirWindows)
+{
+    Start();
+    struct Case { TMenuItem* item; const char* form; bool modal; };
+    const Case cases[] = {
+        {Form1->N12, "Form12", true}, {Form1->N20, "Form13", true}, {Form1->N27, "Form14", true},
+        {Form1->RDA1, "Form8", true}, {Form1->N69, "Form23", true}, {Form1->N67, "Form4", true},
+        {Form1->N44, "Form24", true}, {Form1->N38, "Form21", true}, {Form1->N83, "Form38", true},
+        {Form1->N28, "Form10", false}, {Form1->N89, "Form35", false}, {Form1->N78, "Form34", false},
+        {Form1->TRV4, "Form39", false},
+    };
+    for (const Case& c : cases) {
+        Responder().Clear();
+        c.item->Click();
+        const QString name = QString::fromLatin1(c.form);
+        if (c.modal) {
+            EXPECT_EQ(Responder().ModalCount(name), 1) << c.form;
+        } else {
+            EXPECT_TRUE(static_cast<TForm*>(app->FindComponent(name))->Visible()) << c.form;
+        }
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "support/recordingresponder.h"
+
+#include "app/forms.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+#include "platform/processes.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "toolkit/tapplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+// A fresh drive root, fresh in-memory services and the whole program created as at start-up.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(platform::trvRoot()).removeRecursively();
+        QDir().mkpath(platform::driveRoot(QLatin1Char('C')));
+        Responder().Clear();
+        auto k = std::make_unique<platform::MemoryKeyboard>();
+        keyboard = k.get();
+        platform::installKeyboard(std::move(k));
+        auto p = std::make_unique<platform::MemoryProcesses>();
+        processes = p.get();
+        platform::installProcesses(std::move(p));
+        auto s = std::make_unique<platform::MemorySound>();
+        sound = s.get();
+        platform::installSound(std::move(s));
+        auto sh = std::make_unique<platform::MemoryShell>();
+        shell = sh.get();
+        platform::installShell(std::move(sh));
+        platform::installClock(std::make_unique<platform::FixedClock>());
+        app = std::make_unique<TApplication>();
+        app->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        ForgetAllForms();
+        if (Screen)
+            Screen->ClearTestMetrics();
+    }
+
+    void Start() { CreateAllForms(); }
+
+    // Ends the program's objects and starts them again on the same files.
+    void Restart()
+    {
+        app.reset();
+        ForgetAllForms();
+        app = std::make_unique<TApplication>();
+        Start();
+    }
+
+    static QString Host(const char* programPath) { return platform::hostPath(QString::fromUtf8(programPath)); }
+
+    static void WriteFile(const char* programPath, const QByteArray& bytes)
+    {
+        const QString host = Host(programPath);
+        QDir().mkpath(QFileInfo(host).path());
+        QFile f(host);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QByteArray ReadFile(const char* programPath)
+    {
+        QFile f(Host(programPath));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A plain-text settings file with the given lines set over the template.
+    static void WriteSettings(const std::map<int, QString>& lines)
+    {
+        QStringList all = SettingsStore::templateLines();
+        for (const auto& [index, text] : lines)
+            all[index] = text;
+        WriteFile("C:\\TRV\\Nastroiki.trvN", platform::toCp1251(all.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+
+    static SettingsStore SavedSettings()
+    {
+        SettingsStore store;
+        QString error;
+        EXPECT_TRUE(store.load(Host("C:\\TRV\\Nastroiki.trvN"), &error)) << error.toStdString();
+        return store;
+    }
+
+    std::unique_ptr<TApplication> app;
+    platform::MemoryKeyboard* keyboard = nullptr;
+    platform::MemoryProcesses* processes = nullptr;
+    platform::MemorySound* sound = nullptr;
+    platform::MemoryShell* shell = nullptr;
+};

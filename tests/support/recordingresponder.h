@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/dialogs.h"
+#include "toolkit/tform.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+// Answers every message box and modal window of a test and records them.
+class RecordingResponder : public DialogResponder {
+public:
+    std::vector<MessageBoxRequest> boxes;
+    std::deque<int> answers;                 // next message box answers; IDOK (or the first button) when empty
+    std::vector<QString> modalForms;         // names of the forms shown modally, in order
+    std::map<QString, std::function<void(TForm&)>> onModal;   // by form name; default: cancel
+
+    int MessageBox(const MessageBoxRequest& request) override;
+    void ModalForm(TForm& form) override;
+    void Clear();
+    int ModalCount(const QString& formName) const;
+};
+
+// The responder every test starts with.
+RecordingResponder& Responder();

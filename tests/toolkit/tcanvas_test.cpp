@@ -1,0 +1,85 @@
+#include "toolkit/tcanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int CountColour(TBitmap& bitmap, TColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            n += bitmap.Canvas()->Pixels(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+TEST(Canvas, RightAndBottomEdgesAreExclusive)
+{
+    TBitmap bitmap(8, 8);
+    EXPECT_EQ(CountColour(bitmap, clWhite), 64);   // new bitmaps are white
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(Rect(0, 0, 2, 2));
+    EXPECT_EQ(CountColour(bitmap, clRed), 4);
+
+    canvas->Pen()->SetColor(clBlue);
+    canvas->Brush()->SetColor(clLime);
+    canvas->Rectangle(2, 2, 6, 6);   // outline 4x4 with the pen, inside 2x2 with the brush
+    EXPECT_EQ(CountColour(bitmap, clBlue), 12);
+    EXPECT_EQ(CountColour(bitmap, clLime), 4);
+    EXPECT_EQ(canvas->Pixels(6, 6), clWhite);
+
+    canvas->Pen()->SetStyle(psClear);
+    canvas->Brush()->SetColor(clYellow);
+    canvas->Rectangle(0, 6, 3, 8);   // no pen: one pixel smaller
+    EXPECT_EQ(CountColour(bitmap, clYellow), 2);
+    EXPECT_EQ(canvas->Pixels(-1, 0), CLR_INVALID);
+}
+
+TEST(Canvas, LineLeavesOutItsEndPoint)
+{
+    TBitmap bitmap(10, 10);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Pen()->SetColor(clBlack);
+    canvas->MoveTo(1, 1);
+    canvas->LineTo(5, 1);
+    canvas->LineTo(5, 4);
+    EXPECT_EQ(CountColour(bitmap, clBlack), 7);
+    EXPECT_EQ(canvas->Pixels(5, 1), clBlack);   // drawn as the start of the second line
+    EXPECT_EQ(canvas->Pixels(5, 4), clWhite);
+    EXPECT_EQ(canvas->PenPos(), (TPoint{5, 4}));
+}
+
+TEST(Canvas, TextFillsItsCellUnlessTheBrushIsClear)
+{
+    TBitmap bitmap(120, 40);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush()->SetColor(clAqua);
+    canvas->TextOut(0, 0, QStringLiteral("Ж"));
+    const int w = canvas->TextWidth(QStringLiteral("Ж"));
+    const int h = canvas->TextHeight(QStringLiteral("Ж"));
+    ASSERT_GT(w, 1);
+    EXPECT_EQ(canvas->Pixels(0, 0), clAqua);
+    EXPECT_EQ(canvas->Pixels(w, 0), clWhite);
+    EXPECT_EQ(canvas->Pixels(0, h), clWhite);
+    EXPECT_EQ(canvas->PenPos(), (TPoint{w, 0}));
+
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->TextOut(60, 0, QStringLiteral("Ж"));
+    EXPECT_EQ(canvas->Pixels(60, 0), clWhite);
+    canvas->Brush()->SetColor(clAqua);   // a colour makes the brush solid again
+    EXPECT_EQ(canvas->Brush()->Style(), bsSolid);
+
+    // TextRect fills the whole rectangle and keeps the text inside it.
+    canvas->Brush()->SetColor(clRed);
+    canvas->Font()->SetColor(clBlack);
+    canvas->TextRect(Rect(0, 20, 4, 40), 0, 20, QStringLiteral("WWWW"));
+    int outside = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 4; x < 120; ++x)
+            outside += canvas->Pixels(x, y) != clWhite;
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(canvas->Pixels(3, 39), clRed);
+}

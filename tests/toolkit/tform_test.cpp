@@ -1,0 +1,213 @@
+#include "support/recordingresponder.h"
+
+#include "toolkit/comctrls.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/menus.h"
+#include "toolkit/stdctrls.h"
+#include "toolkit/sysutils.h"
+#include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormEvents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Responder().Clear();
+        app = std::make_unique<TApplication>();
+        app->SetTitle(QStringLiteral("Журнал"));
+    }
+    void TearDown() override { app.reset(); }
+    std::unique_ptr<TApplication> app;
+};
+
+} // namespace
+
+TEST_F(FormEvents, ShowRunsOnShowBeforeReturningAndOnlyWhenHidden)
+{
+    TForm* form = new TForm(app.get());
+    int shows = 0;
+    bool visibleInHandler = false;
+    form->OnShow = [&](TComponent*) { ++shows; visibleInHandler = form->Visible(); };
+    form->Show();
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(visibleInHandler);
+    form->Show();
+    EXPECT_EQ(shows, 1);
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(shows, 2);
+}
+
+TEST_F(FormEvents, ModalWindowReturnsItsResultAndReactivatesTheCaller)
+{
+    TForm* main = new TForm(app.get());
+    main->SetName(QStringLiteral("Main"));
+    TForm* dialog = new TForm(app.get());
+    dialog->SetName(QStringLiteral("Dialog"));
+    int mainActivations = 0;
+    std::vector<QString> order;
+    main->OnActivate = [&](TComponent*) { ++mainActivations; };
+    dialog->OnShow = [&](TComponent*) { order.push_back(QStringLiteral("show")); };
+    dialog->OnCloseQuery = [&](TComponent*, bool&) { order.push_back(QStringLiteral("closequery")); };
+    dialog->OnClose = [&](TComponent*, TCloseAction&) { order.push_back(QStringLiteral("close")); };
+    main->Show();
+    ASSERT_EQ(mainActivations, 1);
+
+    Responder().onModal[QStringLiteral("Dialog")] = [](TForm& f) { f.SetModalResult(mrOk); };
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_EQ(mainActivations, 2);
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("show"), QStringLiteral("closequery"), QStringLiteral("close")}));
+
+    // Unanswered, a modal window is cancelled.
+    Responder().onModal.clear();
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+}
+
+TEST_F(FormEvents, ButtonWithModalResultEndsTheModalWindow)
+{
+    TForm* dialog = new TForm(app.get());
+    dialog->SetName(QStringLiteral("Dialog"));
+    auto* ok = new TButton(dialog);
+    ok->SetParent(dialog);
+    ok->SetModalResult(mrYes);
+    Responder().onModal[QStringLiteral("Dialog")] = [ok](TForm&) { ok->Click(); };
+    EXPECT_EQ(dialog->ShowModal(), mrYes);
+}
+
+TEST_F(FormEvents, EnterAndExitFireOnlyForMovesInsideOneForm)
+{
+    TForm* form = new TForm(app.get());
+    TForm* other = new TForm(app.get());
+    auto* a = new TEdit(form);
+    a->SetParent(form);
+    auto* b = new TEdit(form);
+    b->SetParent(form);
+    auto* c = new TEdit(other);
+    c->SetParent(other);
+    QStringList log;
+    a->OnEnter = [&](TComponent*) { log << "enter a"; };
+    a->OnExit = [&](TComponent*) { log << "exit a"; };
+    b->OnEnter = [&](TComponent*) { log << "enter b"; };
+    b->OnExit = [&](TComponent*) { log << "exit b"; };
+    form->Show();
+    other->Show();
+
+    a->SetFocus();
+    b->SetFocus();
+    c->SetFocus();   // another window: no exit for b
+    b->SetFocus();   // back to the same control: nothing
+    a->SetFocus();
+    EXPECT_EQ(log, (QStringList{"enter a", "exit a", "enter b", "exit b", "enter a"}));
+    EXPECT_EQ(form->ActiveControl(), a);
+}
+
+TEST_F(FormEvents, AnExceptionInAHandlerIsShownByTheDefaultHandler)
+{
+    TForm* form = new TForm(app.get());
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->OnClick = [](TComponent*) { StrToInt(QStringLiteral("x1")); };
+    button->Click();
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("'x1' is not a valid integer value."));
+    EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("Журнал"));
+    EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
+}
+
+TEST_F(FormEvents, ClosingTheMainFormEndsTheProgramUnlessCloseQueryRefuses)
+{
+    TForm* main = nullptr;
+    app->CreateForm(main);
+    bool allow = false;
+    main->OnCloseQuery = [&](TComponent*, bool& canClose) { canClose = allow; };
+    main->Show();
+    main->Close();
+    EXPECT_TRUE(main->Visible());
+    EXPECT_FALSE(app->Terminated());
+    allow = true;
+    main->Close();
+    EXPECT_FALSE(main->Visible());
+    EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(FormEvents, CheckBoxSetInCodeFiresOnClick)
+{
+    TForm* form = new TForm(app.get());
+    auto* box = new TCheckBox(form);
+    box->SetParent(form);
+    int clicks = 0;
+    box->OnClick = [&](TComponent*) { ++clicks; };
+    box->SetChecked(true);
+    box->SetChecked(true);
+    box->SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FormEvents, AutoCheckMenuItemFlipsItsMarkBeforeTheHandler)
+{
+    TForm* form = new TForm(app.get());
+    auto* menu = new TMainMenu(form);
+    auto* top = new TMenuItem(form);
+    menu->Add(top);
+    auto* option = new TMenuItem(form);
+    top->Add(option);
+    option->SetAutoCheck(true);
+    bool seen = false;
+    option->OnClick = [&](TComponent*) { seen = option->Checked(); };
+    option->Click();
+    EXPECT_TRUE(seen);
+    option->Action()->trigger();   // as the operator's choice from the menu
+    EXPECT_FALSE(option->Checked());
+    EXPECT_FALSE(seen);
+
+    auto* r1 = new TMenuItem(form);
+    auto* r2 = new TMenuItem(form);
+    top->Add(r1);
+    top->Add(r2);
+    for (TMenuItem* r : {r1, r2}) {
+        r->SetRadioItem(true);
+        r->SetGroupIndex(3);
+    }
+    r1->SetChecked(true);
+    r2->SetChecked(true);
+    EXPECT_FALSE(r1->Checked());
+}
+
+TEST_F(FormEvents, AlignedChildrenShareTheParentInTheClassicOrder)
+{
+    TForm* form = new TForm(app.get());
+    form->SetClientSize(300, 200);
+    auto* top = new TPanel(form);
+    top->SetParent(form);
+    top->SetHeight(40);
+    top->SetAlign(alTop);
+    auto* bar = new TStatusBar(form);
+    bar->SetParent(form);
+    bar->SetHeight(20);
+    auto* client = new TPanel(form);
+    client->SetParent(form);
+    client->SetAlign(alClient);
+    form->Realign();
+    EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 300, 40));
+    EXPECT_EQ(bar->BoundsRect(), Rect(0, 180, 300, 200));
+    EXPECT_EQ(client->BoundsRect(), Rect(0, 40, 300, 180));
+}
+
+TEST_F(FormEvents, OwnedComponentsDieWithTheirOwner)
+{
+    TForm* form = new TForm(app.get());
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    auto* label = new TLabel(form);
+    label->SetParent(panel);
+    QPointer<QWidget> labelWidget = label->Widget();
+    delete form;
+    EXPECT_TRUE(labelWidget.isNull());
+}
