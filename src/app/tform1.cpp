@@ -120,7 +120,9 @@ void TForm1::BuildEntryPanel()
 
     Gauge1 = Make<TProgressBar>(this, AutoPanel2, "Gauge1");
     Gauge1->SetBounds(8, 22, 900, 6);
-    Gauge1->SetColor(clRed);
+    QPalette gauge = Gauge1->Widget()->palette();
+    gauge.setColor(QPalette::Highlight, ToQColor(clRed));
+    Gauge1->Widget()->setPalette(gauge);
 
     struct Field { TLabel** label; const char* labelName; QString caption; TComboBox** combo; const char* comboName; int width; };
     const Field fields[] = {

@@ -91,6 +91,15 @@ public:
     void StartMagnifier();
     void SetPointerFeedback(bool overEditButton);
 
+    // ---- Page commands (new, open, save, save as, close, working copy) ----
+    // ---- end of page commands ----
+
+    // ---- Clock and GMT correction ----
+    // ---- end of clock ----
+
+    // ---- Contact entry and history lists ----
+    // ---- end of contact entry ----
+
     // The size floor recorded at each activation.
     int FloorWidth() const { return floorWidth_; }
     int FloorHeight() const { return floorHeight_; }

@@ -74,6 +74,13 @@ void TLabel::SetColor(TColor color)
     TControl::SetColor(color);
 }
 
+void TLabel::ApplyFont()
+{
+    TControl::ApplyFont();
+    if (autoSize_ && label_)
+        label_->adjustSize();
+}
+
 // ---------------------------------------------------------------- TEdit
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit())

@@ -23,6 +23,9 @@ public:
     void SetAutoSize(bool autoSize);
     void SetColor(TColor color) override;
 
+protected:
+    void ApplyFont() override;
+
 private:
     QLabel* label_;
     bool autoSize_ = true;
