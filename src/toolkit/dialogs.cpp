@@ -2,8 +2,11 @@
 
 #include "toolkit/tapplication.h"
 #include "toolkit/types.h"
+#include "platform/paths.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -83,6 +86,44 @@ void ShowMessage(const QString& text)
         return;
     }
     RealMessageBox(request);
+}
+
+namespace {
+
+// "Страницы|*.trv;*.txt|Все|*.*" -> Qt's "Страницы (*.trv *.txt);;Все (*.*)".
+QStringList QtFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        result << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return result;
+}
+
+} // namespace
+
+QString FileDialog(const FileDialogRequest& request)
+{
+    if (g_responder)
+        return g_responder->FileDialog(request);
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString dir = platform::hostPath(request.initialDir);
+    if (!dir.isEmpty())
+        dialog.setDirectory(dir);
+    const QStringList filters = QtFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(QFileInfo(platform::hostPath(request.fileName)).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return platform::programPath(dialog.selectedFiles().first());
 }
 
 } // namespace dialogs

@@ -16,6 +16,17 @@ struct MessageBoxRequest {
     int Buttons() const { return flags & 0x0F; }
 };
 
+// An open or save dialog as the program asks for it: paths in the program's "C:\..." form.
+struct FileDialogRequest {
+    bool save = false;
+    QString title;
+    QString initialDir;
+    QString filter;        // "Описание|*.trv|Все|*.*"
+    int filterIndex = 1;   // 1-based, as the classic dialogs count
+    QString fileName;
+    QString defaultExt;
+};
+
 class DialogResponder {
 public:
     virtual ~DialogResponder() = default;
@@ -24,6 +35,8 @@ public:
     // Runs the modal window: the responder acts on it and sets its ModalResult.
     // The window is shown and its OnShow/OnActivate have run.
     virtual void ModalForm(TForm& form) = 0;
+    // The chosen file in "C:\..." form, or an empty text for a cancelled dialog.
+    virtual QString FileDialog(const FileDialogRequest& request) = 0;
 };
 
 namespace dialogs {
@@ -33,6 +46,7 @@ DialogResponder* Responder();
 
 int MessageBox(const QString& text, const QString& caption, int flags);
 void ShowMessage(const QString& text);
+QString FileDialog(const FileDialogRequest& request);
 
 } // namespace dialogs
 

@@ -30,8 +30,20 @@ void RecordingResponder::ModalForm(TForm& form)
         it->second(form);
 }
 
+QString RecordingResponder::FileDialog(const FileDialogRequest& request)
+{
+    fileDialogs.push_back(request);
+    if (files.empty())
+        return {};
+    const QString file = files.front();
+    files.pop_front();
+    return file;
+}
+
 void RecordingResponder::Clear()
 {
+    fileDialogs.clear();
+    files.clear();
     boxes.clear();
     answers.clear();
     modalForms.clear();

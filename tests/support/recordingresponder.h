@@ -16,9 +16,12 @@ public:
     std::deque<int> answers;                 // next message box answers; IDOK (or the first button) when empty
     std::vector<QString> modalForms;         // names of the forms shown modally, in order
     std::map<QString, std::function<void(TForm&)>> onModal;   // by form name; default: cancel
+    std::vector<FileDialogRequest> fileDialogs;
+    std::deque<QString> files;               // next file dialog answers; cancelled when empty
 
     int MessageBox(const MessageBoxRequest& request) override;
     void ModalForm(TForm& form) override;
+    QString FileDialog(const FileDialogRequest& request) override;
     void Clear();
     int ModalCount(const QString& formName) const;
 };
