@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/screenclass.h"
 #include "platform/paths.h"
+#include "platform/sound.h"
 
 TForm1* Form1 = nullptr;
 
@@ -152,6 +153,7 @@ void TForm1::BuildEntryPanel()
         edit->EditLabel()->SetCaption(caption);
         edit->SetReadOnly(true);
         edit->SetVisible(false);
+        edit->OnEnter = [](TComponent*) { platform::sound().beep(); };
     };
     hiddenEdit(LabeledEdit7, "LabeledEdit7", QStringLiteral(" Время ПК "));
     hiddenEdit(LabeledEdit8, "LabeledEdit8", QStringLiteral(" Время GMT"));
