@@ -95,11 +95,7 @@ void TForm1::BuildToolBar()
     separator("ToolButton9");
     ToolButton5 = button("ToolButton5", QStringLiteral("В диплом"));
     ToolButton5->OnClick = [this](TComponent*) { ToolButton5Click(); };
-    ToolBar1->OnMouseMove = [this](TComponent*, TShiftState, int, int) {
-        Timer6->SetEnabled(false);
-        ToolButton5->SetVisible(true);
-        SetPointerFeedback(false);
-    };
+    ToolBar1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
 }
 
 void TForm1::BuildEntryPanel()
@@ -107,11 +103,7 @@ void TForm1::BuildEntryPanel()
     AutoPanel2 = Make<TPanel>(this, this, "AutoPanel2");
     AutoPanel2->SetHeight(92);
     AutoPanel2->SetAlign(alTop);
-    AutoPanel2->OnMouseMove = [this](TComponent*, TShiftState, int, int) {
-        Timer6->SetEnabled(false);
-        ToolButton5->SetVisible(true);
-        SetPointerFeedback(false);
-    };
+    AutoPanel2->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
 
     Label11 = Make<TLabel>(this, AutoPanel2, "Label11");
     Label11->SetBounds(8, 4, 900, 16);
@@ -171,10 +163,7 @@ void TForm1::BuildPageTools()
     AutoPanel1 = Make<TPanel>(this, this, "AutoPanel1");
     AutoPanel1->SetHeight(37);
     AutoPanel1->SetAlign(alTop);
-    AutoPanel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) {
-        Timer6->SetEnabled(false);
-        ToolButton5->SetVisible(true);
-    };
+    AutoPanel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(false); };
 
     SpeedButton7 = MakeSpeedButton(this, AutoPanel1, "SpeedButton7", 8, 25, QString());
     Edit1 = Make<TEdit>(this, AutoPanel1, "Edit1");
@@ -264,6 +253,14 @@ void TForm1::ApplyHints()
     // Hints set at run time in the original: the GMT and date fields and the last-contact line.
     hint(LabeledEdit8, QStringLiteral("Время c поправкой GMT"));
     hint(LabeledEdit11, QStringLiteral("Текущая дата сеанса"));
+}
+
+void TForm1::StopAwardBlink(bool resetEditButton)
+{
+    Timer6->SetEnabled(false);
+    ToolButton5->SetVisible(true);
+    if (resetEditButton)
+        SetPointerFeedback(false);
 }
 
 void TForm1::SetPointerFeedback(bool overEditButton)

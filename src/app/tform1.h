@@ -90,6 +90,8 @@ public:
     void StoreWindowRectangles();
     void StartMagnifier();
     void SetPointerFeedback(bool overEditButton);
+    // The pointer left the log page: the award button stops blinking and shows.
+    void StopAwardBlink(bool resetEditButton = true);
 
     // ---- Page commands (new, open, save, save as, close, working copy) ----
     // ---- end of page commands ----

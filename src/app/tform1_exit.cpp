@@ -46,9 +46,8 @@ void TForm1::FormClose(TCloseAction&)
 
 void TForm1::RunExit()
 {
-    Timer6->SetEnabled(false);
+    StopAwardBlink(false);
     ToolButton5->SetEnabled(true);
-    ToolButton5->SetVisible(true);
 
     settings_.setLine(23, StatusBar1->PanelText(3));
     if (N93->Checked())

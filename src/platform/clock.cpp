@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/service.h"
+
 #include <chrono>
 #include <thread>
 
@@ -16,12 +18,6 @@ public:
     }
 };
 
-std::unique_ptr<Clock>& current()
-{
-    static std::unique_ptr<Clock> instance;
-    return instance;
-}
-
 } // namespace
 
 FixedClock::FixedClock(QDateTime start)
@@ -31,15 +27,12 @@ FixedClock::FixedClock(QDateTime start)
 
 Clock& clock()
 {
-    auto& c = current();
-    if (!c)
-        c = std::make_unique<SystemClock>();
-    return *c;
+    return currentService<Clock, SystemClock>();
 }
 
 void installClock(std::unique_ptr<Clock> c)
 {
-    current() = std::move(c);
+    installService(std::move(c));
 }
 
 void sleepMs(int ms)

@@ -1,29 +1,18 @@
 #include "platform/keyboard.h"
 
+#include "platform/service.h"
 #include "platform/keyboard_xkb.h"
 
 namespace platform {
-namespace {
-
-std::unique_ptr<Keyboard>& current()
-{
-    static std::unique_ptr<Keyboard> instance;
-    return instance;
-}
-
-} // namespace
 
 Keyboard& keyboard()
 {
-    auto& k = current();
-    if (!k)
-        k = std::make_unique<X11Keyboard>();
-    return *k;
+    return currentService<Keyboard, X11Keyboard>();
 }
 
 void installKeyboard(std::unique_ptr<Keyboard> k)
 {
-    current() = std::move(k);
+    installService(std::move(k));
 }
 
 void MemoryKeyboard::setCapsLock(bool on)

@@ -1,29 +1,18 @@
 #include "platform/processes.h"
 
+#include "platform/service.h"
 #include "platform/processes_linux.h"
 
 namespace platform {
-namespace {
-
-std::unique_ptr<Processes>& current()
-{
-    static std::unique_ptr<Processes> instance;
-    return instance;
-}
-
-} // namespace
 
 Processes& processes()
 {
-    auto& p = current();
-    if (!p)
-        p = std::make_unique<LinuxProcesses>();
-    return *p;
+    return currentService<Processes, LinuxProcesses>();
 }
 
 void installProcesses(std::unique_ptr<Processes> p)
 {
-    current() = std::move(p);
+    installService(std::move(p));
 }
 
 bool sameExecutableName(const QString& runningName, const QString& exeName)

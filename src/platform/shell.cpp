@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/service.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -50,12 +52,6 @@ public:
     }
 };
 
-std::unique_ptr<Shell>& current()
-{
-    static std::unique_ptr<Shell> instance;
-    return instance;
-}
-
 QString configured(const char* variable, const char* fallback)
 {
     const QString value = qEnvironmentVariable(variable).trimmed();
@@ -66,15 +62,12 @@ QString configured(const char* variable, const char* fallback)
 
 Shell& shell()
 {
-    auto& s = current();
-    if (!s)
-        s = std::make_unique<DesktopShell>();
-    return *s;
+    return currentService<Shell, DesktopShell>();
 }
 
 void installShell(std::unique_ptr<Shell> s)
 {
-    current() = std::move(s);
+    installService(std::move(s));
 }
 
 QString controlPanelCommand(const QString& windowsCommandLine)

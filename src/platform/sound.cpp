@@ -1,29 +1,18 @@
 #include "platform/sound.h"
 
+#include "platform/service.h"
 #include "platform/sound_alsa.h"
 
 namespace platform {
-namespace {
-
-std::unique_ptr<Sound>& current()
-{
-    static std::unique_ptr<Sound> instance;
-    return instance;
-}
-
-} // namespace
 
 Sound& sound()
 {
-    auto& s = current();
-    if (!s)
-        s = std::make_unique<AlsaSound>();
-    return *s;
+    return currentService<Sound, AlsaSound>();
 }
 
 void installSound(std::unique_ptr<Sound> s)
 {
-    current() = std::move(s);
+    installService(std::move(s));
 }
 
 } // namespace platform
