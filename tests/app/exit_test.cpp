@@ -31,6 +31,9 @@ TEST_F(ProgramTest, ExitSavesTheStoreWithTheExitLinesAndCleansUp)
     Form1->Close();
 
     EXPECT_TRUE(app->Terminated());
+    const QByteArray file = ReadFile("C:\\TRV\\Nastroiki.trvN");
+    EXPECT_TRUE(file.startsWith("{\\rtf1"));
+    EXPECT_EQ(file.count("\\par\r\n"), 83);   // one paragraph a line
     const SettingsStore saved = SavedSettings();
     EXPECT_EQ(saved.count(), 83);
     EXPECT_EQ(saved.line(23), QStringLiteral(" Поправка GMT > - 2 часа "));
