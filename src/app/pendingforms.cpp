@@ -5,19 +5,13 @@
 QString PendingFormCaption(int number)
 {
     static const QMap<int, QString> captions = {
-        {2, QStringLiteral("<TRV>  ВНИМАНИЕ !")},
         {3, QStringLiteral("Памятка о дипломе")},
-        {4, QStringLiteral("Проверка поправки времени согласно GMT")},
-        {6, QStringLiteral("<TRV>  Внимание ! ")},
         {8, QStringLiteral("Определение RDA района")},
-        {9, QStringLiteral("<TRV>   Дипломы")},
         {10, QStringLiteral("Фонетический алфавит")},
-        {11, QStringLiteral("Информация о странице")},
         {12, QStringLiteral(" О программе !")},
         {13, QStringLiteral("Справка по работе с аппаратным журналом <TRV>...")},
         {14, QStringLiteral("Краткий Англо-Русский разговорник")},
         {15, QStringLiteral("Печать  страницы журнала")},
-        {18, QStringLiteral("Сведения о выполнении диплома")},
         {19, QStringLiteral("Печать страницы диплома")},
         {20, QStringLiteral("Экспорт страницы журнала")},
         {21, QStringLiteral("Сообщение с вложением")},
@@ -25,7 +19,6 @@ QString PendingFormCaption(int number)
         {23, QStringLiteral("Календарь")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
         {30, QStringLiteral("Буфер обмена TRV ")},
-        {34, QStringLiteral("Земля / Солнце / Луна")},
         {35, QStringLiteral(" Информация о корреспонденте")},
         {36, QStringLiteral("Выборочная печать")},
         {38, QStringLiteral("Позывные")},
@@ -33,21 +26,13 @@ QString PendingFormCaption(int number)
     return captions.value(number);
 }
 
-TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm6* Form6 = nullptr;
 TForm8* Form8 = nullptr;
-TForm9* Form9 = nullptr;
 TForm10* Form10 = nullptr;
-TForm11* Form11 = nullptr;
 TForm12* Form12 = nullptr;
 TForm13* Form13 = nullptr;
 TForm14* Form14 = nullptr;
 TForm15* Form15 = nullptr;
-TForm16* Form16 = nullptr;
-TForm17* Form17 = nullptr;
-TForm18* Form18 = nullptr;
 TForm19* Form19 = nullptr;
 TForm20* Form20 = nullptr;
 TForm21* Form21 = nullptr;
@@ -62,7 +47,6 @@ TForm29* Form29 = nullptr;
 TForm30* Form30 = nullptr;
 TForm31* Form31 = nullptr;
 TForm32* Form32 = nullptr;
-TForm34* Form34 = nullptr;
 TForm35* Form35 = nullptr;
 TForm36* Form36 = nullptr;
 TForm37* Form37 = nullptr;

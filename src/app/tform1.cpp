@@ -57,6 +57,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     Timer6->SetInterval(200);
     Timer6->SetEnabled(false);
     Timer6->OnTimer = [this](TComponent*) { Timer6Timer(); };
+    BuildClock();
+    BuildContactEntry();
+    BuildPageCommands();
 
     OnCreate = [this](TComponent*) { FormCreate(); };
     OnActivate = [this](TComponent*) { FormActivate(); };

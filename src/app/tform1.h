@@ -94,12 +94,90 @@ public:
     void StopAwardBlink(bool resetEditButton = true);
 
     // ---- Page commands (new, open, save, save as, close, working copy) ----
+    class TOpenDialog* OpenDialog1;
+    class TSaveDialog* SaveDialog1;
+    // Creates the page dialogs and connects the page items and buttons to the handlers below.
+    void BuildPageCommands();
+    void N19Click();           // new page
+    void ToolButton3Click();
+    void N2Click();            // open page
+    void ToolButton1Click();
+    void ToolButton2Click();   // save
+    void N3Click();
+    void N16Click();           // save as
+    void SpeedButton9Click();  // close page
+    // A page is open while its grid has a record row besides the header and entry rows.
+    bool PageOpen() const;
+    void EnablePageButtons();
+    // The refusal of New and Open while a page is open, with the close button blinking.
+    void RefuseWhilePageOpen();
+    // Writes the open page to `path` (a program path) with the gauge running: rising and held
+    // full for the save commands, or showing each pass and dropping back for the save prompt.
+    // False, reported, when the file cannot be written; the old file is then as it was.
+    bool WritePageWithGauge(const QString& path, bool rising);
+    // The working copy; false, reported, when it cannot be written.
+    bool WriteWorkingCopyReported();
     // ---- end of page commands ----
 
     // ---- Clock and GMT correction ----
+    // Builds the correction submenu and wires the clock; the constructor calls it.
+    void BuildClock();
+    // The clock tick: also the show handler, so the fields are filled before the first tick.
+    void FormShow();
+    // A correction menu item: its hours and status text become the current correction.
+    void GmtCorrectionClick(int hours, const QString& statusText);
+    void N5Click();
+    void N68Click();
+    // The 25 correction items, "+12 часов" down to "- 12 часов".
+    std::array<TMenuItem*, 25> GmtItems{};
+    // The image the layout button shows (4 Russian, 5 English; -1 before the first tick).
+    int LayoutImage = -1;
+    void SetLayoutImage(int index);
     // ---- end of clock ----
 
     // ---- Contact entry and history lists ----
+    // Fills the entry fields' lists and wires their events; the constructor calls it.
+    void BuildContactEntry();
+    void ComboBox4Enter();
+    void ComboBox4Exit();   // the callsign exit chain; both add paths run it too
+    void ComboBox5Enter();
+    void ComboBox5Exit();
+    void ComboBox6Enter();
+    void ComboBox6Exit();
+    void ComboBox7Enter();
+    void ComboBox7Exit();
+    void ComboBox8Enter();
+    void ComboBox8Exit();
+    void ComboBox3KeyPress(QChar& key);
+    void ComboBox1KeyPress(QChar& key);   // both report fields
+    void ComboBox4KeyPress(QChar& key);
+    void ComboBox5KeyPress(QChar& key);
+    void ComboBox6KeyPress(QChar& key);
+    void ComboBox7KeyPress(QChar& key);
+    void ComboBox8KeyPress(QChar& key);
+    void SpeedButton1MouseDown();
+    void SpeedButton1MouseUp();
+    void FormKeyDown(int& key, TShiftState shift);
+    void FormKeyUp(int& key, TShiftState shift);
+    void SpeedButton2MouseDown();
+    void SpeedButton2Click();
+    void SpeedButton12Click();
+    void ToolButton4Click();
+    void N26Click();
+    void English1Click();
+    // Replaces a field's items with its history file, when there is one.
+    void LoadHistory(TComboBox* field, const char* programPath);
+    // Adds the field's text to its history list and file when the list lacks it.
+    void AddToHistory(TComboBox* field, const char* programPath);
+    // Appends a row for the new contact: its number now, the fields' texts by FillContactRow.
+    int AppendContactRow();
+    void FillContactRow(int row);
+    void ScrollAfterAdding(bool byMouse);
+    void ClearContactFields();
+    void SwitchLayout(const char* layout, std::optional<int> image);
+    // Set while the Enter key that added a contact is held: its auto-repeats add nothing more,
+    // and only its release clears the fields.
+    bool EnterAdded = false;
     // ---- end of contact entry ----
 
     // The size floor recorded at each activation.

@@ -58,9 +58,7 @@ void TForm1::BuildMenus()
     TopItem(MainMenu1, "N1", QStringLiteral("Файл"), {N19, N2, N3, N16, nullptr, N7, Excel1, Excel2, nullptr, N37, N38, nullptr, N9});
 
     N67 = Item(this, "N67", QStringLiteral("Проверка поправки согласно GMT"), [] { Form4->ShowModal(); });
-    N68 = Item(this, "N68", QStringLiteral("Коррекция  даты и времени Вашего ПК"), [] {
-        platform::shell().runCommand(QStringLiteral("control timedate.cpl"));
-    });
+    N68 = Item(this, "N68", QStringLiteral("Коррекция  даты и времени Вашего ПК"), [this] { N68Click(); });
     N69 = Item(this, "N69", QStringLiteral("Календарь"), [] { Form23->ShowModal(); },
                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
     GMT1 = Item(this, "GMT1", QStringLiteral("Поправка отклонения времени GMT"));
@@ -128,9 +126,7 @@ void TForm1::BuildPopupMenu()
 
     RDA2 = Item(this, "RDA2", QStringLiteral("Определение RDA района"), [] { Form8->ShowModal(); });
     N29 = Item(this, "N29", QStringLiteral("Фонетический алфавит"), [] { Form10->Show(); });
-    N5 = Item(this, "N5", QStringLiteral("Коррекция  даты и времени Вашего ПК"), [] {
-        platform::shell().runCommand(QStringLiteral("control timedate.cpl"));
-    });
+    N5 = Item(this, "N5", QStringLiteral("Коррекция  даты и времени Вашего ПК"), [this] { N5Click(); });
     N40 = Item(this, "N40", QStringLiteral("Календарь"), [] { Form23->ShowModal(); });
     N84 = Item(this, "N84", QStringLiteral("Экранная лупа"), [this] { N77Click(); });
     N34 = Item(this, "N34", QStringLiteral("Занести в диплом"), [this] { ToolButton5Click(); });

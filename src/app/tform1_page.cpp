@@ -16,7 +16,14 @@ int TForm1::LogPageColumnCount() const
 
 void TForm1::Button1Click()
 {
+    WriteWorkingCopyReported();
+}
+
+bool TForm1::WriteWorkingCopyReported()
+{
     QString error;
-    if (!WriteWorkingCopy(*Form5->StringGrid1, &error))
-        Application->MessageBox(error, QStringLiteral("<TRV> ВНИМАНИЕ !"), MB_OK | MB_ICONERROR);
+    if (WriteWorkingCopy(*Form5->StringGrid1, &error))
+        return true;
+    Application->ShowException(error);
+    return false;
 }

@@ -40,7 +40,7 @@ LogCellStyle LogCellStyleFromSettings(const SettingsStore& settings, const QStri
 int FirstRowDatedToday(const TStringGrid& grid, const QString& todayText)
 {
     for (int r = 1; r < grid.RowCount(); ++r)
-        if (grid.Cells(kDateCol, r) == todayText)
+        if (grid.CellView(kDateCol, r) == todayText)
             return r;
     return -1;
 }

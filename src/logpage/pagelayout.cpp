@@ -5,8 +5,11 @@
 #include "toolkit/tstringgrid.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -20,9 +23,9 @@ void SetError(QString* errorText, const QString& text)
 }
 
 // Appends one cell's text as Windows-1251, with line breaks and Ctrl-Z turned into blanks.
-char* EncodeCell(const QString& text, char* out)
+char* EncodeCell(QStringView text, char* out)
 {
-    const QChar* p = text.constData();
+    const QChar* p = text.data();
     const QChar* end = p + text.size();
     for (; p < end; ++p) {
         const char16_t u = p->unicode();
@@ -39,6 +42,109 @@ char* EncodeCell(const QString& text, char* out)
     return out;
 }
 
+// `records` records of `colCount` cells, cellAt(record, col) giving each cell's text.
+template <class CellAt>
+QByteArray Encode(int records, int colCount, CellAt cellAt)
+{
+    if (colCount <= 0 || records <= 0)
+        return {};
+    qsizetype size = qsizetype(records) * (colCount + 1) * 2;
+    for (int r = 0; r < records; ++r)
+        for (int c = 0; c < colCount; ++c)
+            size += cellAt(r, c).size();   // one byte a character at most
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (int r = 0; r < records; ++r) {
+        for (int c = 0; c < colCount; ++c) {
+            out = EncodeCell(cellAt(r, c), out);
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
+// The part of the file a reader sees: a Ctrl-Z byte ends it.
+QByteArrayView PageBody(QByteArrayView bytes)
+{
+    if (const void* z = std::memchr(bytes.data(), kCtrlZ, size_t(bytes.size())))
+        return bytes.first(static_cast<const char*>(z) - bytes.data());
+    return bytes;
+}
+
+// Decodes the body into `text`, after `prefix`, and appends its cells as ranges of the text,
+// `colCount` to a record; returns the records added. Every byte is one character, so a line's
+// place in the bytes gives its place in the text.
+int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& text,
+               std::vector<GridCells::Range>& cells)
+{
+    static const std::array<char16_t, 256> kChars = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString decoded = platform::fromCp1251(all);
+        std::array<char16_t, 256> chars{};
+        for (int b = 0; b < 256; ++b)
+            chars[size_t(b)] = decoded[b].unicode();
+        return chars;
+    }();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
+    const qsizetype size = body.size();
+    const qsizetype base = prefix.size();
+    text = QString(base + size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    std::copy(prefix.utf16(), prefix.utf16() + base, out);
+    for (qsizetype i = 0; i < size; ++i)
+        out[base + i] = kChars[bytes[i]];
+    if (colCount <= 0)
+        return 0;
+
+    // Room for every line at once: regrowing a vector of a million cells costs more than counting.
+    cells.reserve(cells.size() + size_t(std::count(body.begin(), body.end(), '\n')) + size_t(colCount) + 1);
+    int line = 0;   // line of the current record; colCount is the empty line that closes it
+    int records = 0;
+    qsizetype lineStart = 0;
+    const auto endLine = [&](qsizetype stop) {
+        qsizetype lineEnd = stop;
+        if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r')
+            --lineEnd;
+        if (line == 0)
+            ++records;
+        if (line < colCount)
+            cells.push_back(lineEnd > lineStart
+                                ? GridCells::Range{quint32(base + lineStart), quint32(lineEnd - lineStart)}
+                                : GridCells::Range{});
+        line = line == colCount ? 0 : line + 1;
+        lineStart = stop + 1;
+    };
+    // Eight bytes at a time: a mask with the top bit of every LF byte set, found without branches.
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 kLf = 0x0A0A0A0A0A0A0A0AULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        const quint64 x = word ^ kLf;   // LF bytes become zero
+        quint64 zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (Q_BYTE_ORDER == Q_BIG_ENDIAN)
+            zero = qbswap(zero);
+        for (; zero; zero &= zero - 1)
+            endLine(i + (std::countr_zero(zero) >> 3));
+    }
+    for (; i < size; ++i)
+        if (bytes[i] == '\n')
+            endLine(i);
+    if (lineStart < size)
+        endLine(size);   // the last line has no line end
+    // Past the end of the file every line is empty, so a record cut short gets empty cells.
+    for (; line != 0 && line < colCount; ++line)
+        cells.push_back({});
+    return records;
+}
+
 } // namespace
 
 QStringList LogPageHeaders()
@@ -52,87 +158,35 @@ QStringList LogPageHeaders()
             QStringLiteral("Дата"),          QStringLiteral("Примечания")};
 }
 
-QByteArray EncodePage(std::span<const QString> cells, int colCount)
-{
-    if (colCount <= 0)
-        return {};
-    const size_t records = cells.size() / size_t(colCount);
-    qsizetype size = qsizetype(records) * (colCount + 1) * 2;
-    for (size_t i = 0; i < records * colCount; ++i)
-        size += cells[i].size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (size_t r = 0; r < records; ++r) {
-        for (int c = 0; c < colCount; ++c) {
-            out = EncodeCell(cells[r * colCount + c], out);
-            *out++ = '\r';
-            *out++ = '\n';
-        }
-        *out++ = '\r';
-        *out++ = '\n';
-    }
-    bytes.truncate(out - bytes.data());
-    return bytes;
-}
-
 QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount)
 {
-    std::vector<QString> cells;
-    cells.reserve(rows.size() * std::max(colCount, 0));
-    for (const QStringList& row : rows)
-        for (int c = 0; c < colCount; ++c)
-            cells.push_back(c < row.size() ? row[c] : QString());
-    return EncodePage(cells, colCount);
+    return Encode(int(rows.size()), colCount, [&rows](int r, int c) {
+        return c < rows[size_t(r)].size() ? QStringView(rows[size_t(r)][c]) : QStringView();
+    });
 }
 
-int DecodePageInto(QByteArrayView bytes, int colCount, std::vector<QString>& cells)
+QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow)
 {
-    if (colCount <= 0)
-        return 0;
-    const char* pos = bytes.data();
-    const char* end = pos + bytes.size();
-    if (const void* z = std::memchr(pos, kCtrlZ, size_t(bytes.size())))
-        end = static_cast<const char*>(z);
-
-    const auto nextLine = [&pos, end]() -> QByteArrayView {
-        if (pos >= end)
-            return {};   // past the end of the file every line is empty
-        const char* lf = static_cast<const char*>(std::memchr(pos, '\n', size_t(end - pos)));
-        const char* stop = lf ? lf : end;
-        const char* lineEnd = (stop > pos && stop[-1] == '\r') ? stop - 1 : stop;
-        const QByteArrayView line(pos, lineEnd - pos);
-        pos = lf ? lf + 1 : end;
-        return line;
-    };
-
-    // About 8 bytes a cell in a real page; a good guess saves regrowing a big vector.
-    cells.reserve(cells.size() + size_t(bytes.size() / 8) + size_t(colCount));
-    int records = 0;
-    while (pos < end) {
-        for (int c = 0; c < colCount; ++c) {
-            const QByteArrayView line = nextLine();
-            cells.push_back(line.isEmpty() ? QString() : platform::fromCp1251(line));
-        }
-        nextLine();   // the empty line that closes the record
-        ++records;
-    }
-    return records;
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, grid.RowCount() - 1);
+    return Encode(lastRow - firstRow + 1, grid.ColCount(),
+                  [&grid, firstRow](int r, int c) { return grid.CellView(c, firstRow + r); });
 }
 
 std::vector<QStringList> DecodePage(QByteArrayView bytes, int colCount)
 {
-    std::vector<QString> cells;
-    const int records = DecodePageInto(bytes, colCount, cells);
+    QString text;
+    std::vector<GridCells::Range> cells;
+    const int records = DecodeBody(PageBody(bytes), colCount, {}, text, cells);
     std::vector<QStringList> rows(static_cast<size_t>(records));
-    for (int r = 0; r < records; ++r)
-        rows[r] = QStringList(std::make_move_iterator(cells.begin() + size_t(r) * colCount),
-                              std::make_move_iterator(cells.begin() + size_t(r + 1) * colCount));
+    for (size_t i = 0; i < cells.size(); ++i)
+        rows[i / size_t(colCount)].append(text.mid(cells[i].offset, cells[i].length));
     return rows;
 }
 
 bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* errorText)
 {
-    const QByteArray bytes = EncodePage(grid.TableRows(1, grid.RowCount() - 1), grid.ColCount());
+    const QByteArray bytes = EncodeGridRows(grid, 1, grid.RowCount() - 1);
     return platform::writeFileAtomically(hostPath, bytes, errorText);
 }
 
@@ -154,16 +208,24 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
     if (!bytes)
         return false;
 
-    std::vector<QString> cells(headers.begin(), headers.end());
-    const int records = DecodePageInto(*bytes, colCount, cells);
+    // The headers go first in the text, so the decoded page never has to grow to take them.
+    std::vector<GridCells::Range> cells;
+    cells.reserve(size_t(colCount));
+    quint32 offset = 0;
+    for (const QString& h : headers) {
+        cells.push_back(GridCells::Range{offset, quint32(h.size())});
+        offset += quint32(h.size());
+    }
+    QString text;
+    const int records = DecodeBody(PageBody(*bytes), colCount, headers.join(QString()), text, cells);
     // The last row must be an empty entry row, or the next contact would overwrite a record
     // (or, for an empty file, the header row).
     const bool lastEmpty = records > 0
-        && std::all_of(cells.end() - colCount, cells.end(), [](const QString& s) { return s.isEmpty(); });
+        && std::all_of(cells.end() - colCount, cells.end(), [](GridCells::Range r) { return r.length == 0; });
     if (!lastEmpty)
         cells.resize(cells.size() + size_t(colCount));
 
     grid.SetRowCount(2);   // back to the first row and the top, as a fresh page
-    grid.SetTable(std::move(cells), colCount);
+    grid.SetTable(std::move(text), std::move(cells), colCount);
     return true;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <span>
 #include <vector>
 
 class TStringGrid;
@@ -16,15 +15,14 @@ class TStringGrid;
 // The header row of a log page (row 0, never stored).
 QStringList LogPageHeaders();
 
-// Row-major cells, `colCount` a record. A CR, LF or Ctrl-Z inside a cell is written as a blank,
+// Encodes records of `colCount` cells. A CR, LF or Ctrl-Z inside a cell is written as a blank,
 // so the file always reads back into the same records.
-QByteArray EncodePage(std::span<const QString> cells, int colCount);
 QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount);
+// Rows firstRow to lastRow of the grid (clamped to the grid), every column.
+QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow);
 
-// Appends the file's records to `cells`, `colCount` cells each. A line ends at CR LF or at a
-// lone LF; a Ctrl-Z byte ends the file; a record cut short is completed with "".
-// Returns the number of records appended.
-int DecodePageInto(QByteArrayView bytes, int colCount, std::vector<QString>& cells);
+// The file's records, `colCount` cells each. A line ends at CR LF or at a lone LF; a Ctrl-Z byte
+// ends the file; a record cut short is completed with "".
 std::vector<QStringList> DecodePage(QByteArrayView bytes, int colCount);
 
 // Writes rows 1 to RowCount - 1 of the grid (the entry row included) through a temporary

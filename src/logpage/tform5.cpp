@@ -1,30 +1,204 @@
 #include "logpage/tform5.h"
 
+#include "app/forms.h"
+#include "logpage/logcellpaint.h"
+#include "logpage/pagelayout.h"
+#include "logpage/selectedcontact.h"
+#include "platform/clock.h"
+#include "platform/locale.h"
+#include "toolkit/sysutils.h"
+#include "toolkit/tapplication.h"
+
+#include <QToolTip>
+
 TForm5* Form5 = nullptr;
+
+namespace {
+
+constexpr TColor kCream = 0xF0FBFF;
+constexpr TColor kMoneyGreen = 0xC0DCC0;
+constexpr TGridOptions kGridOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine
+    | goRangeSelect | goColSizing | goTabs | goThumbTracking;
+
+} // namespace
 
 TForm5::TForm5(TComponent* owner) : TForm(owner)
 {
     SetName(QStringLiteral("Form5"));
     SetCaption(QStringLiteral(" Страница журнала"));
-    SetBounds(0, 120, 1000, 500);
+    SetBorderStyle(bsToolWindow);
+    SetBorderIcons(biSystemMenu | biMinimize);
+    SetFormStyle(fsStayOnTop);
+    SetBounds(0, 120, 798, 568);
 
     StringGrid1 = new TStringGrid(this);
     StringGrid1->SetName(QStringLiteral("StringGrid1"));
     StringGrid1->SetParent(this);
     StringGrid1->SetAlign(alClient);
+    StringGrid1->SetColor(kCream);
+    StringGrid1->SetFixedColor(kMoneyGreen);
+    StringGrid1->SetDefaultColWidth(50);
+    StringGrid1->SetDefaultRowHeight(16);
+    StringGrid1->Font()->SetName(QStringLiteral("MS Sans Serif"));
+    StringGrid1->SetOptions(kGridOptions);
     StringGrid1->SetColCount(14);
     StringGrid1->SetRowCount(2);
     StringGrid1->SetFixedRows(1);
-    StringGrid1->SetFixedCols(0);
-    const QStringList headers = LogHeaders();
-    for (int c = 0; c < headers.size(); ++c)
-        StringGrid1->SetCell(c, 0, headers[c]);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetRows(0, LogHeaders());
+    StringGrid1->SetShowHint(true);
+    StringGrid1->Widget()->setCursor(Qt::PointingHandCursor);
+    if (Form1)
+        StringGrid1->SetPopupMenu(Form1->PopupMenu1);
+    StringGrid1->OnDrawCell = [this](TComponent*, int col, int row, TRect rect, TGridDrawState state) {
+        StringGrid1DrawCell(col, row, rect, state);
+    };
+    StringGrid1->OnMouseMove = [this](TComponent*, TShiftState, int x, int y) { StringGrid1MouseMove(x, y); };
+    StringGrid1->OnSelectCell = [this](TComponent*, int col, int row, bool& canSelect) {
+        StringGrid1SelectCell(col, row, canSelect);
+    };
+
+    Label1 = new TLabel(this);
+    Label1->SetName(QStringLiteral("Label1"));
+    Label1->SetParent(this);
+    Label1->SetVisible(false);
+
+    TButton** buttons[] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7, &Button8, &Button9};
+    for (int i = 0; i < 9; ++i) {
+        auto* b = new TButton(this);
+        b->SetName(QStringLiteral("Button%1").arg(i + 1));
+        b->SetParent(this);
+        b->SetVisible(false);
+        *buttons[i] = b;
+    }
+
+    OnShow = [this](TComponent*) { FormShow(); };
+    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
 }
 
 QStringList TForm5::LogHeaders()
 {
-    return {QStringLiteral("№ п/п"), QStringLiteral("Band"), QStringLiteral("Mode"), QStringLiteral("Позывной"),
-            QStringLiteral("RST мне"), QStringLiteral("RST ему"), QStringLiteral("Имя оператора"),
-            QStringLiteral("QTH оператора"), QStringLiteral("QTH локатор"), QStringLiteral("RDA район "),
-            QStringLiteral("Время ПК"), QStringLiteral("Время GMT"), QStringLiteral("Дата"), QStringLiteral("Примечания")};
+    return LogPageHeaders();
+}
+
+void TForm5::EmptyPage()
+{
+    StringGrid1->SetRowCount(2);
+    StringGrid1->SetRows(1, {});
+}
+
+void TForm5::ApplyGridFontSize()
+{
+    StringGrid1->Font()->SetSize(Form1->Label10->Caption() == QLatin1String("120") ? 7 : 9);
+}
+
+void TForm5::PlaceWindow()
+{
+    const int lowerTop = Form1->Height() - (Form1->AutoPanel3->Height() + Form1->StatusBar1->Height() + 5);
+    const int lowerHeight = Form1->AutoPanel3->Height() - 5;
+    if (Form1->N87->Checked()) {
+        SetBounds(2, lowerTop, Screen->Width() - 4, lowerHeight);
+        return;
+    }
+    if (Form1->N93->Checked()) {
+        const SettingsStore& s = Form1->Settings();
+        const int top = StrToInt(s.line(40));
+        const int left = StrToInt(s.line(41));
+        const int height = StrToInt(s.line(42));
+        const int width = StrToInt(s.line(43));
+        SetBounds(left, top, width, height);
+    } else {
+        SetBounds(2, lowerTop, int(Round(Screen->Width() / 2.0)) + 133, lowerHeight);
+    }
+    ShowCompanionWindows();
+}
+
+void TForm5::ShowCompanionWindows()
+{
+    if (Form1->N210->Checked())
+        Form34->Show();
+    if (Form1->N110->Checked())
+        Form35->Show();
+}
+
+void TForm5::FormShow()
+{
+    PlaceWindow();   // a damaged position line stops the showing here, reported by the handler
+    Label1->SetCaption(platform::shortDate(platform::clock().now().date()));
+    ApplyGridFontSize();
+    Form1->SpeedButton6->SetCaption(QStringLiteral("Сделать выборку"));
+    Form1->SpeedButton5->SetCaption(QStringLiteral("Редактировать"));
+
+    StringGrid1->SetColCount(14);
+    StringGrid1->SetOptions(StringGrid1->Options() & ~goEditing);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetRows(0, LogHeaders());
+    StringGrid1->SetCell(0, 1, QStringLiteral("1"));
+
+    Form1->SetKeyPreview(true);
+    Form1->Label11->SetCaption(QString());
+}
+
+void TForm5::FormCloseQuery(bool& canClose)
+{
+    canClose = true;
+    EmptyPage();
+    StringGrid1->SetDefaultRowHeight(16);
+
+    for (TSpeedButton* b : {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton4,
+                            Form1->SpeedButton5, Form1->SpeedButton9, Form1->SpeedButton6, Form1->SpeedButton7,
+                            Form1->SpeedButton10, Form1->SpeedButton11})
+        b->SetEnabled(false);
+    for (TComboBox* c : {Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8,
+                         Form1->ComboBox3, Form1->ComboBox9, Form1->ComboBox1, Form1->ComboBox2})
+        c->SetText(QString());
+
+    StringGrid1->SetRowCount(2);
+    StringGrid1->SetColCount(14);
+    Form1->SetKeyPreview(false);
+    Form1->SetCaption(QStringLiteral("Аппаратный журнал - TRV -  "));
+    Form1->Label11->SetCaption(QString());
+    // The closed page's file is forgotten, so a later Save (of an imported sheet, say) can never
+    // write over it.
+    Form1->Label0->SetCaption(QString::fromLatin1(TForm1::kWorkingCopy));
+}
+
+void TForm5::StringGrid1DrawCell(int col, int row, const TRect& rect, TGridDrawState state)
+{
+    // Refreshed at every cell, so a changed filter or colour shows at the next paint.
+    LogCellStyle fresh = LogCellStyleFromSettings(Form1->Settings(), Form1->Edit1->Text(), Label1->Caption());
+    fresh.cache = paintStyle_.cache;
+    paintStyle_ = fresh;
+    PaintLogCell(*StringGrid1, *StringGrid1->Canvas(), col, row, rect, state, paintStyle_);
+}
+
+void TForm5::StringGrid1MouseMove(int x, int y)
+{
+    int col = -1, row = -1;
+    StringGrid1->MouseToCell(x, y, col, row);
+    if (col != mouseCol_ || row != mouseRow_) {
+        mouseCol_ = col;
+        mouseRow_ = row;
+        QToolTip::hideText();   // so the new cell's text shows, not the old one's
+        StringGrid1->SetHint(QString::fromUtf8(kHintAward));
+        Form1->SpeedButton5->Font()->SetColor(clBlack);
+        Form1->Timer6->SetEnabled(true);
+    }
+    if (col != 3) {
+        StringGrid1->SetHint(QString::fromUtf8(kHintEdit));
+        Form1->SpeedButton5->Font()->SetColor(clRed);
+        Form1->ToolButton5->SetVisible(true);
+        Form1->Timer6->SetEnabled(false);
+    }
+    if (col == 13 && row == 0)
+        StringGrid1->SetHint(QString::fromUtf8(kHintRemarks));
+    if (col == 13 && row != 0)
+        StringGrid1->SetHint(StringGrid1->Cells(13, row));
+}
+
+void TForm5::StringGrid1SelectCell(int col, int row, bool& canSelect)
+{
+    canSelect = true;
+    RecordSelectedCell(*StringGrid1, col, row);
 }

@@ -1,18 +1,51 @@
 #pragma once
 
+#include "logpage/logcellpaint.h"
+#include "toolkit/stdctrls.h"
 #include "toolkit/tform.h"
 #include "toolkit/tstringgrid.h"
 
 #include <QStringList>
 
-// The log page window: the open page's grid of log records.
+// The log page window: the open page's grid of log records, its today and filter painting, the
+// hints over the grid and the selected contact.
 class TForm5 : public TForm {
 public:
     explicit TForm5(TComponent* owner);
+
     TStringGrid* StringGrid1;
+    TLabel* Label1;   // hidden: today's date as the date column writes it
+    // Hidden procedures of other windows: print, export, import, column layout, auto-fill,
+    // delete, renumber, insert below, insert above. Their handlers are set by those windows.
+    TButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button9;
+
+    void FormShow();
+    void FormCloseQuery(bool& canClose);
+    void StringGrid1DrawCell(int col, int row, const TRect& rect, TGridDrawState state);
+    void StringGrid1MouseMove(int x, int y);
+    void StringGrid1SelectCell(int col, int row, bool& canSelect);
 
     // Header row of a log page.
     static QStringList LogHeaders();
+    // Every row from 1 on emptied and the grid left with the header row and the entry row.
+    void EmptyPage();
+    // The grid's font size for the screen class: 7 at 120 pixels per inch, else 9.
+    void ApplyGridFontSize();
+
+    static constexpr const char* kHintAward =
+        "Если Вы работаете на дипломы, то выбрав левой кнопкой мыши нужный Вам позывной можете внести данные в диплом.";
+    static constexpr const char* kHintEdit =
+        "Для редактирования таблицы вручную жмите РЕДАКТИРОВАТЬ - (Подтвердить внесенные изменения - ENTER.)";
+    static constexpr const char* kHintRemarks =
+        "Здесь Вы можете занести дополнительные данные в выбиранную ячейку, жмите РЕДАКТИРОВАТЬ - (Подтвердить внесенные изменения - ENTER.)";
+
+private:
+    void PlaceWindow();
+    void ShowCompanionWindows();
+
+    LogCellStyle paintStyle_;   // keeps the today scan cached between cells
+    int mouseCol_ = 0;
+    int mouseRow_ = 0;
 };
 
 extern TForm5* Form5;

@@ -2,19 +2,30 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
-#include <span>
 #include <vector>
 
-// The string grid's table: one flat row-major vector, so a page of 100,000 rows fills, reads
-// and grows without per-row bookkeeping. Cells outside the table read "" and ignore writes.
+// The string grid's table. All text lives in one buffer and every cell is a range of it, so a
+// page of 100,000 rows fills and frees as a few large blocks instead of a string per cell. A
+// written cell gets a fresh range (in place when the new text fits); the buffer is compacted when
+// more than half of it is text no cell uses any more. Cells outside the table read "" and ignore
+// writes.
 class GridCells {
 public:
+    struct Range {
+        quint32 offset = 0;
+        quint32 length = 0;
+    };
+
     int RowCount() const { return rows_; }
     int ColCount() const { return cols_; }
 
-    const QString& Cell(int col, int row) const;
-    void SetCell(int col, int row, const QString& text);
+    // An independent copy of the cell's text.
+    QString Cell(int col, int row) const { return CellView(col, row).toString(); }
+    // The cell's text without a copy; valid until the table is next changed.
+    QStringView CellView(int col, int row) const;
+    void SetCell(int col, int row, QStringView text);
 
     // Shrinking discards the cells that fall off; growing adds empty ones.
     void SetRowCount(int rows);
@@ -27,16 +38,21 @@ public:
     QStringList Col(int col) const;
     void SetCol(int col, const QStringList& cells);
 
-    // Bulk access for file layouts: the table becomes `cells` (row-major, `cols` per row; a
-    // short last row is completed with "").
-    void SetTable(std::vector<QString>&& cells, int cols);
-    // Row-major cells of rows [first, first + count), clamped to the table.
-    std::span<const QString> Rows(int first, int count) const;
+    // Bulk fill for file layouts: the table becomes `cells` (row-major, `cols` per row, each a
+    // range of `text`, no two overlapping; a short last row is completed with ""). Ranges outside
+    // `text` read "".
+    void SetTable(QString text, std::vector<Range> cells, int cols);
+    void SetTable(const std::vector<QString>& cells, int cols);
 
 private:
     bool Inside(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
+    Range& At(int col, int row) { return cells_[size_t(row) * cols_ + col]; }
+    void Discard(const Range& range) { unused_ += range.length; }
+    void CompactIfWasteful();
 
-    std::vector<QString> cells_;
+    QString text_;
+    std::vector<Range> cells_;
+    qsizetype unused_ = 0;   // characters of text_ that no cell refers to
     int rows_ = 0;
     int cols_ = 0;
 };

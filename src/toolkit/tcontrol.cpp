@@ -36,6 +36,10 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         if (reinjecting_)
             return false;
+        // A held key gives repeated key-downs and one key-up, as on the classic platform;
+        // X11 pairs every repeat with a release of its own.
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            return false;
         return Key(watched, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
     case QEvent::ContextMenu:
         if (TPopupMenu* menu = c->PopupMenu()) {

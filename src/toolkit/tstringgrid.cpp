@@ -253,7 +253,7 @@ bool TStringGrid::CellShowing(int col, int row) const
     return showing(false, col) && showing(true, row);
 }
 
-void TStringGrid::SetCell(int col, int row, const QString& text)
+void TStringGrid::SetCell(int col, int row, QStringView text)
 {
     cells_.SetCell(col, row, text);
     ++version_;
@@ -276,10 +276,22 @@ void TStringGrid::SetRows(int row, const QStringList& cells)
         Changed();
 }
 
-void TStringGrid::SetTable(std::vector<QString>&& cells, int colCount)
+void TStringGrid::SetTable(const std::vector<QString>& cells, int colCount)
 {
     CancelEditor();
-    cells_.SetTable(std::move(cells), std::max(colCount, 1));
+    cells_.SetTable(cells, std::max(colCount, 1));
+    TableReplaced();
+}
+
+void TStringGrid::SetTable(QString text, std::vector<GridCells::Range> cells, int colCount)
+{
+    CancelEditor();
+    cells_.SetTable(std::move(text), std::move(cells), std::max(colCount, 1));
+    TableReplaced();
+}
+
+void TStringGrid::TableReplaced()
+{
     ++version_;
     if (cells_.RowCount() < 1)
         cells_.SetRowCount(1);
@@ -825,8 +837,11 @@ void TStringGrid::MouseDrag(int x, int y)
     bool vertical = false;
     int index = -1;
     const bool onBorder = SizingAt(x, y, vertical, index);
-    view_->viewport()->setCursor(onBorder ? (vertical ? Qt::SplitVCursor : Qt::SplitHCursor)
-                                          : Qt::ArrowCursor);
+    // Off a border the viewport shows the grid's own cursor.
+    if (onBorder)
+        view_->viewport()->setCursor(vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
+    else
+        view_->viewport()->unsetCursor();
     if (!selecting_ || !(QApplication::mouseButtons() & Qt::LeftButton))
         return;
     int col = -1, row = -1;
@@ -907,7 +922,7 @@ void TStringGrid::CommitEditor()
     if (hadFocus)
         view_->setFocus();
     committing_ = false;
-    if (text != Cells(col, row)) {
+    if (text != CellView(col, row)) {
         SetCell(col, row, text);
         Fire(OnSetEditText, this, col, row, text);
     }

@@ -5,7 +5,6 @@
 #include "toolkit/tcontrol.h"
 
 #include <QStringList>
-#include <span>
 #include <vector>
 
 class GridView;
@@ -40,16 +39,18 @@ public:
     ~TStringGrid() override;
 
     // ---- cells (column first, as the classic grid)
-    const QString& Cells(int col, int row) const { return cells_.Cell(col, row); }
-    void SetCell(int col, int row, const QString& text);
+    QString Cells(int col, int row) const { return cells_.Cell(col, row); }
+    // The text without a copy, for scans over many cells; valid until the grid next changes.
+    QStringView CellView(int col, int row) const { return cells_.CellView(col, row); }
+    void SetCell(int col, int row, QStringView text);
     QStringList Cols(int col) const { return cells_.Col(col); }
     void SetCols(int col, const QStringList& cells);
     QStringList Rows(int row) const { return cells_.Row(row); }
     void SetRows(int row, const QStringList& cells);   // one record
     // The table at once: row-major, `colCount` cells a row; sets ColCount and RowCount.
-    void SetTable(std::vector<QString>&& cells, int colCount);
-    // Row-major cells of rows [first, first + count), clamped to the table.
-    std::span<const QString> TableRows(int first, int count) const { return cells_.Rows(first, count); }
+    void SetTable(const std::vector<QString>& cells, int colCount);
+    // The same from one text and a range of it per cell (see GridCells), as file readers have it.
+    void SetTable(QString text, std::vector<GridCells::Range> cells, int colCount);
 
     // Grows on every change of a cell or of the table's shape, so callers can cache what
     // they derive from the cells.
@@ -139,6 +140,7 @@ private:
 
     void Changed();   // repaint, and resume painting after a failed paint
     void ShapeChanged();
+    void TableReplaced();
     void UpdateScrollBars();
     void MoveTopLeft(int left, int top);
     void ScrollInView(int col, int row);

@@ -1,0 +1,19 @@
+#include "app/lastcontact.h"
+
+#include "toolkit/tstringgrid.h"
+
+std::optional<QString> LastContactText(const TStringGrid& grid, const QString& callsign, bool withDetails)
+{
+    for (int r = grid.RowCount() - 1; r >= 0; --r) {
+        if (grid.Cells(3, r) != callsign)
+            continue;
+        if (!withDetails)
+            return QString();
+        // "QSO c": the c is the Latin letter.
+        return QStringLiteral("Последнее QSO c ") + callsign + QStringLiteral(" проведено: ") + grid.Cells(12, r)
+               + QStringLiteral(" в ") + grid.Cells(10, r) + QStringLiteral(" Время  ПК /  ") + grid.Cells(11, r)
+               + QStringLiteral(" Время  GMT /") + QStringLiteral(" Оператор: ") + grid.Cells(6, r)
+               + QStringLiteral(" / Band: ") + grid.Cells(1, r) + QStringLiteral("Мгц");
+    }
+    return std::nullopt;
+}

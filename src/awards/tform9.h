@@ -1,0 +1,84 @@
+#pragma once
+
+#include "toolkit/buttons.h"
+#include "toolkit/extctrls.h"
+#include "toolkit/filedialogs.h"
+#include "toolkit/menus.h"
+#include "toolkit/stdctrls.h"
+#include "toolkit/tform.h"
+
+class TStringGrid;
+
+// The awards window: the one open award page (shown by TForm17 below it), its points and the
+// commands on it.
+class TForm9 : public TForm {
+public:
+    explicit TForm9(TComponent* owner);
+
+    TPanel* AutoPanel1;
+    TPanel* Panel1;
+    TLabel* Label11;
+    TLabel *Label1, *Label2, *Label3, *Label4;
+    TEdit* Edit3;   // page path, read only
+    TEdit* Edit4;   // award name
+    TEdit* Edit2;   // points needed
+    TEdit* Edit1;   // points gained, read only
+    TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
+        *SpeedButton6, *SpeedButton7, *SpeedButton8, *SpeedButton9;
+    TButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+    TPopupMenu* PopupMenu1;
+    TMenuItem *N1, *N2, *N4, *N5, *N6, *N7, *Excel1, *Excel2, *N8, *N3;
+    TTimer* Timer4;
+    TOpenDialog* OpenDialog1;
+    TSaveDialog* SaveDialog1;
+
+    // Window handlers.
+    void FormShow();
+    void FormActivate();
+    void FormCloseQuery(bool& canClose);
+    void Timer4Timer();
+    void Edit2KeyPress(QChar& key);
+    void Edit2Exit();
+    void BitBtn1MouseMove();
+    void Edit3MouseMove();
+    void Edit4MouseMove();
+    void Panel1MouseMove();
+
+    // Page commands.
+    void SpeedButton3Click();   // new page
+    void SpeedButton6Click();   // open
+    void SpeedButton7Click();   // save through the dialog
+    void SpeedButton9Click();   // ОК
+    void BitBtn3Click();        // Выход
+    void BitBtn4Click();        // Закрыть
+    void SpeedButton2Click();   // delete the last record
+    void SpeedButton4Click();   // to the top
+    void SpeedButton5Click();   // to the last record
+    void N8Click();             // rename the award
+    void N3Click();             // magnifier
+
+    // Points.
+    void SpeedButton1Click();   // the points sum into Edit1
+    void BitBtn1Click();        // add the selected contact
+
+    // True when points are needed and reached; a field that is not a whole number raises
+    // EConvertError.
+    bool AwardFulfilled() const;
+    // Shows the fulfilled notice when the award is fulfilled.
+    void CheckFulfilment();
+
+    // The area the pointer is kept in while it is over the upper panel.
+    static QRect PointerArea();
+
+private:
+    TStringGrid& Page() const;
+    void EnablePageControls(bool enabled);
+    void ShowPageCaption();
+    // Refuses New and Open while a page is open: the close button blinks during the warning.
+    void RefuseSecondPage();
+    // Empties the page and the fields and closes the page window; nothing is saved.
+    void DropPage();
+    bool WritePage(const QString& programPath);
+};
+
+extern TForm9* Form9;
