@@ -7,6 +7,7 @@
 #include "toolkit/tform.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 #include <QToolTip>
 
@@ -33,12 +34,29 @@ void HandleCurrentException()
     }
 }
 
+namespace {
+
+// The classic faces are not on Linux; metric-compatible ones keep texts the width the windows
+// were laid out for.
+void SubstituteClassicFonts()
+{
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+} // namespace
+
 TApplication::TApplication()
 {
     Application = this;
     Screen = &g_screen;
     if (qApp)
         qApp->setQuitOnLastWindowClosed(false);
+    SubstituteClassicFonts();
     FocusTracker::Install();
 }
 
