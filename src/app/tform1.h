@@ -78,8 +78,10 @@ public:
     void Label4Click();
     void KeyboardLabelClick(TForm* keyboard);
 
-    // The exit steps, in order; FormCloseQuery runs them.
-    void RunExit();
+    // The exit steps, in order; FormCloseQuery runs them. False when the operator kept an
+    // unsaved page open by closing the save prompt.
+    bool RunExit();
+    bool OfferToSaveOpenPage();
     void BackUpDataFolder();
     // Writes the working copy of the open page.
     void Button1Click();

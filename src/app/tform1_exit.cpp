@@ -36,15 +36,14 @@ QString BackupProblem(const QString& target)
 
 void TForm1::FormCloseQuery(bool& canClose)
 {
-    canClose = true;
-    RunExit();
+    canClose = RunExit();
 }
 
 void TForm1::FormClose(TCloseAction&)
 {
 }
 
-void TForm1::RunExit()
+bool TForm1::RunExit()
 {
     StopAwardBlink(false);
     ToolButton5->SetEnabled(true);
@@ -58,18 +57,8 @@ void TForm1::RunExit()
     if (!settings_.save(platform::hostPath(QString::fromLatin1(kSettingsFile)), &error))
         Application->MessageBox(error, kNoticeCaption, MB_OK | MB_ICONERROR);
 
-    // A late edit reaches the working copy before the comparison, so it is never lost unasked.
-    const bool pageOpen = LogPageRowCount() >= 3;
-    if (pageOpen)
-        Button1Click();
-    if (Label0->Caption() == QLatin1String(kWorkingCopy) && LogPageRowCount() > 2)
-        Form6->ShowModal();
-    if (pageOpen && QFileInfo::exists(platform::hostPath(QString::fromLatin1(kWorkingCopy)))) {
-        if (FilesAreEqual(QString::fromLatin1(kWorkingCopy), Label0->Caption()))
-            Form5->Close();
-        else
-            Form6->ShowModal();
-    }
+    if (!OfferToSaveOpenPage())
+        return false;
 
     platform::processes().closeWindowByTitle(platform::magnifierWindowTitle());
     if (platform::keyboard().capsLock())
@@ -79,6 +68,33 @@ void TForm1::RunExit()
 
     if (N94->Checked())
         BackUpDataFolder();
+    return true;
+}
+
+bool TForm1::OfferToSaveOpenPage()
+{
+    if (LogPageRowCount() < 3)
+        return true;   // no page: nothing to compare
+    // A late edit reaches the working copy before the comparison, so it is never lost unasked;
+    // a working copy that cannot be written counts as a difference.
+    const bool copied = WriteWorkingCopyReported();
+    const QString workingCopy = QString::fromLatin1(kWorkingCopy);
+    if (Label0->Caption() == workingCopy) {
+        Form6->ShowModal();
+        // The prompt closed by its close box leaves the page open: the operator keeps working.
+        if (LogPageRowCount() >= 3 && Label0->Caption() == workingCopy)
+            return false;
+    }
+    if (QFileInfo::exists(platform::hostPath(workingCopy))) {
+        if (copied && FilesAreEqual(workingCopy, Label0->Caption())) {
+            Form5->Close();
+        } else {
+            Form6->ShowModal();
+            if (LogPageRowCount() >= 3)
+                return false;
+        }
+    }
+    return true;
 }
 
 void TForm1::BackUpDataFolder()

@@ -30,7 +30,7 @@ using TDrawCellEvent =
 using TSelectCellEvent = std::function<void(TComponent* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TSetEditEvent = std::function<void(TComponent* Sender, int ACol, int ARow, const QString& Value)>;
 
-// A drawn grid of strings. The table is plain strings (GridCells); only the visible cells are
+// A drawn grid of strings. The table (GridCells) keeps a page's text in one buffer; only the visible cells are
 // painted, so scrolling and repainting cost the same for a page of ten rows or 100,000.
 // Fixed rows and columns are ordinary cells that are not scrolled and cannot be selected.
 class TStringGrid : public TWinControl {

@@ -84,9 +84,26 @@ TEST_F(ProgramTest, ExitWithANeverSavedPageOffersToSaveItOnce)
     Start();
     FillPage(1);
     Form5->Show();
+    Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn2Click(); };
     Form1->Close();
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 1);
     EXPECT_FALSE(Form5->Visible());   // the working copy equals itself: the page closes
+    EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(ProgramTest, ClosingTheSavePromptByItsCloseBoxKeepsTheProgramAndThePage)
+{
+    Start();
+    FillPage(1);
+    Form5->Show();
+    Form1->Show();
+    Form1->Close();   // the prompt is dismissed: the responder answers nothing
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 1);
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_TRUE(Form5->Visible());
+    EXPECT_EQ(Form5->StringGrid1->Cells(3, 1), QStringLiteral("UA1"));
+    EXPECT_TRUE(QFileInfo::exists(Host("C:\\TempTRV")));   // the working copy holds the contact
 }
 
 TEST_F(ProgramTest, ExitComparesTheSavedPageWithTheCurrentGrid)
@@ -109,9 +126,11 @@ TEST_F(ProgramTest, ExitComparesTheSavedPageWithTheCurrentGrid)
         if (c.deleteSavedFile)
             QFile::remove(Host("C:\\TRV\\page.trv"));
         Form5->Show();
+        Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn2Click(); };
         Form1->Close();
         EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), c.prompts) << c.name;
-        EXPECT_EQ(Form5->Visible(), c.prompts == 1) << c.name;
+        EXPECT_FALSE(Form5->Visible()) << c.name;
+        EXPECT_TRUE(app->Terminated()) << c.name;
         TearDown();
     }
     SetUp();

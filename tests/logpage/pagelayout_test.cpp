@@ -92,6 +92,8 @@ TEST(PageLayout, ReaderEdgeCases)
         {"Ctrl-Z inside a record", "a\r\nb\x1a" "c\r\n", {{"a", "b", ""}}},
         {"lone CR stays in the cell", "a\rb\r\n\r\n\r\n\r\n", {{"a\rb", "", ""}}},
         {"every high byte", high + "\r\n\r\n\r\n\r\n", {{platform::fromCp1251(high), "", ""}}},
+        {"LF among 0x8A bytes across eight-byte steps", "\x8a\x8a\x8a\x8a\x8a\x8a\x8a\n\x8a\r\n\n\n0123456789\n\n\n",
+         {{"\u0409\u0409\u0409\u0409\u0409\u0409\u0409", "\u0409", ""}, {"0123456789", "", ""}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodePage(c.bytes, 3), c.rows) << c.name;
