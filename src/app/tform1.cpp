@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/screenclass.h"
+#include "toolkit/formbuilder.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 
@@ -9,19 +10,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-template <class T>
-T* Make(TComponent* owner, TWinControl* parent, const char* name)
-{
-    T* c = new T(owner);
-    c->SetName(QString::fromLatin1(name));
-    c->SetParent(parent);
-    return c;
-}
-
 TSpeedButton* MakeSpeedButton(TForm1* form, TWinControl* parent, const char* name, int left, int width,
                               const QString& caption)
 {
-    auto* b = Make<TSpeedButton>(form, parent, name);
+    auto* b = CreateControl<TSpeedButton>(form, parent, name);
     b->SetBounds(left, 6, width, 25);
     b->SetCaption(caption);
     b->SetFlat(true);
@@ -71,21 +63,21 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
 
 void TForm1::BuildToolBar()
 {
-    ControlBar1 = Make<TControlBar>(this, this, "ControlBar1");
+    ControlBar1 = CreateControl<TControlBar>(this, this, "ControlBar1");
     ControlBar1->SetHeight(44);
     ControlBar1->SetAlign(alTop);
     ControlBar1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { SetPointerFeedback(false); };
 
-    ToolBar1 = Make<TToolBar>(this, ControlBar1, "ToolBar1");
+    ToolBar1 = CreateControl<TToolBar>(this, ControlBar1, "ToolBar1");
     ToolBar1->SetBounds(11, 2, 520, 40);
     ToolBar1->SetButtonSize(60, 38);
     auto button = [this](const char* name, const QString& caption) {
-        auto* b = Make<TToolButton>(this, ToolBar1, name);
+        auto* b = CreateControl<TToolButton>(this, ToolBar1, name);
         b->SetCaption(caption);
         return b;
     };
     auto separator = [this](const char* name) {
-        auto* s = Make<TToolButton>(this, ToolBar1, name);
+        auto* s = CreateControl<TToolButton>(this, ToolBar1, name);
         s->SetSeparator(true);
     };
     ToolButton3 = button("ToolButton3", QStringLiteral("Создать "));
@@ -103,18 +95,18 @@ void TForm1::BuildToolBar()
 
 void TForm1::BuildEntryPanel()
 {
-    AutoPanel2 = Make<TPanel>(this, this, "AutoPanel2");
+    AutoPanel2 = CreateControl<TPanel>(this, this, "AutoPanel2");
     AutoPanel2->SetHeight(92);
     AutoPanel2->SetAlign(alTop);
     AutoPanel2->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
 
-    Label11 = Make<TLabel>(this, AutoPanel2, "Label11");
+    Label11 = CreateControl<TLabel>(this, AutoPanel2, "Label11");
     Label11->SetBounds(8, 4, 900, 16);
     Label11->Font()->SetColor(clMaroon);
     Label11->Font()->SetStyle(fsBold);
     Label11->SetAutoSize(false);
 
-    Gauge1 = Make<TProgressBar>(this, AutoPanel2, "Gauge1");
+    Gauge1 = CreateControl<TProgressBar>(this, AutoPanel2, "Gauge1");
     Gauge1->SetBounds(8, 22, 900, 6);
     QPalette gauge = Gauge1->Widget()->palette();
     gauge.setColor(QPalette::Highlight, ToQColor(clRed));
@@ -134,17 +126,17 @@ void TForm1::BuildEntryPanel()
     };
     int x = 8;
     for (const Field& f : fields) {
-        *f.label = Make<TLabel>(this, AutoPanel2, f.labelName);
+        *f.label = CreateControl<TLabel>(this, AutoPanel2, f.labelName);
         (*f.label)->SetCaption(f.caption);
         (*f.label)->SetLeft(x);
         (*f.label)->SetTop(36);
-        *f.combo = Make<TComboBox>(this, AutoPanel2, f.comboName);
+        *f.combo = CreateControl<TComboBox>(this, AutoPanel2, f.comboName);
         (*f.combo)->SetBounds(x, 56, f.width, 24);
         x += f.width + 8;
     }
 
     auto hiddenEdit = [this](TLabeledEdit*& edit, const char* name, const QString& caption) {
-        edit = Make<TLabeledEdit>(this, AutoPanel2, name);
+        edit = CreateControl<TLabeledEdit>(this, AutoPanel2, name);
         edit->EditLabel()->SetCaption(caption);
         edit->SetReadOnly(true);
         edit->SetVisible(false);
@@ -163,13 +155,13 @@ void TForm1::BuildEntryPanel()
 
 void TForm1::BuildPageTools()
 {
-    AutoPanel1 = Make<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
     AutoPanel1->SetHeight(37);
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(false); };
 
     SpeedButton7 = MakeSpeedButton(this, AutoPanel1, "SpeedButton7", 8, 25, QString());
-    Edit1 = Make<TEdit>(this, AutoPanel1, "Edit1");
+    Edit1 = CreateControl<TEdit>(this, AutoPanel1, "Edit1");
     Edit1->SetBounds(36, 8, 120, 21);
     SpeedButton8 = MakeSpeedButton(this, AutoPanel1, "SpeedButton8", 160, 25, QString());
     SpeedButton6 = MakeSpeedButton(this, AutoPanel1, "SpeedButton6", 188, 110, QStringLiteral("Сделать выборку"));
@@ -199,29 +191,29 @@ void TForm1::BuildPageTools()
 
 void TForm1::BuildClientArea()
 {
-    AutoPanel3 = Make<TPanel>(this, this, "AutoPanel3");
+    AutoPanel3 = CreateControl<TPanel>(this, this, "AutoPanel3");
     AutoPanel3->SetAlign(alClient);
     AutoPanel3->SetBevelOuter(bvNone);
 
-    ScrollBox1 = Make<TScrollBox>(this, AutoPanel3, "ScrollBox1");
+    ScrollBox1 = CreateControl<TScrollBox>(this, AutoPanel3, "ScrollBox1");
     ScrollBox1->SetAlign(alClient);
-    Image1 = Make<TImage>(this, ScrollBox1, "Image1");
+    Image1 = CreateControl<TImage>(this, ScrollBox1, "Image1");
     Image1->SetBounds(0, 0, 1, 1);
     Image1->SetAutoSize(true);
 
-    Label10 = Make<TLabel>(this, ScrollBox1, "Label10");
-    Label12 = Make<TLabel>(this, ScrollBox1, "Label12");
-    Label0 = Make<TLabel>(this, ScrollBox1, "Label0");
+    Label10 = CreateControl<TLabel>(this, ScrollBox1, "Label10");
+    Label12 = CreateControl<TLabel>(this, ScrollBox1, "Label12");
+    Label0 = CreateControl<TLabel>(this, ScrollBox1, "Label0");
     Label0->SetCaption(QString::fromLatin1(kWorkingCopy));
-    RichEdit1 = Make<TRichEdit>(this, ScrollBox1, "RichEdit1");
-    Button1 = Make<TButton>(this, ScrollBox1, "Button1");
+    RichEdit1 = CreateControl<TRichEdit>(this, ScrollBox1, "RichEdit1");
+    Button1 = CreateControl<TButton>(this, ScrollBox1, "Button1");
     for (TControl* hidden : std::initializer_list<TControl*>{Label10, Label12, Label0, RichEdit1, Button1})
         hidden->SetVisible(false);
 }
 
 void TForm1::BuildStatusBar()
 {
-    StatusBar1 = Make<TStatusBar>(this, this, "StatusBar1");
+    StatusBar1 = CreateControl<TStatusBar>(this, this, "StatusBar1");
     const int widths[] = {195, 190, 130, 152, 155, 120};
     for (int w : widths)
         StatusBar1->AddPanel(w);

@@ -6,6 +6,7 @@
 #include "logpage/selectedcontact.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
+#include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
 
@@ -51,16 +52,6 @@ TEdit* Field(TForm9* form, TWinControl* parent, const char* name, TLabel*& label
     e->SetParent(parent);
     e->SetBounds(left, 84, width, 22);
     return e;
-}
-
-TMenuItem* Item(TForm9* form, const char* name, const QString& caption, std::function<void()> handler = {})
-{
-    auto* item = new TMenuItem(form);
-    item->SetName(QString::fromLatin1(name));
-    item->SetCaption(caption);
-    if (handler)
-        item->OnClick = [handler](TComponent*) { handler(); };
-    return item;
 }
 
 } // namespace
@@ -127,17 +118,17 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    N1 = Item(this, "N1", QStringLiteral("Создать"), [this] { SpeedButton3Click(); });
-    N2 = Item(this, "N2", QStringLiteral("Открыть"), [this] { SpeedButton6Click(); });
-    N5 = Item(this, "N5", QStringLiteral("Добавить в список"), [this] { BitBtn1Click(); });
-    N4 = Item(this, "N4", QStringLiteral("Удалить из списка"), [this] { SpeedButton2Click(); });
-    N8 = Item(this, "N8", QStringLiteral("Переименовать диплом"), [this] { N8Click(); });
-    N6 = Item(this, "N6", QStringLiteral("Печать"));
-    N7 = Item(this, "N7", QStringLiteral("Памятка"));
-    Excel1 = Item(this, "Excel1", QStringLiteral("Экспорт   "));
-    Excel2 = Item(this, "Excel2", QStringLiteral("Экспорт страницы в Excel формат"));
+    N1 = CreateMenuItem(this, "N1", QStringLiteral("Создать"), [this] { SpeedButton3Click(); });
+    N2 = CreateMenuItem(this, "N2", QStringLiteral("Открыть"), [this] { SpeedButton6Click(); });
+    N5 = CreateMenuItem(this, "N5", QStringLiteral("Добавить в список"), [this] { BitBtn1Click(); });
+    N4 = CreateMenuItem(this, "N4", QStringLiteral("Удалить из списка"), [this] { SpeedButton2Click(); });
+    N8 = CreateMenuItem(this, "N8", QStringLiteral("Переименовать диплом"), [this] { N8Click(); });
+    N6 = CreateMenuItem(this, "N6", QStringLiteral("Печать"));
+    N7 = CreateMenuItem(this, "N7", QStringLiteral("Памятка"));
+    Excel1 = CreateMenuItem(this, "Excel1", QStringLiteral("Экспорт   "));
+    Excel2 = CreateMenuItem(this, "Excel2", QStringLiteral("Экспорт страницы в Excel формат"));
     Excel1->Add(Excel2);
-    N3 = Item(this, "N3", QStringLiteral("Экранная лупа"), [this] { N3Click(); });
+    N3 = CreateMenuItem(this, "N3", QStringLiteral("Экранная лупа"), [this] { N3Click(); });
     for (TMenuItem* item : {N1, N2, N5, N4, N8})
         PopupMenu1->Add(item);
     PopupMenu1->AddSeparator();

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/locale.h"
 #include "toolkit/sysutils.h"
+#include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
 #include <GL/gl.h>
@@ -17,26 +18,10 @@ TForm34* Form34 = nullptr;
 
 namespace {
 
-template <class T>
-T* Make(TComponent* owner, TWinControl* parent, const char* name)
-{
-    T* c = new T(owner);
-    c->SetName(QString::fromLatin1(name));
-    c->SetParent(parent);
-    return c;
-}
-
-TMenuItem* Item(TComponent* owner, const char* name, const QString& caption)
-{
-    auto* item = new TMenuItem(owner);
-    item->SetName(QString::fromLatin1(name));
-    item->SetCaption(caption);
-    return item;
-}
 
 TMenuItem* RadioItem(TComponent* owner, const char* name, const QString& caption, int group)
 {
-    TMenuItem* item = Item(owner, name, caption);
+    TMenuItem* item = CreateMenuItem(owner, name, caption);
     item->SetRadioItem(true);
     item->SetGroupIndex(group);
     item->SetAutoCheck(true);
@@ -62,26 +47,26 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
     SetClientSize(502, 312);
     Font()->SetName(QStringLiteral("MS Sans Serif"));
 
-    AutoPanel1 = Make<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
     AutoPanel1->SetHeight(27);
     AutoPanel1->SetAlign(alBottom);
     AutoPanel1->SetVisible(false);
 
-    Panel2 = Make<TPanel>(this, AutoPanel1, "Panel2");
+    Panel2 = CreateControl<TPanel>(this, AutoPanel1, "Panel2");
     Panel2->SetBounds(0, 0, 160, 27);
     Panel2->SetAlign(alLeft);
     Panel2->SetBevelOuter(bvNone);
 
-    Label5 = Make<TLabel>(this, Panel2, "Label5");
+    Label5 = CreateControl<TLabel>(this, Panel2, "Label5");
     Label5->SetBounds(6, 6, 110, 16);
     Label5->SetCaption(QStringLiteral("Поправка UTC /час    "));
 
-    Edit2 = Make<TEdit>(this, Panel2, "Edit2");
+    Edit2 = CreateControl<TEdit>(this, Panel2, "Edit2");
     Edit2->SetBounds(122, 3, 31, 21);
     Edit2->SetText(QStringLiteral("4"));
     Edit2->SetHint(QStringLiteral("Поправка UTC/час"));
 
-    TrackBar1 = Make<TTrackBar>(this, AutoPanel1, "TrackBar1");
+    TrackBar1 = CreateControl<TTrackBar>(this, AutoPanel1, "TrackBar1");
     TrackBar1->SetBounds(247, 0, 255, 27);
     TrackBar1->SetAlign(alRight);
     TrackBar1->SetMax(90);
@@ -91,31 +76,31 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
     TrackBar1->SetHint(QStringLiteral("Интенсивность тени"));
 
     // The clock reading and the Universal Time text stay out of sight.
-    Edit1 = Make<TEdit>(this, AutoPanel1, "Edit1");
+    Edit1 = CreateControl<TEdit>(this, AutoPanel1, "Edit1");
     Edit1->SetBounds(170, 3, 60, 21);
     Edit1->SetVisible(false);
 
-    Button2 = Make<TButton>(this, AutoPanel1, "Button2");
+    Button2 = CreateControl<TButton>(this, AutoPanel1, "Button2");
     Button2->SetBounds(170, 2, 40, 23);
     Button2->SetCaption(QStringLiteral("Стоп"));
     Button2->SetVisible(false);
     Button2->OnClick = [this](TComponent*) { Button2Click(); };
 
-    Button1 = Make<TButton>(this, AutoPanel1, "Button1");
+    Button1 = CreateControl<TButton>(this, AutoPanel1, "Button1");
     Button1->SetBounds(212, 2, 40, 23);
     Button1->SetCaption(QStringLiteral("Считать"));
     Button1->SetVisible(false);
 
-    Panel1 = Make<TGLPanel>(this, this, "Panel1");
+    Panel1 = CreateControl<TGLPanel>(this, this, "Panel1");
     Panel1->SetAlign(alClient);
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
-    N1 = Item(this, "N1", QStringLiteral("Панель настройки"));
+    N1 = CreateMenuItem(this, "N1", QStringLiteral("Панель настройки"));
     N1->OnClick = [this](TComponent*) { N1Click(); };
     N3 = RadioItem(this, "N3", QStringLiteral("Терминатор солнца"), 1);
     N2 = RadioItem(this, "N2", QStringLiteral("Терминатор луны"), 1);
-    N6 = Item(this, "N6", QStringLiteral("Выбрать карту"));
+    N6 = CreateMenuItem(this, "N6", QStringLiteral("Выбрать карту"));
     N11 = RadioItem(this, "N11", QStringLiteral("Карта №1 (Основная)"), 2);
     N21 = RadioItem(this, "N21", QStringLiteral("Карта №2 (ЦУП)"), 2);
     N31 = RadioItem(this, "N31", QStringLiteral("Карта №3 (Ландшафт)"), 2);
@@ -126,8 +111,8 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
     N41->OnClick = [this](TComponent*) { N41Click(); };
     for (TMenuItem* item : {N11, N21, N31, N41})
         N6->Add(item);
-    N4 = Item(this, "N4", QStringLiteral("-"));
-    N5 = Item(this, "N5", QStringLiteral("-"));
+    N4 = CreateMenuItem(this, "N4", QStringLiteral("-"));
+    N5 = CreateMenuItem(this, "N5", QStringLiteral("-"));
     for (TMenuItem* item : {N1, N4, N3, N2, N5, N6})
         PopupMenu1->Add(item);
     N3->SetChecked(true);

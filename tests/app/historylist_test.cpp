@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "support/testfiles.h"
+
 namespace {
 
 const QString kFile = QStringLiteral("C:\\TRV\\Callsign.tr");
@@ -15,15 +17,6 @@ QByteArray Bytes(const QString& programPath)
 {
     QFile f(platform::hostPath(programPath));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& programPath, const QByteArray& bytes)
-{
-    const QString host = platform::hostPath(programPath);
-    QDir().mkpath(QFileInfo(host).path());
-    QFile f(host);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 class HistoryListTest : public ::testing::Test {
@@ -50,9 +43,9 @@ TEST_F(HistoryListTest, WritesWindows1251LinesEndedByCrLf)
 
 TEST_F(HistoryListTest, ReadsLinesWhateverTheirEnds)
 {
-    Write(kFile, "UA1\r\nUA2\nUA3");
+    WriteBytes(kFile, "UA1\r\nUA2\nUA3");
     EXPECT_EQ(ReadHistoryList(kFile).items, (QStringList{QStringLiteral("UA1"), QStringLiteral("UA2"), QStringLiteral("UA3")}));
-    Write(kFile, "");
+    WriteBytes(kFile, "");
     EXPECT_EQ(ReadHistoryList(kFile).items, QStringList());
 }
 
@@ -73,7 +66,7 @@ TEST_F(HistoryListTest, AMissingFileKeepsTheItemsAndABadOneSaysWhy)
 
 TEST_F(HistoryListTest, AHugeFileIsRefused)
 {
-    Write(kFile, QByteArray(kMaximumHistoryFileSize + 1, 'A'));
+    WriteBytes(kFile, QByteArray(kMaximumHistoryFileSize + 1, 'A'));
     const HistoryRead read = ReadHistoryList(kFile);
     EXPECT_FALSE(read.items);
     EXPECT_TRUE(read.error.contains(kFile)) << read.error.toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/recordingresponder.h"
+#include "support/testfiles.h"
 
 #include "app/forms.h"
 #include "platform/clock.h"
@@ -63,20 +64,8 @@ protected:
 
     static QString Host(const char* programPath) { return platform::hostPath(QString::fromUtf8(programPath)); }
 
-    static void WriteFile(const char* programPath, const QByteArray& bytes)
-    {
-        const QString host = Host(programPath);
-        QDir().mkpath(QFileInfo(host).path());
-        QFile f(host);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    static QByteArray ReadFile(const char* programPath)
-    {
-        QFile f(Host(programPath));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static void WriteFile(const char* programPath, const QByteArray& bytes) { WriteBytes(QString::fromUtf8(programPath), bytes); }
+    static QByteArray ReadFile(const char* programPath) { return ReadBytes(QString::fromUtf8(programPath)); }
 
     // A plain-text settings file with the given lines set over the template.
     static void WriteSettings(const std::map<int, QString>& lines)

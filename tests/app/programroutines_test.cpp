@@ -8,16 +8,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace {
+#include "support/testfiles.h"
 
-void Write(const QString& programPath, const QByteArray& bytes)
-{
-    const QString host = platform::hostPath(programPath);
-    QDir().mkpath(QFileInfo(host).path());
-    QFile f(host);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+namespace {
 
 bool FolderExists(const QString& programPath)
 {
@@ -39,18 +32,18 @@ TEST(ForceFolder, CreatesMissingParentsAndRefusesWhatCannotBeAFolder)
     EXPECT_FALSE(ForceFolder(QStringLiteral("X")));        // too short and not a folder
 
     // A file in the way cannot become a folder.
-    Write(QStringLiteral("C:\\TRV\\page.trv"), "1\r\n");
+    WriteBytes(QStringLiteral("C:\\TRV\\page.trv"), "1\r\n");
     EXPECT_FALSE(ForceFolder(QStringLiteral("C:\\TRV\\page.trv\\sub")));
 }
 
 TEST(FilesAreEqual, SameSizeAndBytesOnlyAndUnreadableIsDifferent)
 {
-    Write(QStringLiteral("C:\\t\\a"), "1\r\n20\r\n");
-    Write(QStringLiteral("C:\\t\\same"), "1\r\n20\r\n");
-    Write(QStringLiteral("C:\\t\\other"), "1\r\n21\r\n");
-    Write(QStringLiteral("C:\\t\\longer"), "1\r\n20\r\n\r\n");
-    Write(QStringLiteral("C:\\t\\empty1"), "");
-    Write(QStringLiteral("C:\\t\\empty2"), "");
+    WriteBytes(QStringLiteral("C:\\t\\a"), "1\r\n20\r\n");
+    WriteBytes(QStringLiteral("C:\\t\\same"), "1\r\n20\r\n");
+    WriteBytes(QStringLiteral("C:\\t\\other"), "1\r\n21\r\n");
+    WriteBytes(QStringLiteral("C:\\t\\longer"), "1\r\n20\r\n\r\n");
+    WriteBytes(QStringLiteral("C:\\t\\empty1"), "");
+    WriteBytes(QStringLiteral("C:\\t\\empty2"), "");
     struct Case { const char* a; const char* b; bool equal; };
     const Case cases[] = {
         {"C:\\t\\a", "C:\\t\\same", true},

@@ -9,24 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/testfiles.h"
+
 namespace {
 
 QString fixture(const char* name)
 {
     return QStringLiteral(TRV_FIXTURES "/") + QLatin1String(name);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 bool blanksOnly(const QString& text)
@@ -173,7 +162,7 @@ TEST(SettingsStore, SavesAndLoadsAllLines)
 
     QString error;
     ASSERT_TRUE(store.save(path, &error)) << error.toStdString();
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = ReadBytes(path);
     EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
     EXPECT_EQ(rtf::readParagraphs(bytes)->size(), 83);
 
@@ -214,7 +203,7 @@ TEST(SettingsStore, AcceptsAPlainTextFileOf54Lines)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Nastroiki.trvN"));
     ASSERT_TRUE(store.save(path, &error)) << error.toStdString();
-    EXPECT_EQ(rtf::readParagraphs(readAll(path)), store.lines());
+    EXPECT_EQ(rtf::readParagraphs(ReadBytes(path)), store.lines());
 }
 
 TEST(SettingsStore, PadsAShortFileWithTemplateLines)
@@ -249,7 +238,7 @@ TEST(SettingsStore, SplitsPlainTextAtEachLineEnding)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.txt"));
     for (const Case& c : cases) {
-        writeAll(path, c.bytes);
+        WriteBytes(path, c.bytes);
         SettingsStore store;
         ASSERT_TRUE(store.load(path, nullptr));
         ASSERT_EQ(store.count(), 54);
@@ -259,7 +248,7 @@ TEST(SettingsStore, SplitsPlainTextAtEachLineEnding)
             << c.bytes.toStdString();
     }
 
-    writeAll(path, QByteArray());
+    WriteBytes(path, QByteArray());
     SettingsStore store;
     ASSERT_TRUE(store.load(path, nullptr));
     EXPECT_EQ(store.lines(), SettingsStore::templateLines().mid(0, 54));

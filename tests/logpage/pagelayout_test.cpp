@@ -8,20 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/testfiles.h"
+
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 const QString kFixtures = QStringLiteral(TRV_FIXTURES);
 
