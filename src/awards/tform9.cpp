@@ -16,27 +16,15 @@ namespace {
 
 const QString kViewMode = QStringLiteral("Просмотр данных по дипломам");
 
-TSpeedButton* SpeedButton(TForm9* form, TWinControl* parent, const char* name, const QString& caption,
-                          int left, int width, std::function<void()> handler)
+// The window's buttons sit in one row on their panel.
+template <class Button>
+Button* RowButton(TForm9* form, TWinControl* parent, const char* name, const QString& caption, int left, int width,
+                  std::function<void()> handler)
 {
-    auto* b = new TSpeedButton(form);
-    b->SetName(QString::fromLatin1(name));
-    b->SetParent(parent);
+    auto* b = CreateControl<Button>(form, parent, name);
     b->SetBounds(left, 34, width, 28);
     b->SetCaption(caption);
-    b->OnClick = [handler](TComponent*) { handler(); };
-    return b;
-}
-
-TButton* BitBtn(TForm9* form, TWinControl* parent, const char* name, const QString& caption, int left, int width,
-                std::function<void()> handler)
-{
-    auto* b = new TButton(form);
-    b->SetName(QString::fromLatin1(name));
-    b->SetParent(parent);
-    b->SetBounds(left, 34, width, 28);
-    b->SetCaption(caption);
-    b->OnClick = [handler](TComponent*) { handler(); };
+    b->OnClick = [handler = std::move(handler)](TComponent*) { handler(); };
     return b;
 }
 
@@ -82,25 +70,25 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     Label11->Font()->SetStyle(fsBold);
     Label11->SetCaption(QStringLiteral("Выбрана информация для позывного - "));
 
-    SpeedButton3 = SpeedButton(this, AutoPanel1, "SpeedButton3", QStringLiteral("Создать"), 4, 70, [this] { SpeedButton3Click(); });
-    SpeedButton6 = SpeedButton(this, AutoPanel1, "SpeedButton6", QStringLiteral("Открыть"), 76, 70, [this] { SpeedButton6Click(); });
-    SpeedButton7 = SpeedButton(this, AutoPanel1, "SpeedButton7", QStringLiteral("Сохранить"), 148, 76, [this] { SpeedButton7Click(); });
-    SpeedButton9 = SpeedButton(this, AutoPanel1, "SpeedButton9", QStringLiteral("ОК"), 226, 44, [this] { SpeedButton9Click(); });
-    BitBtn3 = BitBtn(this, AutoPanel1, "BitBtn3", QStringLiteral("Выход"), 272, 64, [this] { BitBtn3Click(); });
-    BitBtn4 = BitBtn(this, AutoPanel1, "BitBtn4", QStringLiteral("Закрыть "), 338, 70, [this] { BitBtn4Click(); });
+    SpeedButton3 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton3", QStringLiteral("Создать"), 4, 70, [this] { SpeedButton3Click(); });
+    SpeedButton6 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton6", QStringLiteral("Открыть"), 76, 70, [this] { SpeedButton6Click(); });
+    SpeedButton7 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton7", QStringLiteral("Сохранить"), 148, 76, [this] { SpeedButton7Click(); });
+    SpeedButton9 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton9", QStringLiteral("ОК"), 226, 44, [this] { SpeedButton9Click(); });
+    BitBtn3 = RowButton<TButton>(this, AutoPanel1, "BitBtn3", QStringLiteral("Выход"), 272, 64, [this] { BitBtn3Click(); });
+    BitBtn4 = RowButton<TButton>(this, AutoPanel1, "BitBtn4", QStringLiteral("Закрыть "), 338, 70, [this] { BitBtn4Click(); });
     BitBtn4->Font()->SetColor(clBlack);
-    BitBtn1 = BitBtn(this, AutoPanel1, "BitBtn1", QStringLiteral("Добавить в список"), 420, 130, [this] { BitBtn1Click(); });
+    BitBtn1 = RowButton<TButton>(this, AutoPanel1, "BitBtn1", QStringLiteral("Добавить в список"), 420, 130, [this] { BitBtn1Click(); });
     BitBtn1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { BitBtn1MouseMove(); };
-    SpeedButton2 = SpeedButton(this, AutoPanel1, "SpeedButton2", QStringLiteral("Удалить из списка"), 552, 130, [this] { SpeedButton2Click(); });
-    SpeedButton4 = SpeedButton(this, AutoPanel1, "SpeedButton4", QStringLiteral("▲"), 684, 28, [this] { SpeedButton4Click(); });
+    SpeedButton2 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton2", QStringLiteral("Удалить из списка"), 552, 130, [this] { SpeedButton2Click(); });
+    SpeedButton4 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton4", QStringLiteral("▲"), 684, 28, [this] { SpeedButton4Click(); });
     SpeedButton4->SetHint(QStringLiteral("К началу таблицы"));
-    SpeedButton5 = SpeedButton(this, AutoPanel1, "SpeedButton5", QStringLiteral("▼"), 714, 28, [this] { SpeedButton5Click(); });
+    SpeedButton5 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton5", QStringLiteral("▼"), 714, 28, [this] { SpeedButton5Click(); });
     SpeedButton5->SetHint(QStringLiteral("К последней записи"));
     // Printing and the memo belong to the award services; their buttons stand here.
-    SpeedButton8 = SpeedButton(this, AutoPanel1, "SpeedButton8", QStringLiteral("Печать"), 752, 70, [] {});
-    BitBtn2 = BitBtn(this, AutoPanel1, "BitBtn2", QStringLiteral("Памятка"), 824, 80, [] {});
+    SpeedButton8 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton8", QStringLiteral("Печать"), 752, 70, [] {});
+    BitBtn2 = RowButton<TButton>(this, AutoPanel1, "BitBtn2", QStringLiteral("Памятка"), 824, 80, [] {});
     // The points sum is run by the other commands, never by the operator.
-    SpeedButton1 = SpeedButton(this, AutoPanel1, "SpeedButton1", QString(), 906, 20, [this] { SpeedButton1Click(); });
+    SpeedButton1 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton1", QString(), 906, 20, [this] { SpeedButton1Click(); });
     SpeedButton1->SetVisible(false);
 
     Edit3 = Field(this, AutoPanel1, "Edit3", Label1, QStringLiteral("Страница диплома"), 4, 420);
