@@ -173,3 +173,20 @@ bool SettingsStore::save(const QString& hostPath, QString* errorText) const
                          .arg(platform::programPath(hostPath), reason);
     return false;
 }
+
+std::optional<SettingsStore::WindowRectangle> SettingsStore::windowRectangle(int first) const
+{
+    const auto top = wholeNumber(first), left = wholeNumber(first + 1);
+    const auto height = wholeNumber(first + 2), width = wholeNumber(first + 3);
+    if (!top || !left || !height || !width)
+        return std::nullopt;
+    return WindowRectangle{*top, *left, *height, *width};
+}
+
+void SettingsStore::setWindowRectangle(int first, const WindowRectangle& r)
+{
+    setLine(first, QString::number(r.top));
+    setLine(first + 1, QString::number(r.left));
+    setLine(first + 2, QString::number(r.height));
+    setLine(first + 3, QString::number(r.width));
+}

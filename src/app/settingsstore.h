@@ -34,6 +34,16 @@ public:
     // Strict decimal whole number (optional sign, surrounding blanks); nullopt when not one.
     std::optional<int> wholeNumber(int index) const;
 
+    // A window's rectangle in four lines Top, Left, Height, Width; nullopt when any of them is
+    // not a whole number (only a hand-edited file holds such lines), so the window keeps its
+    // design geometry.
+    struct WindowRectangle {
+        int top = 0, left = 0, height = 0, width = 0;
+        bool operator==(const WindowRectangle&) const = default;
+    };
+    std::optional<WindowRectangle> windowRectangle(int first) const;
+    void setWindowRectangle(int first, const WindowRectangle& rectangle);
+
     // hostPath is an already mapped host path. On success the content is replaced by the
     // file's lines (RTF, or plain Windows-1251 text); on failure it stays as it was.
     bool load(const QString& hostPath, QString* errorText);

@@ -67,12 +67,8 @@ void TForm1::N94Click()
 void TForm1::StoreWindowRectangles()
 {
     const std::pair<int, TForm*> windows[] = {{40, Form5}, {44, Form34}, {48, Form35}};
-    for (const auto& [first, form] : windows) {
-        settings_.setLine(first, QString::number(form->Top()));
-        settings_.setLine(first + 1, QString::number(form->Left()));
-        settings_.setLine(first + 2, QString::number(form->Height()));
-        settings_.setLine(first + 3, QString::number(form->Width()));
-    }
+    for (const auto& [first, form] : windows)
+        settings_.setWindowRectangle(first, {form->Top(), form->Left(), form->Height(), form->Width()});
 }
 
 void TForm1::N9Click()

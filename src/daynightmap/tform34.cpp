@@ -236,12 +236,8 @@ void TForm34::FormShow()
                   panel - 5);
     }
     SettingsStore& settings = Form1->Settings();
-    if (Form1->N93->Checked()) {
-        SetTop(StrToInt(settings.line(44)));
-        SetLeft(StrToInt(settings.line(45)));
-        SetHeight(StrToInt(settings.line(46)));
-        SetWidth(StrToInt(settings.line(47)));
-    }
+    if (const auto kept = Form1->N93->Checked() ? settings.windowRectangle(44) : std::nullopt)
+        SetBounds(kept->left, kept->top, kept->width, kept->height);
     const std::pair<const char*, TMenuItem*> maps[] = {{"1", N11}, {"2", N21}, {"3", N31}, {"4", N41}};
     for (const auto& [line35, item] : maps) {
         if (settings.line(35) == QLatin1String(line35))

@@ -100,13 +100,9 @@ void TForm5::PlaceWindow()
         SetBounds(2, lowerTop, Screen->Width() - 4, lowerHeight);
         return;
     }
-    if (Form1->N93->Checked()) {
-        const SettingsStore& s = Form1->Settings();
-        const int top = StrToInt(s.line(40));
-        const int left = StrToInt(s.line(41));
-        const int height = StrToInt(s.line(42));
-        const int width = StrToInt(s.line(43));
-        SetBounds(left, top, width, height);
+    const auto kept = Form1->N93->Checked() ? Form1->Settings().windowRectangle(40) : std::nullopt;
+    if (kept) {
+        SetBounds(kept->left, kept->top, kept->width, kept->height);
     } else {
         SetBounds(2, lowerTop, int(Round(Screen->Width() / 2.0)) + 133, lowerHeight);
     }

@@ -144,16 +144,15 @@ TEST_F(ProgramTest, ShowPlacesTheMapAlongTheBottomOrWhereItWasKept)
     EXPECT_EQ(Form34->BoundsRect(), Rect(50, 100, 690, 420));
     Form34->Hide();
 
-    // A damaged line stops the show's steps where it stands.
+    // A damaged line leaves the map where it is (the log page is showing), and the rest of
+    // the show goes on.
     Form1->Settings().setLine(44, QStringLiteral("120"));
     Form1->Settings().setLine(46, QStringLiteral("x"));
     Form1->Settings().setLine(36, QStringLiteral("6"));
     Form34->Show();
-    EXPECT_EQ(Form34->Top(), 120);
-    EXPECT_EQ(Form34->Height(), 320);
-    ASSERT_EQ(Responder().boxes.size(), 1u);
-    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("'x' is not a valid integer value."));
-    EXPECT_EQ(Form34->UtcOffsetHours, 3);
+    EXPECT_EQ(Form34->BoundsRect(), Rect(50, 100, 690, 420));
+    EXPECT_TRUE(Responder().boxes.empty());
+    EXPECT_EQ(Form34->UtcOffsetHours, 6);
 }
 
 TEST_F(ProgramTest, TickComputesEverySecondAndTheMoonTerminatorChangesOnlyTheOutline)

@@ -41,6 +41,8 @@ TEST_F(ProgramTest, ShowingThePageWindowPlacesItAndSetsTheGridAndTheMainWindow)
         {"maximised wins over remembered (lines 40-43 not read)", "yes", "1", {{40, "x"}}, 2, -1, 1276, -1},
         {"remembered", "no", "1", {{40, "30"}, {41, "40"}, {42, "300"}, {43, "500"}}, 40, 30, 500, 300},
         {"half the screen", "no", "0", {}, 2, -1, 1280 / 2 + 133, -1},
+        {"a damaged remembered line keeps the design place", "no", "1",
+         {{40, "10"}, {41, "abc"}, {42, "300"}, {43, "500"}}, 2, -1, 1280 / 2 + 133, -1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -74,18 +76,6 @@ TEST_F(ProgramTest, ShowingThePageWindowPlacesItAndSetsTheGridAndTheMainWindow)
         TearDown();
     }
     SetUp();
-}
-
-TEST_F(ProgramTest, ADamagedPositionLineIsReportedAndStopsTheShowing)
-{
-    WriteSettings({{33, "no"}, {38, "1"}, {40, "10"}, {41, "abc"}, {42, "300"}, {43, "500"}});
-    Start();
-    Form5->Show();
-    ASSERT_EQ(Responder().boxes.size(), 1u);
-    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("'abc' is not a valid integer value."));
-    EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
-    EXPECT_EQ(Form5->Label1->Caption(), QString());   // the later steps did not run
-    EXPECT_FALSE(Form1->KeyPreview());
 }
 
 TEST_F(ProgramTest, ClosingThePageWindowEmptiesThePageAndResetsTheMainWindow)
