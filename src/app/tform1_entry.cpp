@@ -37,9 +37,11 @@ void FilterKey(KeyFilter filter, QChar& key)
         key = QChar();
 }
 
-// The log page window's hidden auto-fill button belongs to that window; it is called here once
-// the window has it.
-void RunPageAutoFill() {}
+// The log page window's hidden auto-fill button: its handler is set by the grid tools.
+void RunPageAutoFill()
+{
+    Form5->Button5->Click();
+}
 
 // The correspondent window looks the callsign up once it is built; until then nothing more.
 void LookUpCorrespondent(const QString&) {}
@@ -286,6 +288,9 @@ void TForm1::SpeedButton1MouseUp()
 
 void TForm1::FormKeyDown(int& key, TShiftState)
 {
+    // Another key going down ends the held Enter, also when its release went to a message box.
+    if (key != VK_RETURN)
+        EnterAdded = false;
     const TStringGrid* grid = Form5->StringGrid1;
     if (grid->RowCount() < 3 || grid->ColCount() != 14)
         return;

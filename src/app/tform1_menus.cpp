@@ -114,7 +114,7 @@ void TForm1::BuildPopupMenu()
 
     RDA2 = CreateMenuItem(this, "RDA2", QStringLiteral("Определение RDA района"), [] { Form8->ShowModal(); });
     N29 = CreateMenuItem(this, "N29", QStringLiteral("Фонетический алфавит"), [] { Form10->Show(); });
-    N5 = CreateMenuItem(this, "N5", QStringLiteral("Коррекция  даты и времени Вашего ПК"), [this] { N5Click(); });
+    N5 = CreateMenuItem(this, "N5", QStringLiteral("Коррекция даты и времени Вашего ПК"), [this] { N5Click(); });
     N40 = CreateMenuItem(this, "N40", QStringLiteral("Календарь"), [] { Form23->ShowModal(); });
     N84 = CreateMenuItem(this, "N84", QStringLiteral("Экранная лупа"), [this] { N77Click(); });
     N34 = CreateMenuItem(this, "N34", QStringLiteral("Занести в диплом"), [this] { ToolButton5Click(); });

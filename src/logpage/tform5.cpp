@@ -100,6 +100,7 @@ void TForm5::PlaceWindow()
         SetBounds(2, lowerTop, Screen->Width() - 4, lowerHeight);
         return;
     }
+    // A damaged remembered position gives the default place rather than a half-set-up page.
     const auto kept = Form1->N93->Checked() ? Form1->Settings().windowRectangle(40) : std::nullopt;
     if (kept) {
         SetBounds(kept->left, kept->top, kept->width, kept->height);
@@ -119,7 +120,7 @@ void TForm5::ShowCompanionWindows()
 
 void TForm5::FormShow()
 {
-    PlaceWindow();   // a damaged position line stops the showing here, reported by the handler
+    PlaceWindow();
     Label1->SetCaption(platform::shortDate(platform::clock().now().date()));
     ApplyGridFontSize();
     Form1->SpeedButton6->SetCaption(QStringLiteral("Сделать выборку"));

@@ -11,7 +11,8 @@ void Moved(TWinControl* control)
     if (!control || (control->ComponentState() & TComponent::csDestroying))
         return;
     TForm* form = control->ParentForm();
-    if (!form || form == control)
+    // A form being torn down takes no more focus moves: its handlers may reach freed members.
+    if (!form || form == control || (form->ComponentState() & TComponent::csDestroying))
         return;
     TWinControl* old = form->ActiveControl();
     if (old == control)

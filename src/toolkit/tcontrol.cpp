@@ -12,9 +12,36 @@
 #include <QMouseEvent>
 #include <QVariant>
 
+#include <cstring>
+
 namespace {
 const char* const kControlProperty = "trvControl";
+
+// Qt offers a key that a widget leaves unused to each parent widget in turn; the classic
+// platform gives it to the focused control alone (after its form's preview). The first bridge
+// to see a key remembers it, so that the bridges of the parents let it pass untouched.
+struct KeyInFlight {
+    const QKeyEvent* event = nullptr;
+    QPointer<QWidget> receiver;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 timestamp = 0;
+};
+KeyInFlight g_keyInFlight;
+
+KeyInFlight KeyOf(QObject* watched, const QKeyEvent* event)
+{
+    return {event, qobject_cast<QWidget*>(watched), event->type(), event->key(), event->timestamp()};
 }
+
+bool PassedOnFromChild(QObject* watched, const QKeyEvent* event)
+{
+    const KeyInFlight& k = g_keyInFlight;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && k.event == event && k.receiver && k.receiver != widget && widget->isAncestorOf(k.receiver)
+        && k.type == event->type() && k.key == event->key() && k.timestamp == event->timestamp();
+}
+} // namespace
 
 // ---------------------------------------------------------------- bridge
 
@@ -33,14 +60,22 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         Mouse(watched, static_cast<QMouseEvent*>(event));
         return false;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (PassedOnFromChild(watched, key))
+            return false;
+        const KeyInFlight mine = KeyOf(watched, key);
+        g_keyInFlight = mine;
         if (reinjecting_)
             return false;
         // A held key gives repeated key-downs and one key-up, as on the classic platform;
         // X11 pairs every repeat with a release of its own.
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        if (event->type() == QEvent::KeyRelease && key->isAutoRepeat())
             return false;
-        return Key(watched, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+        const bool handled = Key(watched, key, event->type() == QEvent::KeyPress);
+        g_keyInFlight = mine;   // a handler's own loop (a modal window) may have seen other keys
+        return handled;
+    }
     case QEvent::ContextMenu:
         if (TPopupMenu* menu = c->PopupMenu()) {
             menu->Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -102,7 +137,7 @@ bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
         return false;
     TForm* form = control->ParentForm();
     const TShiftState shift = ShiftFromQt(event->modifiers());
-    int key = VirtualKeyFromQt(event->key());
+    int key = VirtualKeyOf(event);
     if (key != 0) {
         if (form && form != control && form->KeyPreview())
             down ? form->DoKeyDown(key, shift) : form->DoKeyUp(key, shift);
@@ -169,10 +204,6 @@ TControl::~TControl()
         auto& siblings = parent_->controls_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    if (auto* w = dynamic_cast<TWinControl*>(this))
-        for (TControl* child : w->controls_)
-            child->parent_ = nullptr;
-    FocusTracker::Forget(this);
     if (bridge_)
         bridge_->Detach();
     if (widget_) {
@@ -358,7 +389,17 @@ TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, w
         widget->setFocusPolicy(Qt::StrongFocus);
 }
 
-TWinControl::~TWinControl() = default;
+TWinControl::~TWinControl()
+{
+    // Done here rather than in ~TControl, where this object no longer is a TWinControl.
+    SetState(ComponentState() | csDestroying);
+    while (!Components().empty())
+        delete Components().back();
+    for (TControl* child : controls_)
+        child->parent_ = nullptr;
+    controls_.clear();
+    FocusTracker::Forget(this);
+}
 
 bool TWinControl::CanFocus() const
 {
@@ -491,6 +532,27 @@ int VirtualKeyFromQt(int k)
     case Qt::Key_Delete: return VK_DELETE;
     default: return 0;
     }
+}
+
+int VirtualKeyOf(const QKeyEvent* event)
+{
+    if (const int key = VirtualKeyFromQt(event->key()))
+        return key;
+    // X keycodes of the main block (evdev code + 8), by row, and the classic codes of their keys.
+    struct Row { quint32 first; const char* keys; };
+    static constexpr Row rows[] = {
+        {10, "1234567890\xBD\xBB"},
+        {24, "QWERTYUIOP\xDB\xDD"},
+        {38, "ASDFGHJKL\xBA\xDE\xC0"},
+        {51, "\xDCZXCVBNM\xBC\xBE\xBF"},
+    };
+    const quint32 code = event->nativeScanCode();
+    for (const Row& row : rows) {
+        const auto length = quint32(std::strlen(row.keys));
+        if (code >= row.first && code < row.first + length)
+            return static_cast<unsigned char>(row.keys[code - row.first]);
+    }
+    return 0;
 }
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers m, Qt::MouseButtons b)

@@ -14,6 +14,7 @@ class TWinControl;
 class TForm;
 class TPopupMenu;
 class ControlBridge;
+class QKeyEvent;
 
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
 using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -101,7 +102,8 @@ private:
     friend class TWinControl;
 
     QPointer<QWidget> widget_;
-    ControlBridge* bridge_ = nullptr;
+    // The bridge is a child of the widget; a parent widget that dies first takes both along.
+    QPointer<ControlBridge> bridge_;
     TWinControl* parent_ = nullptr;
     QString caption_;
     QString hint_;
@@ -159,4 +161,7 @@ private:
 
 // Converts a Qt key to the virtual key code the handlers test for (0 when it has none).
 int VirtualKeyFromQt(int qtKey);
+// The same for a key event; a key Qt names by another layout's character (a Cyrillic letter)
+// or by punctuation gets the code of its place on the keyboard, as the classic platform gives it.
+int VirtualKeyOf(const QKeyEvent* event);
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);

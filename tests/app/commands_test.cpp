@@ -131,3 +131,31 @@ TEST_F(ProgramTest, MenuItemsOpenTheirWindows)
         }
     }
 }
+
+TEST_F(ProgramTest, MenuItemsCarryTheirCaptionsAndShortcuts)
+{
+    Start();
+    struct Case { TMenuItem* item; const char* caption; QKeySequence shortcut; };
+    const Case cases[] = {
+        {Form1->N9, "Выход     Alt+F4", {}},
+        {Form1->N12, "  О программе TRV ... ", {}},
+        {Form1->N20, "  Помощь ", QKeySequence(Qt::Key_F1)},
+        {Form1->N27, "Краткий Англо-Русский разговорник", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {Form1->N28, "Фонетический алфавит", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {Form1->RDA1, "Определение RDA района", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {Form1->N69, "Календарь", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K)},
+        {Form1->N67, "Проверка поправки согласно GMT", {}},
+        {Form1->N68, "Коррекция  даты и времени Вашего ПК", {}},
+        {Form1->N5, "Коррекция даты и времени Вашего ПК", {}},   // the popup's has one blank
+        {Form1->N15, "Просмотр данных по дипломам", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)},
+        {Form1->N30, "Занести данные", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {Form1->N34, "Занести в диплом", {}},
+        {Form1->N47, "Показывать информацию о последнем QSO c корреспондентом", {}},
+        {Form1->N88, "Показывать дополнения при загрузке страницы ( ниже выбрать )", {}},
+        {Form1->N93, "Запоминать положения окон ( при открытии восстанавливать )", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.item->Caption(), QString::fromUtf8(c.caption)) << c.item->Name().toStdString();
+        EXPECT_EQ(c.item->ShortCut(), c.shortcut) << c.item->Name().toStdString();
+    }
+}

@@ -337,6 +337,42 @@ TEST_F(ProgramTest, HeldEnterAddsOneContactAndWritesItAtOnce)
     EXPECT_EQ(sound->played, QList<Played>{kRefusedKey});
 }
 
+TEST_F(ProgramTest, AnEnterWhoseReleaseWasLostStillAddsTheNextContact)
+{
+    Start();
+    Form1->SetKeyPreview(true);
+    FillPage(1);
+    FillFields();
+    SendKey(Form1->ComboBox4, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Form5->StringGrid1->RowCount(), 4);
+    // The release went elsewhere (a message box took the keyboard); the operator types on.
+    Form1->ComboBox4->SetText(QStringLiteral("UA9A"));
+    SendKey(Form1->ComboBox4, QEvent::KeyPress, Qt::Key_A, QStringLiteral("A"));
+    SendKey(Form1->ComboBox4, QEvent::KeyRelease, Qt::Key_A, QStringLiteral("A"));
+    SendKey(Form1->ComboBox4, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Form5->StringGrid1->RowCount(), 5);
+    EXPECT_EQ(Form5->StringGrid1->Cells(3, 3), QStringLiteral("UA9AA"));
+}
+
+TEST_F(ProgramTest, EveryAddPathRunsThePageAutoFill)
+{
+    Start();
+    int runs = 0;
+    Form5->Button5->OnClick = [&runs](TComponent*) { ++runs; };
+    FillPage(1);
+    FillFields();
+    Form1->ComboBox4Exit();
+    EXPECT_EQ(runs, 1) << "leaving the callsign";
+    Form1->SpeedButton1MouseDown();
+    Form1->SpeedButton1MouseUp();
+    EXPECT_EQ(runs, 2) << "adding with the mouse";
+    FillFields();
+    int enter = VK_RETURN;
+    Form1->FormKeyDown(enter, 0);
+    Form1->FormKeyUp(enter, 0);
+    EXPECT_EQ(runs, 4) << "Enter runs it, then the callsign exit runs it again";
+}
+
 TEST_F(ProgramTest, EnterOnAViewOnlyGridNeitherAddsNorClears)
 {
     Start();

@@ -108,6 +108,51 @@ TEST_F(FormEvents, EnterAndExitFireOnlyForMovesInsideOneForm)
     EXPECT_EQ(form->ActiveControl(), a);
 }
 
+TEST_F(FormEvents, AControlThatDiesLeavesNoTraceInItsFormOrItsChildren)
+{
+    TForm* form = new TForm(app.get());
+    auto* a = new TEdit(form);
+    a->SetParent(form);
+    auto* b = new TEdit(form);
+    b->SetParent(form);
+    QStringList log;
+    b->OnEnter = [&](TComponent*) { log << "enter b"; };
+    form->Show();
+    a->SetFocus();
+    delete a;
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    b->SetFocus();
+    EXPECT_EQ(log, QStringList{"enter b"});
+
+    // A label placed on a panel created after it: the panel dies first, and the label then
+    // belongs to no parent.
+    auto* label = new TLabel(form);
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    label->SetParent(panel);
+    delete panel;
+    EXPECT_EQ(label->Parent(), nullptr);
+    delete form;
+}
+
+TEST_F(FormEvents, AFormBeingFreedFiresNoEnterWhenItsFocusedControlGoes)
+{
+    TForm* form = new TForm(app.get());
+    auto* a = new TEdit(form);
+    a->SetParent(form);
+    auto* b = new TEdit(form);
+    b->SetParent(form);
+    int enters = 0;
+    a->OnEnter = [&](TComponent*) { ++enters; };
+    form->Show();
+    QApplication::processEvents();
+    b->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), b->Widget());
+    enters = 0;
+    delete form;   // b goes first, and Qt hands the focus to a
+    EXPECT_EQ(enters, 0);
+}
+
 TEST_F(FormEvents, AnExceptionInAHandlerIsShownByTheDefaultHandler)
 {
     TForm* form = new TForm(app.get());
