@@ -137,6 +137,14 @@ void TForm5::FormShow()
     Form1->Label11->SetCaption(QString());
 }
 
+void TForm5::CloseByOperator()
+{
+    if (Form1->PageOpen())
+        Form1->SpeedButton9Click();
+    else
+        Close();
+}
+
 void TForm5::FormCloseQuery(bool& canClose)
 {
     canClose = true;

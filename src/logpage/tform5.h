@@ -21,6 +21,9 @@ public:
 
     void FormShow();
     void FormCloseQuery(bool& canClose);
+    // The title bar's close of an open page goes through the close-page command, which offers
+    // to save, so a page is never thrown away unasked.
+    void CloseByOperator() override;
     void StringGrid1DrawCell(int col, int row, const TRect& rect, TGridDrawState state);
     void StringGrid1MouseMove(int x, int y);
     void StringGrid1SelectCell(int col, int row, bool& canSelect);

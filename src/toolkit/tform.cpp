@@ -49,7 +49,7 @@ protected:
         // The title bar's close runs the form's own close path, which decides whether it hides.
         e->ignore();
         if (form_)
-            Dispatch([&] { form_->Close(); });
+            Dispatch([&] { form_->CloseByOperator(); });
     }
     void resizeEvent(QResizeEvent* e) override
     {

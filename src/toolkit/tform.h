@@ -82,6 +82,9 @@ public:
     void DoDeactivate();
     // The close path of the title bar, Alt+F4 and Close().
     bool CloseQuery();
+    // The operator closed the window from its title bar or with Alt+F4; a window that holds
+    // work may route this through its own command first.
+    virtual void CloseByOperator() { Close(); }
 
 private:
     friend class FormWidget;

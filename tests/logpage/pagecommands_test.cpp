@@ -305,3 +305,27 @@ TEST_F(ProgramTest, PageInformationCountsTheRecords)
     EXPECT_EQ(Form11->Label3->Caption(), QStringLiteral("Первая запись сделана в -  10:01:00 (Время ПК) - 01.01.2026"));
     EXPECT_EQ(Form11->Label4->Caption(), QStringLiteral("Последняя запись сделана в - 10:03:00 (Время ПК) - 03.01.2026"));
 }
+
+TEST_F(ProgramTest, TheTitleBarCloseOfAPageOffersToSaveIt)
+{
+    Start();
+    Form1->ToolButton3->Click();
+    AddContact(QStringLiteral("UA9XYZ"));
+    QWidget* window = Form5->Widget()->window();
+
+    window->close();   // the prompt dismissed by its close box: the page stays
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 1);
+    EXPECT_TRUE(Form5->Visible());
+    EXPECT_EQ(Form5->StringGrid1->Cells(3, 1), QStringLiteral("UA9XYZ"));
+
+    Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn2Click(); };
+    window->close();   // "Не сохранять" closes it
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 2);
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_EQ(Form5->StringGrid1->RowCount(), 2);
+
+    Form1->ToolButton3->Click();
+    window->close();   // an empty new page closes without a question
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 2);
+    EXPECT_FALSE(Form5->Visible());
+}
