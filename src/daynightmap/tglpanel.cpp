@@ -32,14 +32,17 @@ public:
 
     void ReleaseContext()
     {
-        if (!created)
+        if (!created || releasing_)
             return;
+        // The context counts as there until the handler has freed what it made in it.
+        releasing_ = true;
+        if (panel_ && context()) {
+            makeCurrent();
+            Fire(panel_->OnGLDestroy);
+            doneCurrent();
+        }
         created = false;
-        if (!panel_ || !context())
-            return;
-        makeCurrent();
-        Fire(panel_->OnGLDestroy);
-        doneCurrent();
+        releasing_ = false;
     }
 
 protected:
@@ -66,6 +69,7 @@ protected:
 
 private:
     TGLPanel* panel_;
+    bool releasing_ = false;
 };
 
 } // namespace
