@@ -145,11 +145,17 @@ TEST_F(FormEvents, AFormBeingFreedFiresNoEnterWhenItsFocusedControlGoes)
     int enters = 0;
     a->OnEnter = [&](TComponent*) { ++enters; };
     form->Show();
-    QApplication::processEvents();
+    // Other programs on the same display may hold the activation; give it to this window.
+    QApplication::setActiveWindow(form->Widget()->window());
     b->SetFocus();
     ASSERT_EQ(QApplication::focusWidget(), b->Widget());
     enters = 0;
-    delete form;   // b goes first, and Qt hands the focus to a
+    // While the form is torn down its focused control goes away, and Qt hands the focus on.
+    form->OnDestroy = [&](TComponent*) {
+        b->Widget()->hide();
+        ASSERT_EQ(QApplication::focusWidget(), a->Widget());
+    };
+    delete form;
     EXPECT_EQ(enters, 0);
 }
 
