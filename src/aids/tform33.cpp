@@ -2,6 +2,7 @@
 
 #include "aids/splashpicture.h"
 #include "platform/clock.h"
+#include "toolkit/formbuilder.h"
 
 TForm33* Form33 = nullptr;
 
@@ -14,14 +15,12 @@ TForm33::TForm33(TComponent* owner) : TForm(owner)
     const QImage picture = SplashPicture();
     SetClientSize(picture.width(), picture.height());
 
-    Image1 = new TImage(this);
-    Image1->SetParent(this);
+    Image1 = CreateControl<TImage>(this, this, "Image1");
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
     Image1->SetPicture(picture);
 
-    DclProgress1 = new TProgressBar(this);
-    DclProgress1->SetParent(this);
+    DclProgress1 = CreateControl<TProgressBar>(this, this, "DclProgress1");
     DclProgress1->SetBounds(20, picture.height() - 30, picture.width() - 40, 14);
 
     OnActivate = [this](TComponent*) { FormActivate(); };

@@ -1,6 +1,7 @@
 #include "aids/tform39.h"
 
 #include "app/tform1.h"
+#include "toolkit/formbuilder.h"
 
 TForm39* Form39 = nullptr;
 
@@ -12,19 +13,16 @@ TForm39::TForm39(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
     SetClientSize(360, 110);
 
-    Label1 = new TLabel(this);
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(12, 10, 336, 16);
     Label1->SetCaption(QStringLiteral("Укажите место для сохранения резервной копии Базы TRV"));
 
-    Edit1 = new TEdit(this);
-    Edit1->SetParent(this);
+    Edit1 = CreateControl<TEdit>(this, this, "Edit1");
     Edit1->SetBounds(12, 36, 336, 24);
     Edit1->SetText(QStringLiteral("D:\\"));
     Edit1->SetHint(QStringLiteral("Пример (  D:\\  )"));
 
-    Button1 = new TButton(this);
-    Button1->SetParent(this);
+    Button1 = CreateControl<TButton>(this, this, "Button1");
     Button1->SetBounds(248, 72, 100, 28);
     Button1->SetCaption(QStringLiteral("Создать"));
     Button1->SetHint(QStringLiteral("Создать путь для копирования базы"));

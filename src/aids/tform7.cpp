@@ -2,6 +2,7 @@
 
 #include "app/tform1.h"
 #include "platform/shell.h"
+#include "toolkit/formbuilder.h"
 
 TForm7* Form7 = nullptr;
 
@@ -14,8 +15,7 @@ TForm7::TForm7(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
     SetClientSize(400, 190);
 
-    Memo1 = new TMemo(this);
-    Memo1->SetParent(this);
+    Memo1 = CreateControl<TMemo>(this, this, "Memo1");
     Memo1->SetBounds(8, 8, 384, 120);
     Memo1->SetReadOnly(true);
     Memo1->SetLines({QString(),
@@ -25,15 +25,13 @@ TForm7::TForm7(TComponent* owner) : TForm(owner)
                      QStringLiteral(" выполните  настройку  и  перезапустите программу.  "),
                      QStringLiteral(" Извините за предоставленные  неудобства.")});
 
-    Button1 = new TButton(this);
-    Button1->SetParent(this);
+    Button1 = CreateControl<TButton>(this, this, "Button1");
     Button1->SetBounds(8, 144, 240, 30);
     Button1->SetCaption(QStringLiteral("  Настройка  разрешения экрана"));
     Button1->SetHint(QStringLiteral("Открывает панель настроeк экрана"));
     Button1->OnClick = [this](TComponent*) { Button1Click(); };
 
-    Button2 = new TButton(this);
-    Button2->SetParent(this);
+    Button2 = CreateControl<TButton>(this, this, "Button2");
     Button2->SetBounds(292, 144, 100, 30);
     Button2->SetCaption(QStringLiteral("ОК"));
     Button2->SetHint(QStringLiteral("Закрыть"));

@@ -2,6 +2,7 @@
 
 #include "app/tform1.h"
 #include "platform/sound.h"
+#include "toolkit/formbuilder.h"
 
 TForm4* Form4 = nullptr;
 
@@ -14,9 +15,7 @@ TForm4::TForm4(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetClientSize(440, 250);
 
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);
     Label1->SetBounds(12, 10, 416, 130);
@@ -26,23 +25,17 @@ TForm4::TForm4(TComponent* owner) : TForm(owner)
         "по умолчанию то подтвердите, если необходимо сохранить поправку для последующих сеансов работы то "
         "поставьте галочку и поправка будет сохранена. В процессе работы поправку можно менять по Вашему желанию."));
 
-    CheckBox1 = new TCheckBox(this);
-    CheckBox1->SetName(QStringLiteral("CheckBox1"));
-    CheckBox1->SetParent(this);
+    CheckBox1 = CreateControl<TCheckBox>(this, this, "CheckBox1");
     CheckBox1->SetBounds(12, 148, 416, 20);
     CheckBox1->SetCaption(QStringLiteral("  Сохранять выбранную поправку для последующих сеансов работы."));
 
-    BitBtn1 = new TButton(this);
-    BitBtn1->SetName(QStringLiteral("BitBtn1"));
-    BitBtn1->SetParent(this);
+    BitBtn1 = CreateControl<TButton>(this, this, "BitBtn1");
     BitBtn1->SetBounds(12, 180, 270, 28);
     BitBtn1->SetCaption(QStringLiteral("Оставить поправку GMT по умолчанию "));
     BitBtn1->SetHint(QStringLiteral("Время GMT = Времени Вашего ПК"));
     BitBtn1->SetShowHint(true);
 
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton1->SetName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->SetParent(this);
+    SpeedButton1 = CreateControl<TSpeedButton>(this, this, "SpeedButton1");
     SpeedButton1->SetBounds(300, 180, 128, 28);
     SpeedButton1->SetCaption(QStringLiteral(" Закрыть окно"));
     SpeedButton1->SetHint(QStringLiteral("Закрыть окно "));

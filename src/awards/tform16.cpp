@@ -6,6 +6,7 @@
 #include "logpage/selectedcontact.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
+#include "toolkit/formbuilder.h"
 
 TForm16* Form16 = nullptr;
 
@@ -17,18 +18,12 @@ TForm16::TForm16(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetClientSize(330, 130);
 
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 14, 200, 16);
-    Label2 = new TLabel(this);
-    Label2->SetName(QStringLiteral("Label2"));
-    Label2->SetParent(this);
+    Label2 = CreateControl<TLabel>(this, this, "Label2");
     Label2->SetBounds(16, 36, 200, 16);
 
-    ComboBox1 = new TComboBox(this);
-    ComboBox1->SetName(QStringLiteral("ComboBox1"));
-    ComboBox1->SetParent(this);
+    ComboBox1 = CreateControl<TComboBox>(this, this, "ComboBox1");
     ComboBox1->SetBounds(226, 22, 88, 24);
     QStringList items;
     for (int i = 1; i <= 100; ++i)
@@ -39,9 +34,7 @@ TForm16::TForm16(TComponent* owner) : TForm(owner)
     ComboBox1->SetText(QStringLiteral("0"));
     ComboBox1->OnKeyPress = [this](TComponent*, QChar& key) { ComboBox1KeyPress(key); };
 
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton1->SetName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->SetParent(this);
+    SpeedButton1 = CreateControl<TSpeedButton>(this, this, "SpeedButton1");
     SpeedButton1->SetBounds(16, 80, 190, 32);
     SpeedButton1->SetCaption(QStringLiteral("Введенные данные верны"));
     SpeedButton1->SetHint(QStringLiteral("Будте внимательны !!! Неверно поставленное значение  даст ошибку при подсчете "
@@ -50,9 +43,7 @@ TForm16::TForm16(TComponent* owner) : TForm(owner)
     SpeedButton1->OnMouseUp = [this](TComponent*, TMouseButton, TShiftState, int, int) { SpeedButton1MouseUp(); };
     SpeedButton1->OnClick = [this](TComponent*) { SpeedButton1Click(); };
 
-    SpeedButton2 = new TSpeedButton(this);
-    SpeedButton2->SetName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->SetParent(this);
+    SpeedButton2 = CreateControl<TSpeedButton>(this, this, "SpeedButton2");
     SpeedButton2->SetBounds(216, 80, 98, 32);
     SpeedButton2->SetCaption(QStringLiteral(" Назад"));
     SpeedButton2->SetHint(QStringLiteral("Вернуться к странице диплома без изменений "));

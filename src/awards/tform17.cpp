@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "awards/awardpage.h"
 #include "toolkit/tapplication.h"
+#include "toolkit/formbuilder.h"
 
 TForm17* Form17 = nullptr;
 
@@ -18,9 +19,7 @@ TForm17::TForm17(TComponent* owner) : TForm(owner)
     }
     SetBounds(0, 150, 1024, 500);
 
-    StringGrid2 = new TStringGrid(this);
-    StringGrid2->SetName(QStringLiteral("StringGrid2"));
-    StringGrid2->SetParent(this);
+    StringGrid2 = CreateControl<TStringGrid>(this, this, "StringGrid2");
     StringGrid2->SetColCount(kAwardColumns);
     StringGrid2->SetRowCount(2);
     StringGrid2->SetFixedRows(1);
@@ -37,13 +36,9 @@ TForm17::TForm17(TComponent* owner) : TForm(owner)
     SetAwardHeaders(*StringGrid2);
 
     // Printing and export of the page belong to the award services.
-    Button1 = new TButton(this);
-    Button1->SetName(QStringLiteral("Button1"));
-    Button1->SetParent(this);
+    Button1 = CreateControl<TButton>(this, this, "Button1");
     Button1->SetVisible(false);
-    Button2 = new TButton(this);
-    Button2->SetName(QStringLiteral("Button2"));
-    Button2->SetParent(this);
+    Button2 = CreateControl<TButton>(this, this, "Button2");
     Button2->SetVisible(false);
 
     OnShow = [this](TComponent*) { FormShow(); };

@@ -4,6 +4,7 @@
 #include "awards/awardpage.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/tstringgrid.h"
+#include "toolkit/formbuilder.h"
 
 TForm18* Form18 = nullptr;
 
@@ -15,16 +16,12 @@ TForm18::TForm18(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetClientSize(470, 210);
 
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 12, 440, 18);
     Label1->Font()->SetColor(clRed);
     Label1->Font()->SetStyle(fsBold);
 
-    Label2 = new TLabel(this);
-    Label2->SetName(QStringLiteral("Label2"));
-    Label2->SetParent(this);
+    Label2 = CreateControl<TLabel>(this, this, "Label2");
     Label2->SetAutoSize(false);
     Label2->SetWordWrap(true);
     Label2->SetBounds(16, 40, 440, 110);

@@ -50,22 +50,16 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("<TRV>   Дипломы"));
     SetBounds(0, 0, 1024, 150);
 
-    AutoPanel1 = new TPanel(this);
-    AutoPanel1->SetName(QStringLiteral("AutoPanel1"));
-    AutoPanel1->SetParent(this);
+    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->SetHeight(112);
 
-    Panel1 = new TPanel(this);
-    Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->SetParent(AutoPanel1);
+    Panel1 = CreateControl<TPanel>(this, AutoPanel1, "Panel1");
     Panel1->SetBounds(4, 2, 1000, 28);
     Panel1->SetBevelOuter(bvLowered);
     Panel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { Panel1MouseMove(); };
 
-    Label11 = new TLabel(this);
-    Label11->SetName(QStringLiteral("Label11"));
-    Label11->SetParent(Panel1);
+    Label11 = CreateControl<TLabel>(this, Panel1, "Label11");
     Label11->SetBounds(8, 6, 980, 16);
     Label11->Font()->SetStyle(fsBold);
     Label11->SetCaption(QStringLiteral("Выбрана информация для позывного - "));

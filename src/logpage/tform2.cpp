@@ -1,6 +1,7 @@
 #include "logpage/tform2.h"
 
 #include "app/forms.h"
+#include "toolkit/formbuilder.h"
 
 TForm2* Form2 = nullptr;
 
@@ -12,18 +13,14 @@ TForm2::TForm2(TComponent* owner) : TForm(owner)
     SetPosition(poMainFormCenter);
     SetClientSize(330, 120);
 
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);
     Label1->SetBounds(12, 10, 306, 64);
     Label1->Font()->SetStyle(fsBold);
     Label1->SetCaption(QStringLiteral(" Для сохранения страницы журнала необходимо заполнить хотябы одну      строчку, пустая страница будет        занимать просто место на диске!!!"));
 
-    Button1 = new TButton(this);
-    Button1->SetName(QStringLiteral("Button1"));
-    Button1->SetParent(this);
+    Button1 = CreateControl<TButton>(this, this, "Button1");
     Button1->SetBounds(128, 84, 75, 25);
     Button1->SetCaption(QStringLiteral("OK"));
     Button1->OnClick = [this](TComponent*) { Button1Click(); };

@@ -8,6 +8,7 @@
 #include "platform/locale.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
+#include "toolkit/formbuilder.h"
 
 #include <QToolTip>
 
@@ -31,9 +32,7 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 120, 798, 568);
 
-    StringGrid1 = new TStringGrid(this);
-    StringGrid1->SetName(QStringLiteral("StringGrid1"));
-    StringGrid1->SetParent(this);
+    StringGrid1 = CreateControl<TStringGrid>(this, this, "StringGrid1");
     StringGrid1->SetAlign(alClient);
     StringGrid1->SetColor(kCream);
     StringGrid1->SetFixedColor(kMoneyGreen);
@@ -58,9 +57,7 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
         StringGrid1SelectCell(col, row, canSelect);
     };
 
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetVisible(false);
 
     TButton** buttons[] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7, &Button8, &Button9};

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "platform/sound.h"
 #include "toolkit/filedialogs.h"
+#include "toolkit/formbuilder.h"
 
 TForm6* Form6 = nullptr;
 
@@ -14,22 +15,16 @@ TForm6::TForm6(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetClientSize(330, 110);
 
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(this);
+    Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 12, 300, 40);
     Label1->Font()->SetColor(clBlack);
 
-    BitBtn1 = new TButton(this);
-    BitBtn1->SetName(QStringLiteral("BitBtn1"));
-    BitBtn1->SetParent(this);
+    BitBtn1 = CreateControl<TButton>(this, this, "BitBtn1");
     BitBtn1->SetBounds(16, 70, 160, 28);
     BitBtn1->SetCaption(QStringLiteral("  Сохранить  страницу"));
     BitBtn1->OnClick = [this](TComponent*) { BitBtn1Click(); };
 
-    BitBtn2 = new TButton(this);
-    BitBtn2->SetName(QStringLiteral("BitBtn2"));
-    BitBtn2->SetParent(this);
+    BitBtn2 = CreateControl<TButton>(this, this, "BitBtn2");
     BitBtn2->SetBounds(192, 70, 120, 28);
     BitBtn2->SetCaption(QStringLiteral("Не сохранять"));
     BitBtn2->OnClick = [this](TComponent*) { BitBtn2Click(); };
