@@ -285,6 +285,12 @@ void TForm::Show()
 
 void TForm::Hide()
 {
+    // Hiding a modal window ends it as a cancel, so its loop never waits on an unseen window.
+    if (modal_) {
+        if (modalResult_ == mrNone)
+            SetModalResult(mrCancel);
+        return;
+    }
     if (!formWidget_->isVisible())
         return;
     formWidget_->hide();

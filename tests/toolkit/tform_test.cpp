@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +69,19 @@ TEST_F(FormEvents, ModalWindowReturnsItsResultAndReactivatesTheCaller)
     // Unanswered, a modal window is cancelled.
     Responder().onModal.clear();
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
+}
+
+TEST_F(FormEvents, HidingAModalWindowEndsItAsACancel)
+{
+    TForm* dialog = new TForm(app.get());
+    // Without a responder the nested loop runs; a timer hides the window from inside it, and a
+    // later one ends a loop that would otherwise wait for ever.
+    dialogs::SetResponder(nullptr);
+    QTimer::singleShot(0, dialog->Widget(), [dialog] { dialog->Hide(); });
+    QTimer::singleShot(2000, dialog->Widget(), [dialog] { dialog->SetModalResult(mrAbort); });
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_FALSE(dialog->Visible());
+    dialogs::SetResponder(&Responder());
 }
 
 TEST_F(FormEvents, ButtonWithModalResultEndsTheModalWindow)
