@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/shell.h"
+#include "toolkit/formbuilder.h"
 
 #include <QFont>
 #include <QImage>
@@ -35,12 +36,10 @@ void TForm1::BuildClock()
     const auto items = GmtCorrectionItems();
     for (size_t i = 0; i < items.size(); ++i) {
         const GmtCorrectionItem& entry = items[i];
-        auto* item = new TMenuItem(this);
-        item->SetName(QString::fromLatin1(entry.name));
-        item->SetCaption(entry.caption);
-        item->OnClick = [this, hours = entry.hours, status = entry.statusText](TComponent*) {
-            GmtCorrectionClick(hours, status);
-        };
+        TMenuItem* item = CreateMenuItem(this, entry.name, entry.caption,
+                                         [this, hours = entry.hours, status = entry.statusText] {
+                                             GmtCorrectionClick(hours, status);
+                                         });
         if (int(i) == kNoCorrectionItem)
             GMT1->AddSeparator();
         GMT1->Add(item);
@@ -88,7 +87,7 @@ void TForm1::GmtCorrectionClick(int hours, const QString& statusText)
 
 void TForm1::N5Click()
 {
-    platform::shell().runCommand(QStringLiteral("control date/time"));
+    N68Click();
 }
 
 void TForm1::N68Click()

@@ -102,6 +102,14 @@ QStringList QtFilters(const QString& filter)
 
 } // namespace
 
+QString DefaultSuffix(const QString& defaultExt)
+{
+    QString ext = defaultExt;
+    if (ext.startsWith(QLatin1Char('.')))
+        ext.remove(0, 1);
+    return ext.left(3);
+}
+
 QString FileDialog(const FileDialogRequest& request)
 {
     if (g_responder)
@@ -117,8 +125,9 @@ QString FileDialog(const FileDialogRequest& request)
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    if (!request.defaultExt.isEmpty())
-        dialog.setDefaultSuffix(request.defaultExt);
+    const QString suffix = DefaultSuffix(request.defaultExt);
+    if (!suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(QFileInfo(platform::hostPath(request.fileName)).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -48,6 +48,10 @@ int MessageBox(const QString& text, const QString& caption, int flags);
 void ShowMessage(const QString& text);
 QString FileDialog(const FileDialogRequest& request);
 
+// The ending a file dialog adds to a bare name: the first three characters of the default
+// extension, as the classic dialogs take them ("trv|txt" gives "trv").
+QString DefaultSuffix(const QString& defaultExt);
+
 } // namespace dialogs
 
 // The classic free function: a plain message window titled with the application title.
