@@ -15,6 +15,7 @@ void TForm1::FormCreate()
     // second, never shown instance later.
     {
         auto* splash = new TForm33(Application);
+        splash->DoCreate();
         splash->Show();
         splash->Repaint();
         splash->Hide();

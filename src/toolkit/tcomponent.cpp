@@ -4,8 +4,12 @@
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
 {
-    if (owner_)
+    if (owner_) {
         owner_->components_.push_back(this);
+        // A component built while its owner loads is part of that load.
+        if (owner_->state_ & csLoading)
+            state_ |= csLoading;
+    }
 }
 
 TComponent::~TComponent()
@@ -32,4 +36,15 @@ TComponent* TComponent::FindComponent(const QString& name) const
         if (c->name_.compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
+}
+
+void TComponent::LoadTree()
+{
+    // A Loaded handler may create components; those are built at run time, not loaded.
+    const std::vector<TComponent*> loading = components_;
+    for (TComponent* c : loading)
+        if (c->state_ & csLoading)
+            c->LoadTree();
+    if (state_ & csLoading)
+        Loaded();
 }

@@ -25,8 +25,11 @@ public:
     void SetTag(long tag) { tag_ = tag; }
     unsigned ComponentState() const { return state_; }
 
-    // Called once the owner's constructor has built its components.
+    // Called once the owner's constructor has built its components; csLoading holds until then.
     virtual void Loaded() { state_ &= ~csLoading; }
+    // Ends loading for the owned components that are still loading (creation order, each one's
+    // own components first) and then for this one.
+    void LoadTree();
 
 protected:
     void SetState(unsigned state) { state_ = state; }

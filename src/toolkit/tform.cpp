@@ -70,6 +70,7 @@ private:
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr)
 {
+    SetState(ComponentState() | csLoading);
     formWidget_ = new FormWidget(this);
     AttachWidget(formWidget_->Client());
     formWidget_->Client()->setFocusPolicy(Qt::NoFocus);
@@ -94,7 +95,7 @@ TForm::~TForm()
 
 void TForm::DoCreate()
 {
-    Loaded();
+    LoadTree();
     Fire(OnCreate, this);
 }
 
