@@ -16,15 +16,36 @@ TStringGrid& PageGrid()
     return *Form5->StringGrid1;
 }
 
-// The cell commands act only on a cell of a record row of the page now shown.
-bool SelectedCellIsRecord()
+// The cell commands act only on a cell of a record row of the page now shown; on any other
+// selection they beep.
+bool SelectedRecordCellOrBeep()
 {
-    return IsRecordRow(PageGrid(), SelectedRow) && SelectedCol >= 0 && SelectedCol < PageGrid().ColCount();
+    if (IsRecordRow(PageGrid(), SelectedRow) && SelectedCol >= 0 && SelectedCol < PageGrid().ColCount())
+        return true;
+    platform::sound().beep();
+    return false;
 }
 
-QString SelectedCellNow()
+// The selected cell's text as it stands now (it may have been edited or pasted into since it was
+// selected) goes into `clipboard`; while the clipboard holds text its paste item is enabled and
+// its copy item disabled.
+bool CopySelectedCell(QString& clipboard, TMenuItem* copyItem, TMenuItem* pasteItem)
 {
-    return PageGrid().Cells(SelectedCol, SelectedRow);
+    if (!SelectedRecordCellOrBeep())
+        return false;
+    clipboard = PageGrid().Cells(SelectedCol, SelectedRow);
+    pasteItem->SetEnabled(!clipboard.isEmpty());
+    copyItem->SetEnabled(clipboard.isEmpty());
+    return true;
+}
+
+bool PasteIntoSelectedCell(const QString& text)
+{
+    if (!SelectedRecordCellOrBeep())
+        return false;
+    PageGrid().SetCell(SelectedCol, SelectedRow, text);
+    Form1->Button1Click();
+    return true;
 }
 
 } // namespace
@@ -147,61 +168,35 @@ void TForm1::SpeedButton11Click()
 
 void TForm1::N56Click()
 {
-    if (!SelectedCellIsRecord()) {
-        platform::sound().beep();
+    if (!CopySelectedCell(CellBuffer, N56, N58))
         return;
-    }
-    CellBuffer = SelectedCellNow();
-    N58->SetEnabled(!CellBuffer.isEmpty());
     PageGrid().SetCell(SelectedCol, SelectedRow, QString());
-    N56->SetEnabled(CellBuffer.isEmpty());
     Button1Click();
 }
 
 void TForm1::N57Click()
 {
-    if (!SelectedCellIsRecord()) {
-        platform::sound().beep();
-        return;
-    }
-    CellBuffer = SelectedCellNow();
-    N58->SetEnabled(!CellBuffer.isEmpty());
-    N57->SetEnabled(CellBuffer.isEmpty());
+    CopySelectedCell(CellBuffer, N57, N58);
 }
 
 void TForm1::N58Click()
 {
-    if (!SelectedCellIsRecord()) {
-        platform::sound().beep();
+    if (!PasteIntoSelectedCell(CellBuffer))
         return;
-    }
-    PageGrid().SetCell(SelectedCol, SelectedRow, CellBuffer);
     N56->SetEnabled(true);
     N57->SetEnabled(true);
     CellBuffer.clear();
     SelectFirstCell(PageGrid());
-    Button1Click();
 }
 
 void TForm1::TRV1Click()
 {
-    if (!SelectedCellIsRecord()) {
-        platform::sound().beep();
-        return;
-    }
-    TrvClipboard = SelectedCellNow();
-    TRV2->SetEnabled(!TrvClipboard.isEmpty());
-    TRV1->SetEnabled(TrvClipboard.isEmpty());
+    CopySelectedCell(TrvClipboard, TRV1, TRV2);
 }
 
 void TForm1::TRV2Click()
 {
-    if (SelectedCellIsRecord()) {
-        PageGrid().SetCell(SelectedCol, SelectedRow, TrvClipboard);
-        Button1Click();
-    } else {
-        platform::sound().beep();
-    }
+    PasteIntoSelectedCell(TrvClipboard);
     TRV2->SetEnabled(true);
     SelectFirstCell(PageGrid());
 }

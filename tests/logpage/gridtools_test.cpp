@@ -53,6 +53,9 @@ TEST_F(ProgramTest, CellBufferIsEmptiedByPasteAndWritesOnlyRecordRows)
     EXPECT_EQ(ReadFile("C:\\TempTRV"), WorkingCopyOf(grid));
     Form1->N58Click();   // the buffer was emptied: the second paste writes ""
     EXPECT_EQ(grid->Cells(7, 4), QString());
+    grid->SetCell(7, 4, QStringLiteral("Тула"));   // edited since it was selected
+    Form1->N57Click();
+    EXPECT_EQ(Form1->CellBuffer, QStringLiteral("Тула"));
 
     Select(6, 1);
     Form1->N56Click();   // cut
