@@ -27,9 +27,9 @@ void Import(const char* path)
 }
 
 // A log page sheet: the headers, `records` rows, the empty entry row; 14 columns.
-TStringGrid* PageSheet(int records)
+std::unique_ptr<TStringGrid> PageSheet(int records)
 {
-    auto* grid = new TStringGrid(nullptr);
+    auto grid = std::make_unique<TStringGrid>(nullptr);
     grid->SetColCount(14);
     grid->SetRowCount(records + 2);
     grid->SetRows(0, LogPageHeaders());
@@ -171,29 +171,32 @@ TEST_F(ProgramTest, AWorkbookFromASpreadsheetProgramImports)
     EXPECT_EQ(grid->Rows(2), (QStringList{QStringLiteral("Иванов"), QString(), QStringLiteral("3,5"), QStringLiteral("-1234567")}));
 }
 
-TEST_F(ProgramTest, APageSheetSavedWithoutItsEntryRowGetsOne)
+TEST_F(ProgramTest, APageExportedByTheProgramAndResavedBySpreadsheetProgramImports)
 {
-    // A spreadsheet program drops the exported empty entry row; the last record must not become it.
-    auto memory = std::make_unique<platform::MemorySpreadsheetReader>();
-    std::unique_ptr<TStringGrid> sheet(PageSheet(2));
-    platform::Worksheet worksheet{3, 14, {}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 14; ++c)
-            worksheet.cells.push_back(sheet->Cells(c, r));
-    memory->sheets[Host("C:\\TRV\\resaved.xls")] = worksheet;
-    platform::installSpreadsheetReader(std::move(memory));
-    Start();
-    Import("C:\\TRV\\resaved.xls");
-    platform::installSpreadsheetReader(nullptr);
-    TStringGrid* grid = Form5->StringGrid1;
-    ASSERT_EQ(grid->RowCount(), 4);
-    EXPECT_EQ(grid->Cells(3, 2), QStringLiteral("RЖ2"));
-    EXPECT_EQ(grid->Rows(3), QStringList(14, QString()));
+    // exported_page.xls is the program's own export of a page of two contacts; the other file is
+    // that export saved again by a spreadsheet program, which dropped the empty entry row. Its
+    // last record must not become the entry row that the next contact is written into.
+    const QStringList first = {QStringLiteral("1"), {}, {}, QStringLiteral("ua3ЖЖ"), {}, {}, {}, {}, {}, {},
+                               QStringLiteral("17:10:17"), QStringLiteral("17:10:17"), QStringLiteral("12.12.2026"), {}};
+    for (const char* name : {"exported_page.xls", "page_resaved97.xls"}) {
+        TearDown();
+        SetUp();
+        Start();
+        WriteFile("C:\\TRV\\page.xls", ReadBytes(QStringLiteral(TRV_FIXTURES "/") + QLatin1String(name)));
+        Import("C:\\TRV\\page.xls");
+        TStringGrid* grid = Form5->StringGrid1;
+        ASSERT_EQ(grid->ColCount(), 14) << name;
+        ASSERT_EQ(grid->RowCount(), 4) << name;
+        EXPECT_EQ(grid->Rows(0), LogPageHeaders()) << name;
+        EXPECT_EQ(grid->Rows(1), first) << name;
+        EXPECT_EQ(grid->Cells(3, 2), QStringLiteral("RK9XYZ")) << name;
+        EXPECT_EQ(grid->Rows(3), QStringList(14, QString())) << name;
+    }
 }
 
 TEST_F(ProgramTest, AFailedImportIsReportedAndClosesThePageWindow)
 {
-    std::unique_ptr<TStringGrid> page(PageSheet(2));
+    const auto page = PageSheet(2);
     const QByteArray good = EncodeGridAsXls(*page);
     QByteArray wrongBof = good;
     wrongBof[0] = 0x09;
