@@ -17,16 +17,13 @@ void InsertRowAt(TStringGrid& grid, int index)
 {
     index = std::max(index, 1);
     grid.SetRowCount(grid.RowCount() + 1);
-    for (int r = grid.RowCount() - 1; r > index; --r)
-        grid.SetRows(r, grid.Rows(r - 1));
-    grid.SetRows(index, {});
+    // The new empty last row moves up to `index`, the rows from there one place down.
+    grid.MoveRow(grid.RowCount() - 1, index);
 }
 
 void DeleteGridRow(TStringGrid& grid, int row)
 {
-    grid.SetRows(row, {});
-    for (int r = row; r <= grid.RowCount() - 2; ++r)
-        grid.SetRows(r, grid.Rows(r + 1));
+    grid.MoveRow(row, grid.RowCount() - 1);
     grid.SetRowCount(grid.RowCount() - 1);
 }
 

@@ -11,20 +11,23 @@
 
 namespace {
 
+// One record header and its fields, 16-bit little-endian each, appended at once.
 void AppendWords(QByteArray& stream, std::initializer_list<int> values)
 {
+    char bytes[16];
+    char* out = bytes;
     for (int v : values) {
-        char bytes[2];
-        qToLittleEndian<quint16>(quint16(v), bytes);
-        stream.append(bytes, 2);
+        qToLittleEndian<quint16>(quint16(v), out);
+        out += 2;
     }
+    stream.append(bytes, out - bytes);
 }
 
 } // namespace
 
-void WriteXlsLabelCell(QByteArray& stream, int col, int row, const QString& text)
+void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
 {
-    const QByteArray bytes = platform::toCp1251(text).left(kMaxXlsLabelBytes);
+    const QByteArray bytes = platform::toCp1251(text.left(kMaxXlsLabelBytes)).left(kMaxXlsLabelBytes);
     AppendWords(stream, {0x0204, int(bytes.size()) + 8, row, col, 0x0000, int(bytes.size())});
     stream.append(bytes);
 }
@@ -32,10 +35,11 @@ void WriteXlsLabelCell(QByteArray& stream, int col, int row, const QString& text
 QByteArray EncodeGridAsXls(const TStringGrid& grid)
 {
     QByteArray stream;
+    stream.reserve(16 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
     AppendWords(stream, {0x0809, 8, 0x0000, 0x0010, 0x0000, 0x0000});
     for (int c = 0; c < grid.ColCount(); ++c) {
         for (int r = 0; r < grid.RowCount(); ++r)
-            WriteXlsLabelCell(stream, c, r, grid.Cells(c, r));
+            WriteXlsLabelCell(stream, c, r, grid.CellView(c, r));
     }
     AppendWords(stream, {0x000A, 0});
     return stream;

@@ -17,7 +17,7 @@ constexpr int kMaxXlsLabelBytes = 65535 - 8;
 constexpr int kMaxXlsRows = 65535;
 
 // Appends one LABEL record for cell (col, row) to the stream.
-void WriteXlsLabelCell(QByteArray& stream, int col, int row, const QString& text);
+void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text);
 // The whole file for the grid.
 QByteArray EncodeGridAsXls(const TStringGrid& grid);
 
