@@ -194,6 +194,28 @@ TEST_F(ProgramTest, APageExportedByTheProgramAndResavedBySpreadsheetProgramImpor
     }
 }
 
+TEST_F(ProgramTest, ASheetOfOneCellOpensViewOnly)
+{
+    auto memory = std::make_unique<platform::MemorySpreadsheetReader>();
+    memory->sheets[Host("C:\\TRV\\one.xls")] = platform::Worksheet{1, 1, {QStringLiteral("Итого")}};
+    auto* reader = memory.get();
+    platform::installSpreadsheetReader(std::move(memory));
+    Start();
+    Import("C:\\TRV\\one.xls");
+    EXPECT_EQ(reader->read, QStringList{Host("C:\\TRV\\one.xls")});
+    platform::installSpreadsheetReader(nullptr);
+    TStringGrid* grid = Form5->StringGrid1;
+    EXPECT_EQ(grid->ColCount(), 1);
+    EXPECT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->Cells(0, 0), QStringLiteral("Итого"));
+    ASSERT_EQ(Responder().boxes.size(), 2u);
+    EXPECT_EQ(Responder().boxes[1].caption, QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ!!!"));
+    EXPECT_TRUE(Form1->SpeedButton9->Enabled());
+    Form1->SpeedButton9->Click();
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_EQ(grid->ColCount(), 14);
+}
+
 TEST_F(ProgramTest, AFailedImportIsReportedAndClosesThePageWindow)
 {
     const auto page = PageSheet(2);
