@@ -14,6 +14,8 @@
 #include "daynightmap/tform34.h"
 #include "logpage/tform11.h"
 #include "logpage/tform2.h"
+#include "logpage/tform20.h"
+#include "logpage/tform30.h"
 #include "logpage/tform5.h"
 #include "logpage/tform6.h"
 

@@ -13,12 +13,10 @@ QString PendingFormCaption(int number)
         {14, QStringLiteral("Краткий Англо-Русский разговорник")},
         {15, QStringLiteral("Печать  страницы журнала")},
         {19, QStringLiteral("Печать страницы диплома")},
-        {20, QStringLiteral("Экспорт страницы журнала")},
         {21, QStringLiteral("Сообщение с вложением")},
         {22, QStringLiteral("Экспорт страницы диплома")},
         {23, QStringLiteral("Календарь")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
-        {30, QStringLiteral("Буфер обмена TRV ")},
         {35, QStringLiteral(" Информация о корреспонденте")},
         {36, QStringLiteral("Выборочная печать")},
         {38, QStringLiteral("Позывные")},
@@ -34,7 +32,6 @@ TForm13* Form13 = nullptr;
 TForm14* Form14 = nullptr;
 TForm15* Form15 = nullptr;
 TForm19* Form19 = nullptr;
-TForm20* Form20 = nullptr;
 TForm21* Form21 = nullptr;
 TForm22* Form22 = nullptr;
 TForm23* Form23 = nullptr;
@@ -44,7 +41,6 @@ TForm26* Form26 = nullptr;
 TForm27* Form27 = nullptr;
 TForm28* Form28 = nullptr;
 TForm29* Form29 = nullptr;
-TForm30* Form30 = nullptr;
 TForm31* Form31 = nullptr;
 TForm32* Form32 = nullptr;
 TForm35* Form35 = nullptr;

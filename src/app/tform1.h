@@ -112,7 +112,7 @@ public:
     bool PageOpen() const;
     void EnablePageButtons();
     // The refusal of New and Open while a page is open, with the close button blinking.
-    void RefuseWhilePageOpen();
+    void RefuseWhilePageOpen(int icon = MB_ICONWARNING);
     // Writes the open page to `path` (a program path) with the gauge running: rising and held
     // full for the save commands, or showing each pass and dropping back for the save prompt.
     // False, reported, when the file cannot be written; the old file is then as it was.
@@ -120,6 +120,35 @@ public:
     // The working copy; false, reported, when it cannot be written.
     bool WriteWorkingCopyReported();
     // ---- end of page commands ----
+
+    // ---- Grid tools, the cell buffer and the TRV clipboard, spreadsheet exchange ----
+    TMenuItem *N56, *N57, *N58, *TRV1, *TRV2, *N64, *TRV3, *N73, *N74, *N75, *N48;
+    QString CellBuffer;     // filled by cut and copy, emptied by paste
+    QString TrvClipboard;   // kept by its paste, emptied only by its clear command
+    // Adds the cell and row items to the popup menu and wires the page tools; the constructor calls it.
+    void BuildGridTools();
+    void PopupMenu1Popup();
+    void SpeedButton6Click();   // selection mode
+    void SpeedButton6MouseMove();
+    void SpeedButton8Click();   // show matches
+    void SpeedButton5Click();   // editing on and off
+    void SpeedButton3Click();   // last rows
+    void SpeedButton4Click();   // top
+    void SpeedButton10Click();  // enlarged page
+    void SpeedButton11Click();  // standard page size
+    void N56Click();            // cut
+    void N57Click();            // copy
+    void N58Click();            // paste
+    void TRV1Click();           // copy to the TRV clipboard
+    void TRV2Click();           // paste from it
+    void N64Click();            // clear it
+    void TRV3Click();           // show it
+    void N74Click();            // insert below
+    void N75Click();            // insert above
+    void N48Click();            // delete the selected row
+    void Excel1Click();         // export the page
+    void Excel2Click();         // import a spreadsheet
+    // ---- end of grid tools ----
 
     // ---- Clock and GMT correction ----
     // Builds the correction submenu and wires the clock; the constructor calls it.

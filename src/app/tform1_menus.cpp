@@ -38,12 +38,15 @@ void TForm1::BuildMenus()
     N3 = CreateMenuItem(this, "N3", QStringLiteral("Сохранить "), {}, QKeySequence(Qt::Key_F5));
     N16 = CreateMenuItem(this, "N16", QStringLiteral("Сохранить как ..."));
     N7 = CreateMenuItem(this, "N7", QStringLiteral("Печать"));
-    Excel1 = CreateMenuItem(this, "Excel1", QStringLiteral("Сохранить в формате Excel"));
-    Excel2 = CreateMenuItem(this, "Excel2", QStringLiteral("Открыть файл Excel"));
+    Excel1 = CreateMenuItem(this, "Excel1", QStringLiteral("Экспорт страницы журнала в Excel формат "), [this] { Excel1Click(); });
+    Excel2 = CreateMenuItem(this, "Excel2", QStringLiteral("Импорт страницы журнала из Excel формата"), [this] { Excel2Click(); });
+    auto* exchange = CreateMenuItem(this, "ImportExport1", QStringLiteral("Импорт/Экспорт"));
+    exchange->Add(Excel1);
+    exchange->Add(Excel2);
     N37 = CreateMenuItem(this, "N37", QStringLiteral("Сообщение"), [] { platform::shell().openUrl(QStringLiteral("mailto:")); });
     N38 = CreateMenuItem(this, "N38", QStringLiteral("Сообщение с вложением"), [] { Form21->ShowModal(); });
     N9 = CreateMenuItem(this, "N9", QStringLiteral("Выход     Alt+F4"), [this] { N9Click(); });
-    TopItem(MainMenu1, "N1", QStringLiteral("Файл"), {N19, N2, N3, N16, nullptr, N7, Excel1, Excel2, nullptr, N37, N38, nullptr, N9});
+    TopItem(MainMenu1, "N1", QStringLiteral("Файл"), {N19, N2, N3, N16, nullptr, N7, exchange, nullptr, N37, N38, nullptr, N9});
 
     N67 = CreateMenuItem(this, "N67", QStringLiteral("Проверка поправки согласно GMT"), [] { Form4->ShowModal(); });
     N68 = CreateMenuItem(this, "N68", QStringLiteral("Коррекция  даты и времени Вашего ПК"), [this] { N68Click(); });
@@ -66,7 +69,9 @@ void TForm1::BuildMenus()
     N77 = CreateMenuItem(this, "N77", QStringLiteral("Экранная лупа"), [this] { N77Click(); });
     N89 = CreateMenuItem(this, "N89", QStringLiteral("Информация о корреспонденте"), [] { Form35->Show(); });
     TRV4 = CreateMenuItem(this, "TRV4", QStringLiteral("Резервное копирование базы TRV"), [] { Form39->Show(); });
-    TopItem(MainMenu1, "N8", QStringLiteral("Дополнительно"), {N27, N28, N77, N89, nullptr, TRV4});
+    TRV3 = CreateMenuItem(this, "TRV3", QStringLiteral("Буфер обмена TRV"), [this] { TRV3Click(); },
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
+    TopItem(MainMenu1, "N8", QStringLiteral("Дополнительно"), {N27, N28, N77, N89, TRV3, nullptr, TRV4});
 
     N15 = CreateMenuItem(this, "N15", QStringLiteral("Просмотр данных по дипломам"), [this] { N15Click(); },
                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));

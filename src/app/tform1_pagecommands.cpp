@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include "app/programroutines.h"
+#include "logpage/gridrows.h"
 #include "logpage/pagelayout.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -16,13 +17,6 @@ namespace {
 const QString kPageCaption = QStringLiteral("Аппаратный журнал < TRV > ... Cтраница  ");   // Latin "C"
 const QString kNewPageCaption = QStringLiteral("Аппаратный журнал < TRV > ... Hовая страница...");   // Latin "H"
 constexpr int kPasses = 101;
-
-void SetColumnWidths(TStringGrid* grid, int firstCol, std::initializer_list<int> widths)
-{
-    int col = firstCol;
-    for (int w : widths)
-        grid->SetColWidth(col++, w);
-}
 
 bool IsNeverSaved(const QString& path)
 {
@@ -69,11 +63,11 @@ void TForm1::EnablePageButtons()
         b->SetEnabled(true);
 }
 
-void TForm1::RefuseWhilePageOpen()
+void TForm1::RefuseWhilePageOpen(int icon)
 {
     Timer2->SetEnabled(true);
     Application->MessageBox(QStringLiteral("Необходимо закрыть существующую страницу."),
-                            QStringLiteral("<TRV> ВНИМАНИЕ !!!"), MB_OK | MB_ICONWARNING);
+                            QStringLiteral("<TRV> ВНИМАНИЕ !!!"), MB_OK | icon);
     Timer2->SetEnabled(false);
     close9Red_ = false;
     SpeedButton9->Font()->SetColor(clBlack);
@@ -89,7 +83,7 @@ void TForm1::N19Click()
     Form5->Show();
     Form5->EmptyPage();
     TStringGrid* grid = Form5->StringGrid1;
-    SetColumnWidths(grid, 0, {50, 45, 50, 100, 50, 50, 100, 150, 80, 70, 70, 70, 80, 350});
+    SetColumnWidths(*grid, 0, {50, 45, 50, 100, 50, 50, 100, 150, 80, 70, 70, 70, 80, 350});
     SetCaption(kNewPageCaption);
     EnablePageButtons();
     Timer2->SetEnabled(false);
@@ -133,7 +127,7 @@ void TForm1::N2Click()
                            "Будьте внимательны, может быть не правильное отображение данных на странице.\r\n"
                            "В случае ошибки просто закройте страницу НЕ СОХРАНЯЯ !!! и снова выбирете нужный Вам файл."),
             QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ !!!"), MB_OK);
-    SetColumnWidths(grid, 1, {45, 50, 100, 55, 55, 100, 150, 80, 70, 70, 70, 80, 350});
+    SetColumnWidths(*grid, 1, {45, 50, 100, 55, 55, 100, 150, 80, 70, 70, 70, 80, 350});
     Button1Click();
 }
 

@@ -35,3 +35,11 @@ void RecordSelectedCell(const TStringGrid& grid, int col, int row)
     SelectedGmtTime = grid.Cells(11, row);
     SelectedDate = grid.Cells(12, row);
 }
+
+void ForgetSelectedCell()
+{
+    SelectedRowNumber.clear();
+    SelectedCellText.clear();
+    SelectedCol = 0;
+    SelectedRow = 0;
+}

@@ -22,3 +22,7 @@ extern QString SelectedDate;
 
 // Records a selection of cell (col, row) of a log page grid.
 void RecordSelectedCell(const TStringGrid& grid, int col, int row);
+
+// No cell is selected: the values of the last selected cell are emptied (the contact values
+// belong to the awards, which empty them themselves).
+void ForgetSelectedCell();

@@ -68,6 +68,12 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
         b->SetVisible(false);
         *buttons[i] = b;
     }
+    const std::pair<TButton*, void (TForm5::*)()> handlers[] = {
+        {Button2, &TForm5::Button2Click}, {Button3, &TForm5::Button3Click}, {Button4, &TForm5::Button4Click},
+        {Button5, &TForm5::Button5Click}, {Button6, &TForm5::Button6Click}, {Button7, &TForm5::Button7Click},
+        {Button8, &TForm5::Button8Click}, {Button9, &TForm5::Button9Click}};
+    for (const auto& [button, handler] : handlers)
+        button->OnClick = [this, handler](TComponent*) { (this->*handler)(); };
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
@@ -132,6 +138,8 @@ void TForm5::FormShow()
 
     Form1->SetKeyPreview(true);
     Form1->Label11->SetCaption(QString());
+    // A selection on an earlier page must not steer a command on this one.
+    ForgetSelectedCell();
 }
 
 void TForm5::CloseByOperator()
@@ -164,6 +172,7 @@ void TForm5::FormCloseQuery(bool& canClose)
     // The closed page's file is forgotten, so a later Save (of an imported sheet, say) can never
     // write over it.
     Form1->Label0->SetCaption(QString::fromLatin1(TForm1::kWorkingCopy));
+    ForgetSelectedCell();
 }
 
 void TForm5::StringGrid1DrawCell(int col, int row, const TRect& rect, TGridDrawState state)

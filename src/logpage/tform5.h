@@ -28,6 +28,16 @@ public:
     void StringGrid1MouseMove(int x, int y);
     void StringGrid1SelectCell(int col, int row, bool& canSelect);
 
+    // The hidden procedures that menus, buttons and other windows call.
+    void Button2Click();   // export under the export window's name
+    void Button3Click();   // import a spreadsheet as a page
+    void Button4Click();   // column layout of an imported sheet
+    void Button5Click();   // fill the entry fields from the last contact of the same callsign
+    void Button6Click();   // delete the current row
+    void Button7Click();   // renumber
+    void Button8Click();   // insert an empty row below the current one
+    void Button9Click();   // insert an empty row above the current one
+
     // Header row of a log page.
     static QStringList LogHeaders();
     // Every row from 1 on emptied and the grid left with the header row and the entry row.

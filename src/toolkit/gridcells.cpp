@@ -99,6 +99,17 @@ void GridCells::SetRow(int row, const QStringList& cells)
         SetCell(c, row, c < cells.size() ? QStringView(cells[c]) : QStringView());
 }
 
+void GridCells::MoveRow(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= rows_ || to >= rows_ || from == to)
+        return;
+    const auto row = [this](int r) { return cells_.begin() + ptrdiff_t(r) * cols_; };
+    if (from < to)
+        std::rotate(row(from), row(from + 1), row(to + 1));
+    else
+        std::rotate(row(to), row(from), row(from + 1));
+}
+
 QStringList GridCells::Col(int col) const
 {
     if (col < 0 || col >= cols_)

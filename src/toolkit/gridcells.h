@@ -37,6 +37,9 @@ public:
     void SetRow(int row, const QStringList& cells);
     QStringList Col(int col) const;
     void SetCol(int col, const QStringList& cells);
+    // Row `from` takes place `to`; the rows between close up behind it. Outside the table nothing
+    // moves.
+    void MoveRow(int from, int to);
 
     // Bulk fill for file layouts: the table becomes `cells` (row-major, `cols` per row, each a
     // range of `text`, no two overlapping; a short last row is completed with ""). Ranges outside

@@ -79,6 +79,23 @@ void TStringGrid::SetRows(int row, const QStringList& cells)
         Changed();
 }
 
+void TStringGrid::MoveRow(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount() || from == to)
+        return;
+    CancelEditor();
+    cells_.MoveRow(from, to);
+    if (int(rowHeights_.size()) > std::max(from, to)) {
+        const auto heights = rowHeights_.begin();
+        if (from < to)
+            std::rotate(heights + from, heights + from + 1, heights + to + 1);
+        else
+            std::rotate(heights + to, heights + from, heights + from + 1);
+    }
+    ++version_;
+    Changed();
+}
+
 void TStringGrid::SetTable(const std::vector<QString>& cells, int colCount)
 {
     CancelEditor();

@@ -47,6 +47,8 @@ public:
     void SetCols(int col, const QStringList& cells);
     QStringList Rows(int row) const { return cells_.Row(row); }
     void SetRows(int row, const QStringList& cells);   // one record
+    // Row `from` with its height takes place `to`; the rows between close up behind it.
+    void MoveRow(int from, int to);
     // The table at once: row-major, `colCount` cells a row; sets ColCount and RowCount.
     void SetTable(const std::vector<QString>& cells, int colCount);
     // The same from one text and a range of it per cell (see GridCells), as file readers have it.

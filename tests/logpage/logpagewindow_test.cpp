@@ -1,31 +1,11 @@
 #include "app/programfixture.h"
+#include "logpage/pagefill.h"
 
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"
 #include "toolkit/sysutils.h"
 
 #include <QImage>
-
-namespace {
-
-// Rows 1 to `contacts` with a number, a callsign and a date; then the entry row.
-void FillPage(int contacts, const QStringList& dates = {})
-{
-    TStringGrid* grid = Form5->StringGrid1;
-    grid->SetRowCount(contacts + 2);
-    for (int r = 1; r <= contacts; ++r) {
-        grid->SetCell(0, r, QString::number(r));
-        grid->SetRows(r, {QString::number(r), QStringLiteral("14"), QStringLiteral("SSB"),
-                          QStringLiteral("UA%1A").arg(r), QStringLiteral("59"), QStringLiteral("57"),
-                          QStringLiteral("Иван"), QStringLiteral("Москва"), QStringLiteral("KO85"),
-                          QStringLiteral("МО-12"), QStringLiteral("12:00:0%1").arg(r),
-                          QStringLiteral("9:00:0%1").arg(r),
-                          r <= dates.size() ? dates[r - 1] : QStringLiteral("31.12.2025"),
-                          QStringLiteral("прим %1").arg(r)});
-    }
-}
-
-} // namespace
 
 TEST_F(ProgramTest, ShowingThePageWindowPlacesItAndSetsTheGridAndTheMainWindow)
 {

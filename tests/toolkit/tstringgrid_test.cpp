@@ -203,3 +203,29 @@ TEST(StringGridPaint, OnlyVisibleCellsAreDrawn)
     EXPECT_LT(drawn, 3 * 10);
     EXPECT_EQ(minRow, 50000);
 }
+
+TEST(StringGridModel, MoveRowCarriesItsCellsAndHeight)
+{
+    TStringGrid grid(nullptr);
+    grid.SetColCount(2);
+    grid.SetRowCount(4);
+    for (int r = 0; r < 4; ++r)
+        grid.SetRows(r, {QStringLiteral("r%1").arg(r), QStringLiteral("x%1").arg(r)});
+    grid.SetRowHeight(1, 40);
+    const auto order = [&grid] {
+        QStringList rows;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            rows << grid.Cells(0, r) + u'/' + grid.Cells(1, r) + u'/' + QString::number(grid.RowHeights(r));
+        return rows;
+    };
+    const int h = grid.DefaultRowHeight();
+    grid.MoveRow(1, 3);
+    EXPECT_EQ(order(), (QStringList{QStringLiteral("r0/x0/%1").arg(h), QStringLiteral("r2/x2/%1").arg(h),
+                                    QStringLiteral("r3/x3/%1").arg(h), QStringLiteral("r1/x1/40")}));
+    grid.MoveRow(3, 0);
+    EXPECT_EQ(order().first(), QStringLiteral("r1/x1/40"));
+    const QStringList before = order();
+    grid.MoveRow(0, 4);   // outside the table
+    grid.MoveRow(-1, 2);
+    EXPECT_EQ(order(), before);
+}

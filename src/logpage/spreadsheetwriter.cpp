@@ -1,0 +1,74 @@
+#include "logpage/spreadsheetwriter.h"
+
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/tapplication.h"
+#include "toolkit/tstringgrid.h"
+
+#include <QtEndian>
+
+namespace {
+
+// One record header and its fields, 16-bit little-endian each, appended at once.
+void AppendWords(QByteArray& stream, std::initializer_list<int> values)
+{
+    char bytes[16];
+    char* out = bytes;
+    for (int v : values) {
+        qToLittleEndian<quint16>(quint16(v), out);
+        out += 2;
+    }
+    stream.append(bytes, out - bytes);
+}
+
+} // namespace
+
+void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
+{
+    const QByteArray bytes = platform::toCp1251(text.left(kMaxXlsLabelBytes)).left(kMaxXlsLabelBytes);
+    AppendWords(stream, {0x0204, int(bytes.size()) + 8, row, col, 0x0000, int(bytes.size())});
+    stream.append(bytes);
+}
+
+QByteArray EncodeGridAsXls(const TStringGrid& grid)
+{
+    QByteArray stream;
+    stream.reserve(16 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
+    AppendWords(stream, {0x0809, 8, 0x0000, 0x0010, 0x0000, 0x0000});
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        for (int r = 0; r < grid.RowCount(); ++r)
+            WriteXlsLabelCell(stream, c, r, grid.CellView(c, r));
+    }
+    AppendWords(stream, {0x000A, 0});
+    return stream;
+}
+
+bool SaveGridAsExcel(const TStringGrid& grid, const QString& fileName)
+{
+    if (grid.RowCount() > kMaxXlsRows || grid.ColCount() > kMaxXlsRows) {
+        ShowMessage(QStringLiteral("Страница слишком велика для формата Excel: в ней может быть не более 65535 строк.")
+                    + QStringLiteral("\r\nФайл не сохранен."));
+        return false;
+    }
+    QString error;
+    if (!platform::writeFileAtomically(platform::hostPath(fileName), EncodeGridAsXls(grid), &error)) {
+        Application->ShowException(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> ExcelExportPath(const QString& name)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    const bool plain = !name.contains(QLatin1String(".."))
+        && std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c) || c < QLatin1Char(' '); });
+    if (!plain) {
+        ShowMessage(QStringLiteral("Имя страницы не может содержать символы \\ / : * ? \" < > | и \"..\".")
+                    + QStringLiteral("\r\nВведите другое имя."));
+        return std::nullopt;
+    }
+    return QStringLiteral("C:\\TRV\\") + name + QStringLiteral(".xls");
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Reading a worksheet in place of the spreadsheet application the program once drove: the first
+// worksheet of a file, the range from A1 to its last used cell, every value as the application
+// hands it over as text (regional numbers, dates and times; an empty cell is "").
+namespace platform {
+
+struct Worksheet {
+    int rows = 0;   // the last used cell's row and column, 1-based
+    int cols = 0;
+    std::vector<QString> cells;   // row-major, rows * cols
+
+    const QString& cell(int row, int col) const { return cells[size_t(row) * cols + col]; }
+};
+
+// Sheets larger than this are refused with a message rather than read into memory.
+constexpr int kMaxWorksheetRows = 65536;
+constexpr int kMaxWorksheetCols = 256;
+constexpr qint64 kMaxWorksheetCells = 4'000'000;
+constexpr qint64 kMaxWorksheetFileSize = qint64(256) * 1024 * 1024;
+
+// The raw worksheet stream of the program's own export: a BOF record (0x0809, worksheet), LABEL
+// records (0x0204, text in Windows-1251), an EOF record; other records are passed over. Nothing,
+// with the reason, for a stream that does not start with a worksheet BOF, ends before its EOF
+// record, holds a damaged record or no cell at all.
+std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* errorText);
+
+// A number as the regional settings write it: decimal comma, no thousands separator, a whole
+// number without a fraction.
+QString regionalNumber(double value);
+
+class SpreadsheetReader {
+public:
+    virtual ~SpreadsheetReader() = default;
+    // The first worksheet of the file; nothing, with the reason, when the file cannot be read,
+    // is no spreadsheet, is damaged or its first sheet is empty.
+    virtual std::optional<Worksheet> readFirstWorksheet(const QString& hostPath, QString* errorText) = 0;
+};
+
+SpreadsheetReader& spreadsheetReader();
+// Takes ownership; nullptr restores the real backend.
+void installSpreadsheetReader(std::unique_ptr<SpreadsheetReader> reader);
+
+// Sheets by host path; any other path fails with `missingText`.
+class MemorySpreadsheetReader : public SpreadsheetReader {
+public:
+    std::optional<Worksheet> readFirstWorksheet(const QString& hostPath, QString* errorText) override;
+
+    QMap<QString, Worksheet> sheets;
+    QString missingText = QStringLiteral("файл не является книгой Excel");
+    QStringList read;   // every path asked for, in order
+};
+
+} // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/spreadsheetreader.h"
+
+#include "platform/codepage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray record(quint16 type, const QByteArray& body)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian<quint16>(type, out.data());
+    qToLittleEndian<quint16>(quint16(body.size()), out.data() + 2);
+    return out + body;
+}
+
+QByteArray words(std::initializer_list<quint16> values)
+{
+    QByteArray out;
+    for (quint16 v : values) {
+        out.append(char(v & 0xFF));
+        out.append(char(v >> 8));
+    }
+    return out;
+}
+
+QByteArray label(int row, int col, const QString& text)
+{
+    const QByteArray bytes = toCp1251(text);
+    return record(0x0204, words({quint16(row), quint16(col), 0, quint16(bytes.size())}) + bytes);
+}
+
+const QByteArray kBof = record(0x0809, words({0, 0x0010, 0, 0}));
+const QByteArray kEof = record(0x000A, {});
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(TRV_FIXTURES "/") + QLatin1String(name);
+}
+
+QByteArray fixtureBytes(const char* name)
+{
+    QFile file(fixture(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(WorksheetStream, ReadsLabelsIntoTheRangeUpToTheLastCell)
+{
+    // Column by column as the program writes; an unknown record in between is passed over.
+    const QByteArray stream = kBof + label(0, 0, QStringLiteral("№ п/п")) + label(1, 0, QStringLiteral("1"))
+        + record(0x0200, words({0, 0, 0, 0, 0})) + label(2, 0, QString()) + label(0, 1, QStringLiteral("Позывной"))
+        + label(1, 1, QStringLiteral("UA3ЖЖЖ")) + label(2, 1, QString()) + kEof;
+    QString error;
+    const auto sheet = readWorksheetStream(stream, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->rows, 3);
+    EXPECT_EQ(sheet->cols, 2);
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{QStringLiteral("№ п/п"), QStringLiteral("Позывной"), QStringLiteral("1"),
+                                                   QStringLiteral("UA3ЖЖЖ"), QString(), QString()}));
+}
+
+TEST(WorksheetStream, SparseCellsLeaveEmptyTextsInsideTheRange)
+{
+    const auto sheet = readWorksheetStream(kBof + label(2, 3, QStringLiteral("x")) + kEof, nullptr);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->rows, 3);
+    EXPECT_EQ(sheet->cols, 4);
+    EXPECT_EQ(sheet->cell(2, 3), QStringLiteral("x"));
+    EXPECT_EQ(sheet->cell(0, 0), QString());
+}
+
+TEST(WorksheetStream, DamagedStreamsAreRefusedWithTheirReason)
+{
+    const QByteArray good = kBof + label(0, 0, QStringLiteral("abc")) + kEof;
+    QByteArray shortLabel = label(0, 0, QStringLiteral("abc"));
+    shortLabel[2] = 9;   // record length 9 but a text of 3 bytes
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"empty file", {}, QStringLiteral("файл не начинается с заголовка листа Excel")},
+        {"text file", QByteArray("Band;Mode\r\n14;SSB\r\n"), QStringLiteral("файл не начинается с заголовка листа Excel")},
+        {"BIFF2 BOF", record(0x0009, words({0, 0x0010})) + label(0, 0, QStringLiteral("a")) + kEof,
+         QStringLiteral("файл не начинается с заголовка листа Excel")},
+        {"chart BOF", record(0x0809, words({0, 0x0020, 0, 0})) + label(0, 0, QStringLiteral("a")) + kEof,
+         QStringLiteral("файл не начинается с заголовка листа Excel")},
+        {"no EOF", good.chopped(4), QStringLiteral("лист Excel оборван")},
+        {"cut inside a record", good.chopped(6), QStringLiteral("лист Excel оборван")},
+        {"cut inside a header", good.chopped(2), QStringLiteral("лист Excel оборван")},
+        {"text beyond its record", kBof + shortLabel + kEof, QStringLiteral("повреждена запись ячейки листа Excel")},
+        {"no cell", kBof + kEof, QStringLiteral("лист Excel пуст")},
+        {"column past the sheet", kBof + label(0, 300, QStringLiteral("a")) + kEof, QStringLiteral("лист Excel слишком велик")},
+        {"too many cells", kBof + label(65535, 100, QStringLiteral("a")) + kEof, QStringLiteral("лист Excel слишком велик")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(readWorksheetStream(c.bytes, &error)) << c.name;
+        EXPECT_EQ(error, c.reason) << c.name;
+    }
+}
+
+TEST(RegionalNumber, WritesTheRegionalForm)
+{
+    const std::pair<double, const char*> cases[] = {
+        {14, "14"}, {-1234567, "-1234567"}, {3.5, "3,5"}, {-0.25, "-0,25"}, {0.1 + 0.2, "0,3"},
+        {1e20, "1E+20"}, {123456789012.5, "123456789012,5"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(regionalNumber(value), QString::fromLatin1(text)) << value;
+}
+
+class FileReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        installSpreadsheetReader(nullptr);
+    }
+    QString put(const char* name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(FileReader, ReadsTheFirstSheetOfAnExcel97Workbook)
+{
+    // Saved by a spreadsheet program: text, a whole and a fractional number, a date, a time, an
+    // empty cell inside the range; its second sheet is not read.
+    QString error;
+    const auto sheet = spreadsheetReader().readFirstWorksheet(fixture("workbook97.xls"), &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->rows, 3);
+    EXPECT_EQ(sheet->cols, 4);
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{
+                                QStringLiteral("Позывной"), QStringLiteral("Band"), QStringLiteral("Дата"), QStringLiteral("Время"),
+                                QStringLiteral("UA3ЖЖЖ"), QStringLiteral("14"), QStringLiteral("07.03.2026"), QStringLiteral("9:05:07"),
+                                QStringLiteral("Иванов"), QString(), QStringLiteral("3,5"), QStringLiteral("-1234567")}));
+}
+
+TEST_F(FileReader, ReadsTheProgramsOwnStream)
+{
+    const QString path = put("own.xls", kBof + label(0, 0, QStringLiteral("Дата")) + kEof);
+    const auto sheet = spreadsheetReader().readFirstWorksheet(path, nullptr);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->cells, std::vector<QString>{QStringLiteral("Дата")});
+}
+
+TEST_F(FileReader, UnreadableFilesGiveTheirReason)
+{
+    QByteArray noSheet = fixtureBytes("workbook97.xls");
+    // The container stays whole but no longer holds a stream named "Workbook".
+    const QByteArray name = QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
+    ASSERT_TRUE(noSheet.contains(name));
+    noSheet.replace(name, QByteArray("X\0o\0r\0k\0b\0o\0o\0k\0", 16));
+    QByteArray truncated = fixtureBytes("workbook97.xls");
+    truncated.truncate(1024);
+
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"missing", dir.filePath(QStringLiteral("none.xls")), QString()},
+        {"no sheet in the container", put("nosheet.xls", noSheet), QStringLiteral("книга Excel повреждена")},
+        {"truncated container", put("cut.xls", truncated), QStringLiteral("книга Excel повреждена")},
+        {"wrong BOF", put("bof.xls", QByteArray("PK\3\4 a zip file")), QStringLiteral("файл не начинается с заголовка листа Excel")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(spreadsheetReader().readFirstWorksheet(c.path, &error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+        EXPECT_TRUE(error.startsWith(c.reason)) << c.name << ": " << error.toStdString();
+    }
+}
