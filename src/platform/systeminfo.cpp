@@ -44,6 +44,11 @@ SystemInfo& systemInfo()
     return currentService<SystemInfo, RealSystemInfo>();
 }
 
+void installSystemInfo(std::unique_ptr<SystemInfo> info)
+{
+    installService(std::move(info));
+}
+
 std::optional<QString> russianLocaleItem(int code)
 {
     const QString nbsp(QChar(0x00A0));

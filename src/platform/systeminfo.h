@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 // Facts about the running system that the control library asks for: colour depth, the version
@@ -27,6 +28,7 @@ public:
 // account name, the Russian regional defaults, "C:\WINDOWS" and "C:\WINDOWS\system32", and the
 // running executable.
 SystemInfo& systemInfo();
+void installSystemInfo(std::unique_ptr<SystemInfo> info);   // nullptr: the real one again
 
 // Tests install their own.
 class MemorySystemInfo : public SystemInfo {

@@ -21,4 +21,9 @@ ThemeService& themeService()
     return currentService<ThemeService, NoThemes>();
 }
 
+void installThemeService(std::unique_ptr<ThemeService> service)
+{
+    installService(std::move(service));
+}
+
 } // namespace platform

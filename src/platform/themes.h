@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // The visual-styles service. The real backend has no styles library, so themed drawing is
@@ -20,6 +21,7 @@ public:
 };
 
 ThemeService& themeService();
+void installThemeService(std::unique_ptr<ThemeService> service);   // nullptr: no themes again
 
 class RecordingThemeService : public ThemeService {
 public:
