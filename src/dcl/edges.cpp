@@ -159,8 +159,9 @@ bool DrawBevelFrame(TCanvas* Canvas, TRect& R, TDclBevelStyle Style, int Width, 
         return true;
     }
     const int l = R.Left, t = R.Top, r = R.Right, bt = R.Bottom, w = Width;
-    FillPolygonNoPen(Canvas, {{r, t}, {r, bt}, {l, bt}, {l + w, bt - w}, {r - w, t + w}}, a);
-    FillPolygonNoPen(Canvas, {{l, bt}, {l, t}, {r, t}, {r - w, t + w}, {l + w, bt - w}}, b);
+    // Mitred bands: bottom-right in A, top-left in B.
+    FillPolygonNoPen(Canvas, {{r, t}, {r, bt}, {l, bt}, {l + w, bt - w}, {r - w, bt - w}, {r - w, t + w}}, a);
+    FillPolygonNoPen(Canvas, {{l, bt}, {l, t}, {r, t}, {r - w, t + w}, {l + w, t + w}, {l + w, bt - w}}, b);
     R = Rect(l + w, t + w, r - w, bt - w);
     return true;
 }
