@@ -134,6 +134,12 @@ void DrawBitmapOnCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, std::u
                   Flags, Offset);
 }
 
+void DrawBitmapClipped(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, std::uint32_t Offset,
+                       TColor TransparentColor, unsigned Flags)
+{
+    DrawBitmapOnCanvas(Canvas, R, Bitmap, Offset, TransparentColor, Flags | Clip);
+}
+
 void DrawBitmapRect(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, TRect& Covered, TColor TransparentColor,
                     unsigned Flags)
 {

@@ -16,6 +16,9 @@ TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const T
                     TBitmap* Mask, TColor TransparentColor, unsigned Flags, std::uint32_t ClipOffset = 0);
 void DrawBitmapOnCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, std::uint32_t Offset,
                         TColor TransparentColor, unsigned Flags);
+// As DrawBitmapOnCanvas with the clip flag: the copy stays inside R (shifted by Offset).
+void DrawBitmapClipped(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, std::uint32_t Offset,
+                       TColor TransparentColor, unsigned Flags);
 void DrawBitmapRect(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, TRect& Covered, TColor TransparentColor,
                     unsigned Flags);
 
