@@ -2,6 +2,7 @@
 
 #include "dcl/dclapplication.h"
 #include "dcl/edges.h"
+#include "dcl/geometry.h"
 #include "platform/themes.h"
 
 #include <QPainter>
@@ -22,13 +23,7 @@ bool Disabled(int state)
 
 TRect Shrunk(const TRect& r, int d)
 {
-    return Rect(r.Left + d, r.Top + d, r.Right - d, r.Bottom - d);
-}
-
-void Frame(TCanvas* c, const TRect& r, TColor color)
-{
-    c->Brush()->SetColor(color);
-    c->FrameRect(r);
+    return InflatedRect(r, -d);
 }
 
 void HLine(TCanvas* c, int x0, int x1, int y, TColor color)
@@ -99,7 +94,7 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
         const TDclThemedPart part = ButtonFaceThemePart(Style, Hot, Flags, State);
         TRect r = R;
         if (QLatin1String(part.ThemeClass) == QLatin1String("BUTTON"))
-            r = Rect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1);
+            r = InflatedRect(r, 1);
         platform::themeService().drawBackground(QString::fromLatin1(part.ThemeClass), part.Part, part.State,
                                                 QRect(r.Left, r.Top, r.Width(), r.Height()));
         if (focused)
@@ -111,7 +106,7 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
     auto content = [&] {
         R = Shrunk(face, 3);
         if (pressed)
-            R = Rect(R.Left + 1, R.Top + 1, R.Right + 1, R.Bottom + 1);
+            R = OffsetRectBy(R, 1, 1);
     };
 
     if (Style == ubsOffice || Style == ubsOfficeTransp) {
@@ -190,8 +185,8 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
         break;
     case 3:
         if (pressed) {
-            Frame(Canvas, r, clBlack);
-            Frame(Canvas, Shrunk(r, 1), 0x808080);
+            FrameColor(Canvas, r, clBlack);
+            FrameColor(Canvas, Shrunk(r, 1), 0x808080);
         } else if (focused) {
             DrawEdgeAdjusted(Canvas, r, BDR_RAISEDOUTER, dcledge::All | dcledge::Soft);
             DrawEdgeAdjusted(Canvas, r, BDR_RAISEDINNER, BF_BOTTOMRIGHT | dcledge::Adjust);
@@ -201,7 +196,7 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
         break;
     case 4:
         if ((Style == ubsIdeFlat || Style == ubsNavigator) && (pressed || hot)) {
-            Frame(Canvas, r, clBlack);
+            FrameColor(Canvas, r, clBlack);
             r = Shrunk(r, 1);
         }
         if (pressed)
@@ -210,7 +205,7 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
             DrawEdgeAdjusted(Canvas, r, BDR_RAISEDINNER, dcledge::All);
         break;
     case 5:
-        Frame(Canvas, r, clBlack);
+        FrameColor(Canvas, r, clBlack);
         if (pressed) {
             HLine(Canvas, r.Left + 1, r.Right - 1, r.Top + 1, 0x808080);
             VLine(Canvas, r.Left + 1, r.Top + 1, r.Bottom - 1, 0x808080);
@@ -221,13 +216,13 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
         break;
     case 10:
         if (pressed) {
-            Frame(Canvas, r, 0x808080);
+            FrameColor(Canvas, r, 0x808080);
         } else {
-            Frame(Canvas, r, clBlack);
+            FrameColor(Canvas, r, clBlack);
             const TRect in1 = Shrunk(r, 1);
             HLine(Canvas, in1.Left, in1.Right, in1.Top, clBtnFace);
             VLine(Canvas, in1.Left, in1.Top, in1.Bottom, clBtnFace);
-            Frame(Canvas, Rect(in1.Left + 1, in1.Top + 1, in1.Right, in1.Bottom), clWhite);
+            FrameColor(Canvas, Rect(in1.Left + 1, in1.Top + 1, in1.Right, in1.Bottom), clWhite);
             HLine(Canvas, in1.Left + 1, in1.Right, in1.Bottom - 1, 0x808080);
             VLine(Canvas, in1.Right - 1, in1.Top + 1, in1.Bottom, 0x808080);
         }

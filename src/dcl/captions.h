@@ -30,14 +30,6 @@ public:
 
 protected:
     explicit TDclGlyphTextLayout(TDclAlignment alignment) : alignment_(alignment) {}
-    template <class T>
-    void Store(T& field, T value)
-    {
-        if (field != value) {
-            field = value;
-            Change();
-        }
-    }
 
 private:
     TDclTextArrange alignText2Glyph_ = taRight;
@@ -98,14 +90,6 @@ public:
     QString SummaryText() const override;
 
 protected:
-    template <class T>
-    void Store(T& field, T value)
-    {
-        if (field != value) {
-            field = value;
-            Change();
-        }
-    }
     void CopyCaption(const TDcl3DCaption& other);
 
 private:

@@ -7,11 +7,7 @@ TDclGradient::TDclGradient()
 
 void TDclGradient::SetColorCount(int value)
 {
-    value = TDclColorCount::Clamp(value);
-    if (value != colorCount_) {
-        colorCount_ = value;
-        Change();
-    }
+    Store(colorCount_, TDclColorCount::Clamp(value));
 }
 
 void TDclGradient::SetColor(TColor value)
@@ -25,34 +21,22 @@ void TDclGradient::SetColor(TColor value)
 
 void TDclGradient::SetEndColor(TColor value)
 {
-    if (value != endColor_) {
-        endColor_ = value;
-        Change();
-    }
+    Store(endColor_, value);
 }
 
 void TDclGradient::SetPaletteRealize(bool value)
 {
-    if (value != paletteRealize_) {
-        paletteRealize_ = value;
-        Change();
-    }
+    Store(paletteRealize_, value);
 }
 
 void TDclGradient::SetStyle(TDclGradientStyle value)
 {
-    if (value != style_) {
-        style_ = value;
-        Change();
-    }
+    Store(style_, value);
 }
 
 void TDclGradient::SetTwoColors(bool value)
 {
-    if (value != twoColors_) {
-        twoColors_ = value;
-        Change();
-    }
+    Store(twoColors_, value);
 }
 
 void TDclGradient::ReadColorList(const std::vector<std::int32_t>& values)

@@ -33,6 +33,15 @@ public:
 
 protected:
     void AssignError(const TDclObject* Source) const;
+    // The setters' rule: store a changed value and notify; an unchanged one does nothing.
+    template <class T>
+    void Store(T& field, T value)
+    {
+        if (field != value) {
+            field = value;
+            Change();
+        }
+    }
 
 private:
     bool updating_ = false;

@@ -92,13 +92,13 @@ int BorderStyleWidth(TDclBorderStyle Style)
     }
 }
 
-namespace {
-
-void Frame(TCanvas* canvas, const TRect& r, TColor color)
+void FrameColor(TCanvas* Canvas, const TRect& R, TColor Color)
 {
-    canvas->Brush()->SetColor(color);
-    canvas->FrameRect(r);
+    Canvas->Brush()->SetColor(Color);
+    Canvas->FrameRect(R);
 }
+
+namespace {
 
 void Line(TCanvas* canvas, int x0, int y0, int x1, int y1)
 {
@@ -139,8 +139,8 @@ bool DrawBevelFrame(TCanvas* Canvas, TRect& R, TDclBevelStyle Style, int Width, 
 
     if (Style == bvFrameLowered || Style == bvFrameRaised) {
         for (int i = 0; i < Width; ++i) {
-            Frame(Canvas, Rect(R.Left + i + 1, R.Top + i + 1, R.Right, R.Bottom), a);
-            Frame(Canvas, Rect(R.Left, R.Top, R.Right - i - 1, R.Bottom - i - 1), b);
+            FrameColor(Canvas, Rect(R.Left + i + 1, R.Top + i + 1, R.Right, R.Bottom), a);
+            FrameColor(Canvas, Rect(R.Left, R.Top, R.Right - i - 1, R.Bottom - i - 1), b);
         }
         R = Rect(R.Left + Width + 1, R.Top + Width + 1, R.Right - Width - 1, R.Bottom - Width - 1);
         return true;
@@ -184,7 +184,7 @@ void DrawShadowFrame(TCanvas* Canvas, TRect& R, TColor FrameColor, bool Transpar
         R.Bottom -= d;
     }
     for (int i = 0; i < FrameLines; ++i) {
-        Frame(Canvas, R, FrameColor);
+        ::FrameColor(Canvas, R, FrameColor);
         R = Rect(R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1);
     }
 }

@@ -23,5 +23,8 @@ void DrawShadowFrame(TCanvas* Canvas, TRect& R, TColor FrameColor, bool Transpar
                      int ShadowDepth, TColor BackColor, TColor ShadowColor);
 void DrawDropDownArrow(TCanvas* Canvas, int X, int Y, bool Enabled, bool Down, TColor Color, int Size);
 
+// A one-pixel frame in the colour (the brush keeps it).
+void FrameColor(TCanvas* Canvas, const TRect& R, TColor Color);
+
 // Fills a polygon without outline, pixel centres inside.
 void FillPolygonNoPen(TCanvas* Canvas, const std::vector<TPoint>& Points, TColor Color);

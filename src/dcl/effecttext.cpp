@@ -3,6 +3,7 @@
 #include "dcl/bitmaps.h"
 #include "dcl/colorsteps.h"
 #include "dcl/edges.h"
+#include "dcl/geometry.h"
 #include "toolkit/sysutils.h"
 
 #include <QFontDatabase>
@@ -260,35 +261,6 @@ void CalcCaptionRect(const QString& Text, const TFont& Font, TDcl3DCaption* Capt
     R.Bottom += 2 * (Border + 1);
 }
 
-namespace {
-
-TRect Moved(const TRect& r, int dx, int dy)
-{
-    return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
-}
-
-TRect Grown(const TRect& r, int d)
-{
-    return Rect(r.Left - d, r.Top - d, r.Right + d, r.Bottom + d);
-}
-
-bool Empty(const TRect& r)
-{
-    return r.Width() <= 0 || r.Height() <= 0;
-}
-
-TRect Union(const TRect& a, const TRect& b)
-{
-    if (Empty(a))
-        return Empty(b) ? TRect() : b;
-    if (Empty(b))
-        return a;
-    return Rect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                std::max(a.Bottom, b.Bottom));
-}
-
-} // namespace
-
 void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption, unsigned Format,
                       unsigned Options, bool ShowAccel, bool WordWrap, TBitmap* Glyph, bool Transparent,
                       TColor TransparentColor, TBitmap* Mask, const TDclGlyphTextLayout* Layout, TRect& GlyphRect,
@@ -299,7 +271,7 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
     const auto* buttonLayout = dynamic_cast<const TDclButtonLayout*>(&layout);
     const bool measuring = Options & MeasureOnly;
 
-    const bool hasGlyph = (Glyph || (Options & ReserveGlyph)) && !Empty(GlyphRect);
+    const bool hasGlyph = (Glyph || (Options & ReserveGlyph)) && GlyphRect.Width() > 0 && GlyphRect.Height() > 0;
     const bool hasText = !Text.isEmpty();
     const int s = hasGlyph == hasText ? layout.Spacing() : 0;
 
@@ -351,16 +323,16 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
     if (!(Options & NoAlign)) {
         TRect block;
         AlignRectIn(layout.Alignment(), Rect(0, 0, blockW, blockH), DrawRect, block);
-        textRect = Moved(textRect, block.Left + 1, block.Top + 1);
-        glyphRect = Moved(glyphRect, block.Left, block.Top);
+        textRect = OffsetRectBy(textRect, block.Left + 1, block.Top + 1);
+        glyphRect = OffsetRectBy(glyphRect, block.Left, block.Top);
     }
     if (arrow && arrowAt == apLeftText)
-        textRect = Moved(textRect, a + buttonLayout->ArrowIndent(), 0);
+        textRect = OffsetRectBy(textRect, a + buttonLayout->ArrowIndent(), 0);
     unsigned format = Format | ExpandTabs;
     if (WordWrap)
         format |= WordBreak | AlignmentTextFormat(layout.Alignment());
-    textRect = Moved(textRect, layout.OffsetX(), layout.OffsetY());
-    glyphRect = Moved(glyphRect, layout.OffsetX(), layout.OffsetY());
+    textRect = OffsetRectBy(textRect, layout.OffsetX(), layout.OffsetY());
+    glyphRect = OffsetRectBy(glyphRect, layout.OffsetX(), layout.OffsetY());
     if (Options & CutText) {
         textRect.Right = std::min(textRect.Right, DrawRect.Right);
         textRect.Bottom = std::min(textRect.Bottom, DrawRect.Bottom);
@@ -400,13 +372,13 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
     GlyphRectOut = glyphRect;
     TRect focus = Rect(DrawRect.Left + 1, DrawRect.Top + 1, DrawRect.Right - 1, DrawRect.Bottom - 1);
     if (Options & FocusText)
-        focus = Grown(textRect, 1);
+        focus = InflatedRect(textRect, 1);
     if (Options & FocusGlyph)
         focus = glyphRect;
     if (Options & (FocusBoth | MeasureOnly))
-        focus = Grown(Union(textRect, glyphRect), 1);
+        focus = InflatedRect(UnionOfRects(textRect, glyphRect), 1);
     if (measuring)
-        focus = Grown(focus, 1);
+        focus = InflatedRect(focus, 1);
     GlyphRect = focus;
 }
 

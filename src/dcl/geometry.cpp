@@ -24,6 +24,27 @@ void RectSize(const TRect& R, int& Width, int& Height)
     Height = R.Height();
 }
 
+TRect InflatedRect(const TRect& R, int D)
+{
+    return Rect(R.Left - D, R.Top - D, R.Right + D, R.Bottom + D);
+}
+
+TRect OffsetRectBy(const TRect& R, int DX, int DY)
+{
+    return Rect(R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY);
+}
+
+TRect UnionOfRects(const TRect& A, const TRect& B)
+{
+    const bool emptyA = A.Width() <= 0 || A.Height() <= 0, emptyB = B.Width() <= 0 || B.Height() <= 0;
+    if (emptyA)
+        return emptyB ? TRect() : B;
+    if (emptyB)
+        return A;
+    return Rect(std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+                std::max(A.Bottom, B.Bottom));
+}
+
 void RotatedBounds(TRect& R, double Angle)
 {
     if (Angle == 0)

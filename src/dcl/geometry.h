@@ -9,6 +9,10 @@
 // An empty source gives an empty rectangle at that corner.
 void FitRect(const TRect& Source, const TRect& Target, TRect& Result);
 void RectSize(const TRect& R, int& Width, int& Height);
+TRect InflatedRect(const TRect& R, int D);           // grown by D on every side (shrunk for D < 0)
+TRect OffsetRectBy(const TRect& R, int DX, int DY);
+// The smallest rectangle holding both; an empty one counts for nothing.
+TRect UnionOfRects(const TRect& A, const TRect& B);
 // The bounding box of R turned by Angle degrees about its centre, moved to (0, 0).
 void RotatedBounds(TRect& R, double Angle);
 int MaxOf(std::span<const int> Values);   // 0 for none
