@@ -89,6 +89,35 @@ TEST(EffectText, OutlineOfDepthZeroIsOnePixelWide)
     EXPECT_LE(across, 4);
 }
 
+TEST(EffectText, RotatedTextRunsUpward)
+{
+    const auto extent = [](int angle) {
+        TBitmap bitmap(120, 120);
+        TCanvas* canvas = bitmap.Canvas();
+        canvas->Font()->SetSize(14);
+        canvas->Font()->SetColor(clRed);
+        TDclFxCaption fx;
+        fx.SetAngle(angle);
+        fx.SetPosXY(10, 100);
+        DrawEffectText(canvas, "WWWW", &fx, nullptr, dcltext::Enabled, 0, Rect(0, 0, 120, 120));
+        int left = 120, right = -1, top = 120, bottom = -1;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (canvas->Pixels(x, y) == clRed) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::pair{right - left, bottom - top};
+    };
+    const auto [flatW, flatH] = extent(0);
+    const auto [turnedW, turnedH] = extent(90);
+    EXPECT_GT(flatW, flatH);
+    EXPECT_GT(turnedH, turnedW);
+    EXPECT_NEAR(turnedH, flatW, 2);
+}
+
 TEST(EffectText, CaptionRectangles)
 {
     TFont font;

@@ -161,6 +161,19 @@ TEST(Bitmaps, DisabledImageTones)
     EXPECT_EQ(Count(same, clWhite), 4);
 }
 
+TEST(Bitmaps, DisabledEmbossTakesTheWhiteParts)
+{
+    TBitmap source(3, 3);
+    source.Canvas()->Brush()->SetColor(clTeal);
+    source.Canvas()->FillRect(Rect(0, 0, 3, 3));
+    source.Canvas()->SetPixel(0, 0, clWhite);
+    TBitmap dest(4, 4);
+    DrawDisabledBitmap(&dest, &source, 0, 0);
+    EXPECT_EQ(At(dest, 0, 0), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(At(dest, 1, 1), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(At(dest, 2, 2), clTeal);   // the source's transparent colour fills the rest
+}
+
 TEST(Bitmaps, CopiesCentreStretchTileAndTransparency)
 {
     TBitmap picture(2, 2);
