@@ -1,10 +1,10 @@
 #include "dcl/dclstreams.h"
 
+#include "dcl/bitmaps.h"
 #include "dcl/blockcodec.h"
 #include "platform/codepage.h"
 #include "toolkit/sysutils.h"
 
-#include <QPainter>
 #include <QtEndian>
 #include <vector>
 
@@ -350,7 +350,5 @@ void ReadGraphicBlock(TStream& Stream, TBitmap& Graphic, bool Compressed)
     const QImage image = QImage::fromData(bytes, "BMP");
     if (image.isNull())
         throw Exception(QStringLiteral("Bitmap image is not valid"));
-    Graphic.SetSize(image.width(), image.height());
-    Graphic.Canvas()->Painter()->drawImage(0, 0, image);
-    Graphic.Canvas()->Release();
+    SetBitmapImage(Graphic, image);
 }
