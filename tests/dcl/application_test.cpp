@@ -205,7 +205,10 @@ TEST_F(DclApp, TimersMayBeFreedOrAddedInsideATick)
         added = std::make_unique<TDclTimer>(50, true, true, [&](TComponent*) { fired << "new"; });
     });
     b = std::make_unique<TDclTimer>(50, true, true, [&](TComponent*) { fired << "b"; });
-    c = std::make_unique<TDclTimer>(50, true, true, [&](TComponent*) { fired << "c"; });
+    c = std::make_unique<TDclTimer>(50, true, true, [&](TComponent*) {
+        fired << "c";
+        pool->Tick();   // a tick arriving while one is dispatched is dropped
+    });
     pool->Tick();
     EXPECT_EQ(fired, QStringList({"a", "c"}));
     pool->Tick();
