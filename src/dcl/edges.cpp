@@ -46,14 +46,13 @@ bool DrawEdgeStyled(TCanvas* Canvas, TRect& R, TDclBorderStyle Style, unsigned F
         }
         break;
     case lsLoweredspb:
-        DrawEdgeAdjusted(Canvas, R, BDR_SUNKENOUTER, All | F);
-        DrawEdgeAdjusted(Canvas, R, BDR_SUNKENINNER, BF_TOPLEFT | Adjust | F);
-        break;
     case lsLoweredExt:
         DrawEdgeAdjusted(Canvas, R, BDR_SUNKENOUTER, All | F);
-        DrawEdgeAdjusted(Canvas, R, BDR_SUNKENINNER, BF_TOPLEFT | Adjust);
-        --R.Right;
-        --R.Bottom;
+        DrawEdgeAdjusted(Canvas, R, BDR_SUNKENINNER, BF_TOPLEFT | Adjust | (Style == lsLoweredspb ? F : 0));
+        if (Style == lsLoweredExt) {
+            --R.Right;
+            --R.Bottom;
+        }
         break;
     case lsFrameInset: DrawEdgeAdjusted(Canvas, R, Etched, All | F); break;
     case lsFrameOffset:
