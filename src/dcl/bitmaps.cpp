@@ -1,0 +1,206 @@
+#include "dcl/bitmaps.h"
+
+#include "dcl/geometry.h"
+#include "toolkit/sysutils.h"
+
+#include <QPainter>
+
+using namespace dclbmp;
+
+void SetBitmapImage(TBitmap& Bitmap, const QImage& Image)
+{
+    Bitmap.SetSize(Image.width(), Image.height());
+    if (QPainter* p = Bitmap.Canvas()->Painter()) {
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+        p->drawImage(0, 0, Image);
+    }
+    Bitmap.Canvas()->Release();
+}
+
+void FillBitmapColor(TBitmap* Bitmap, const TRect& R, TColor Color)
+{
+    if (!Bitmap || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    Bitmap->SetSize(R.Width(), R.Height());
+    QImage image(R.Width(), R.Height(), QImage::Format_RGB32);
+    image.fill(ToQColor(Color));
+    SetBitmapImage(*Bitmap, image);
+}
+
+void CreateMaskFromCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Mask, TColor TransparentColor, TBitmap* Image)
+{
+    if (!Canvas || !Mask || !Image || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    const TColor key = ColorToRGB(TransparentColor);
+    QImage picture(R.Width(), R.Height(), QImage::Format_RGB32), mask(R.Width(), R.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < R.Height(); ++y) {
+        for (int x = 0; x < R.Width(); ++x) {
+            const TColor c = Canvas->Pixels(R.Left + x, R.Top + y);
+            const bool transparent = c == key;
+            mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+            picture.setPixel(x, y, transparent ? qRgb(0, 0, 0) : ToQColor(c).rgb());
+        }
+    }
+    SetBitmapImage(*Mask, mask);
+    SetBitmapImage(*Image, picture);
+}
+
+void CreateMaskBitmap(TBitmap* Source, TBitmap* Mask, TBitmap* Image, TColor TransparentColor)
+{
+    if (Source)
+        CreateMaskFromCanvas(Source->Canvas(), Rect(0, 0, Source->Width(), Source->Height()), Mask,
+                             TransparentColor, Image);
+}
+
+namespace {
+
+QImage Keyed(const QImage& picture, const std::function<bool(int, int, QRgb)>& transparent)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (transparent(x, y, line[x]))
+                line[x] = 0;
+    }
+    return out;
+}
+
+} // namespace
+
+TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const TRect& SourceRect,
+                    TBitmap* Mask, TColor TransparentColor, unsigned Flags, std::uint32_t ClipOffset)
+{
+    if (!Canvas || !Source || SourceRect.Width() <= 0 || SourceRect.Height() <= 0)
+        return Dest;
+    QPainter* p = Canvas->Painter();
+    if (!p)
+        return Dest;
+    QImage picture = Source->Image().copy(SourceRect.Left, SourceRect.Top, SourceRect.Width(), SourceRect.Height());
+    if (Flags & (TransparentColor | TransparentBrush)) {
+        const QRgb key = ToQColor(TransparentColor).rgb() & 0xFFFFFF;
+        picture = Keyed(picture, [&](int, int, QRgb c) { return (c & 0xFFFFFF) == key; });
+    } else if ((Flags & Masked) && Mask) {
+        const QImage& mask = Mask->Image();
+        picture = Keyed(picture, [&](int x, int y, QRgb) {
+            return mask.valid(SourceRect.Left + x, SourceRect.Top + y)
+                   && (mask.pixel(SourceRect.Left + x, SourceRect.Top + y) & 0xFFFFFF) == 0xFFFFFF;
+        });
+    }
+
+    const int sw = picture.width(), sh = picture.height(), dw = Dest.Width(), dh = Dest.Height();
+    TRect target = Rect(Dest.Left, Dest.Top, Dest.Left + sw, Dest.Top + sh);
+    if (Flags & Stretch) {
+        target = Dest;
+        const unsigned keep = Flags & Proportional;
+        if (keep == Proportional) {
+            TRect fit;
+            FitRect(Rect(0, 0, sw, sh), Rect(0, 0, dw, dh), fit);
+            const int x = Dest.Left + (dw - fit.Width()) / 2, y = Dest.Top + (dh - fit.Height()) / 2;
+            target = Rect(x, y, x + fit.Width(), y + fit.Height());
+        } else if (keep == KeepWidth) {
+            target.Bottom = Dest.Top + int(Round(double(dw) / sw * sh));
+        } else if (keep == KeepHeight) {
+            target.Right = Dest.Left + int(Round(double(dh) / sh * sw));
+        }
+    } else if (Flags & Center) {
+        const int x = Dest.Left + (dw - sw) / 2, y = Dest.Top + (dh - sh) / 2;
+        target = Rect(x, y, x + sw, y + sh);
+    }
+
+    p->save();
+    if (Flags & Clip) {
+        const int dx = std::int16_t(ClipOffset & 0xFFFF), dy = std::int16_t(ClipOffset >> 16);
+        p->setClipRect(QRect(Dest.Left + dx, Dest.Top + dy, dw, dh), Qt::IntersectClip);
+    }
+    if ((Flags & Tile) && !(Flags & Stretch)) {
+        for (int row = 0; row <= dh / sh; ++row)
+            for (int col = 0; col <= dw / sw; ++col)
+                p->drawImage(Dest.Left + col * sw, Dest.Top + row * sh, picture);
+        target = Dest;
+    } else {
+        p->drawImage(QRect(target.Left, target.Top, target.Width(), target.Height()), picture);
+    }
+    p->restore();
+    return target;
+}
+
+void DrawBitmapOnCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, std::uint32_t Offset,
+                        TColor TransparentColor, unsigned Flags)
+{
+    if (!Bitmap)
+        return;
+    DrawBitmapExt(Canvas, R, Bitmap, Rect(0, 0, Bitmap->Width(), Bitmap->Height()), nullptr, TransparentColor,
+                  Flags, Offset);
+}
+
+void DrawBitmapClipped(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, std::uint32_t Offset,
+                       TColor TransparentColor, unsigned Flags)
+{
+    DrawBitmapOnCanvas(Canvas, R, Bitmap, Offset, TransparentColor, Flags | Clip);
+}
+
+void DrawBitmapRect(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap, TRect& Covered, TColor TransparentColor,
+                    unsigned Flags)
+{
+    Covered = TRect();
+    if (!Bitmap || Bitmap->Width() <= 0 || Bitmap->Height() <= 0)
+        return;
+    Covered = DrawBitmapExt(Canvas, R, Bitmap, Rect(0, 0, Bitmap->Width(), Bitmap->Height()), nullptr,
+                            TransparentColor, Flags);
+}
+
+void MakeDisabledBitmap(TBitmap* Dest, TBitmap* Source)
+{
+    if (!Dest || !Source || Source->Width() <= 0 || Source->Height() <= 0)
+        return;
+    QImage image = Source->Image().convertToFormat(QImage::Format_RGB32);
+    const QRgb key = image.pixel(0, 0);
+    auto brightness = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+    long long sum = 0, count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != key) {
+                sum += brightness(image.pixel(x, y));
+                ++count;
+            }
+    if (count > 0) {
+        const int t = -int(Round(200 - double(sum) / count));
+        const QRgb shadow = ToQColor(clBtnShadow).rgb(), highlight = ToQColor(clBtnHighlight).rgb();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (c == key)
+                    continue;
+                const int b = brightness(c);
+                image.setPixel(x, y, b > t + 550   ? qRgb(255, 255, 255)
+                                     : b <= t + 50  ? qRgb(0, 0, 0)
+                                     : b <= t + 250 ? shadow
+                                                    : highlight);
+            }
+    }
+    SetBitmapImage(*Dest, image);
+}
+
+void DrawDisabledBitmap(TBitmap* Dest, TBitmap* Source, int X, int Y)
+{
+    if (!Dest || !Source || Source->Width() <= 0 || Source->Height() <= 0)
+        return;
+    const QImage& source = Source->Image();
+    if (Dest->Width() <= 0)
+        Dest->SetSize(Source->Width(), Source->Height());
+    TCanvas* canvas = Dest->Canvas();
+    canvas->Brush()->SetColor(FromQColor(QColor(source.pixel(0, source.height() - 1))));
+    canvas->FillRect(Rect(0, 0, Dest->Width(), Dest->Height()));
+    // The monochrome stencil holds 1 where the source is white (its conversion background); the
+    // copy paints the brush there and keeps the destination elsewhere.
+    auto stencil = [&](int dx, int dy, TColor brush) {
+        canvas->Brush()->SetColor(brush);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                if ((source.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    canvas->FillRect(Rect(dx + x, dy + y, dx + x + 1, dy + y + 1));
+    };
+    stencil(X + 1, Y + 1, clBtnHighlight);
+    stencil(X, Y, clBtnShadow);
+}

@@ -1,0 +1,69 @@
+#include "dcl/bytereaders.h"
+
+#include "dcl/blockcodec.h"
+#include "dcl/dclbuffers.h"
+#include "dcl/dclstreams.h"
+#include "dcl/dclwave.h"
+
+#include <vector>
+
+namespace dclreaders {
+
+QByteArray CompressedStream(const QByteArray& bytes)
+{
+    return DecodeCompressedStream(bytes);
+}
+
+QByteArray CodecBlock(const QByteArray& bytes)
+{
+    std::vector<std::uint8_t> out(kMaxCodecBlock);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const std::size_t n = DecompressBlock({in, std::size_t(bytes.size())}, out);
+    return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(n));
+}
+
+int LifoBuffer(const QByteArray& bytes)
+{
+    TDclDynLIFOBuffer buffer;
+    TMemoryStream stream(bytes);
+    buffer.LoadFromStream(stream);
+    return buffer.Count();
+}
+
+QByteArray WaveData(const QByteArray& bytes)
+{
+    TDclWave wave;
+    TMemoryStream stream(bytes);
+    wave.ReadData(stream);
+    return wave.Data();
+}
+
+QByteArray WaveBlock(const QByteArray& bytes, bool compressed)
+{
+    TDclWave wave;
+    TMemoryStream stream(bytes);
+    ReadWaveBlock(stream, wave, compressed);
+    return wave.Data();
+}
+
+QStringList StringsBlock(const QByteArray& bytes, bool compressed)
+{
+    TMemoryStream stream(bytes);
+    return ReadStringsBlock(stream, compressed);
+}
+
+QImage GraphicBlock(const QByteArray& bytes, bool compressed)
+{
+    TMemoryStream stream(bytes);
+    TBitmap bitmap;
+    ReadGraphicBlock(stream, bitmap, compressed);
+    return bitmap.Image();
+}
+
+QString ShortString(const QByteArray& bytes)
+{
+    TMemoryStream stream(bytes);
+    return ReadStreamShortString(stream);
+}
+
+} // namespace dclreaders

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QStringList>
+
+// Every stream reader of the library as a pure function over bytes: the result, or the read
+// error (EReadError) or the reader's own exception for bytes that are not what it reads.
+// They touch nothing outside their input, so a fuzzer can call them directly.
+namespace dclreaders {
+
+QByteArray CompressedStream(const QByteArray& bytes);                  // the decompressed data
+QByteArray CodecBlock(const QByteArray& bytes);                        // one codec block
+int LifoBuffer(const QByteArray& bytes);                               // the items loaded
+QByteArray WaveData(const QByteArray& bytes);                          // the "Data" property
+QByteArray WaveBlock(const QByteArray& bytes, bool compressed);
+QStringList StringsBlock(const QByteArray& bytes, bool compressed);
+QImage GraphicBlock(const QByteArray& bytes, bool compressed);
+QString ShortString(const QByteArray& bytes);
+
+} // namespace dclreaders

@@ -1,0 +1,122 @@
+#include "dcl/dclbuffers.h"
+
+#include "dcl/dclstreams.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const QByteArray kHeader("@DclBufferStream-V0.1@");
+
+} // namespace
+
+void TDclBuffer::DisposeItem(void* item)
+{
+    if (OnDisposeItem)
+        OnDisposeItem(this, item);
+    else if (item)
+        std::free(item);
+}
+
+void TDclBuffer::SaveToStream(TStream& Stream)
+{
+    WriteStreamInt(Stream, std::int32_t(kHeader.size() + 1));
+    Stream.WriteBuffer(kHeader.constData(), kHeader.size() + 1);
+    for (Node* node = First(); !IsEnd(node); node = Next(node)) {
+        void* item = ItemOf(node);
+        int size = 0;
+        if (OnGetItemSize)
+            OnGetItemSize(this, item, size);
+        WriteStreamInt(Stream, size);
+        if (size > 0)
+            Stream.WriteBuffer(item, size);
+    }
+}
+
+void TDclBuffer::LoadFromStream(TStream& Stream)
+{
+    const QByteArray header = Stream.ReadBytes(ReadStreamInt(Stream));
+    const qsizetype zero = header.indexOf('\0');
+    if ((zero < 0 ? header : header.left(zero)) != kHeader)
+        return;
+    Clear();
+    while (Stream.Position() < Stream.Size()) {
+        const QByteArray bytes = Stream.ReadBytes(ReadStreamInt(Stream));
+        void* block = std::malloc(std::size_t(bytes.size() ? bytes.size() : 1));
+        if (!bytes.isEmpty())
+            std::memcpy(block, bytes.constData(), std::size_t(bytes.size()));
+        Push(block);
+    }
+}
+
+TDclDynLIFOBuffer::~TDclDynLIFOBuffer()
+{
+    Clear();
+}
+
+TDclBuffer::Node* TDclDynLIFOBuffer::First() const
+{
+    LinkNode* node = head_;
+    while (node && node->next)
+        node = node->next;
+    return static_cast<Node*>(node);
+}
+
+TDclBuffer::Node* TDclDynLIFOBuffer::Next(Node* node) const
+{
+    for (LinkNode* n = head_; n; n = n->next)
+        if (n->next == node)
+            return static_cast<Node*>(n);
+    return nullptr;
+}
+
+void* TDclDynLIFOBuffer::ItemOf(Node* node) const
+{
+    return node ? static_cast<LinkNode*>(node)->item : nullptr;
+}
+
+void TDclDynLIFOBuffer::Push(void* Item)
+{
+    if (IsFull()) {
+        if (!DropOldest || MaxSize <= 0)
+            return;
+        if (MaxSize == 1) {
+            Clear();
+        } else {
+            LinkNode* newer = head_;
+            while (newer->next && newer->next->next)
+                newer = newer->next;
+            LinkNode* oldest = newer->next;
+            newer->next = nullptr;
+            DisposeItem(oldest->item);
+            delete oldest;
+            --count_;
+        }
+    }
+    head_ = new LinkNode{Item, head_};
+    ++count_;
+}
+
+void* TDclDynLIFOBuffer::Pop()
+{
+    if (!head_)
+        return nullptr;
+    LinkNode* node = head_;
+    void* item = node->item;
+    head_ = node->next;
+    delete node;
+    --count_;
+    return item;
+}
+
+void TDclDynLIFOBuffer::Clear()
+{
+    while (head_) {
+        LinkNode* node = head_;
+        head_ = node->next;
+        DisposeItem(node->item);
+        delete node;
+    }
+    count_ = 0;
+}

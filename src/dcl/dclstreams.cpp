@@ -1,0 +1,354 @@
+#include "dcl/dclstreams.h"
+
+#include "dcl/bitmaps.h"
+#include "dcl/blockcodec.h"
+#include "platform/codepage.h"
+#include "toolkit/sysutils.h"
+
+#include <QtEndian>
+#include <vector>
+
+void WriteStreamInt(TStream& Stream, std::int32_t Value)
+{
+    const std::int32_t le = qToLittleEndian(Value);
+    Stream.WriteBuffer(&le, 4);
+}
+
+std::int32_t ReadStreamInt(TStream& Stream)
+{
+    std::int32_t le = 0;
+    Stream.ReadBuffer(&le, 4);
+    return qFromLittleEndian(le);
+}
+
+void WriteStreamBool(TStream& Stream, bool Value)
+{
+    const std::uint8_t b = Value ? 1 : 0;
+    Stream.WriteBuffer(&b, 1);
+}
+
+std::uint8_t ReadStreamBool(TStream& Stream)
+{
+    std::uint8_t b = 0;
+    Stream.ReadBuffer(&b, 1);
+    return b;
+}
+
+void WriteStreamShortString(TStream& Stream, const QString& Text)
+{
+    // The length is one byte: a longer text is cut rather than written with a wrapped length.
+    const QByteArray bytes = platform::toCp1251(Text).left(255);
+    const std::uint8_t n = std::uint8_t(bytes.size());
+    Stream.WriteBuffer(&n, 1);
+    Stream.WriteBytes(bytes);
+}
+
+QString ReadStreamShortString(TStream& Stream)
+{
+    std::uint8_t n = 0;
+    Stream.ReadBuffer(&n, 1);
+    return platform::fromCp1251(Stream.ReadBytes(n));
+}
+
+void WriteSizedBlock(TStream& Stream, const std::function<void(TStream&)>& Producer)
+{
+    const std::int64_t at = Stream.Position();
+    WriteStreamInt(Stream, 0);
+    Producer(Stream);
+    const std::int64_t end = Stream.Position();
+    Stream.SetPosition(at);
+    WriteStreamInt(Stream, std::int32_t(end - at - 4));
+    Stream.SetPosition(end);
+}
+
+QByteArray ReadSizedBlock(TStream& Stream)
+{
+    return Stream.ReadBytes(ReadStreamInt(Stream));
+}
+
+// ---------------------------------------------------------------- compressed blocks
+
+void WriteCompressedStream(TStream& Source, TStream& Dest, std::int64_t Count)
+{
+    std::vector<std::uint8_t> in(kCompressChunk), out(CompressBound(kCompressChunk));
+    const std::int64_t start = Dest.Position();
+    WriteStreamInt(Dest, 0);
+    std::int32_t total = 0;
+    while (Count > 0) {
+        const std::int64_t got = Source.Read(in.data(), kCompressChunk);
+        if (got <= 0)
+            break;   // the source ended early: store what there was
+        const std::size_t length = CompressBlock({in.data(), std::size_t(got)}, out);
+        WriteStreamInt(Dest, std::int32_t(length));
+        Dest.WriteBuffer(out.data(), std::int64_t(length));
+        total += std::int32_t(length) + 4;
+        Count -= got;
+    }
+    const std::int64_t end = Dest.Position();
+    Dest.SetPosition(start);
+    WriteStreamInt(Dest, total);
+    Dest.SetPosition(end);
+}
+
+void ReadCompressedStream(TStream& Source, TStream& Dest)
+{
+    std::vector<std::uint8_t> in(CompressBound(kCompressChunk)), out(kCompressChunk);
+    std::int64_t total = ReadStreamInt(Source);
+    if (total < 0)
+        throw EReadError();
+    while (total > 0) {
+        const std::int32_t length = ReadStreamInt(Source);
+        if (length <= 0 || std::size_t(length) > in.size() || length + 4 > total)
+            throw EReadError();
+        Source.ReadBuffer(in.data(), length);
+        const std::size_t n = DecompressBlock({in.data(), std::size_t(length)}, out);
+        Dest.WriteBuffer(out.data(), std::int64_t(n));
+        total -= length + 4;
+    }
+}
+
+QByteArray CompressedStreamBytes(const QByteArray& Data)
+{
+    TMemoryStream source(Data), dest;
+    WriteCompressedStream(source, dest, Data.size());
+    return dest.Bytes();
+}
+
+QByteArray DecodeCompressedStream(const QByteArray& Layout)
+{
+    TMemoryStream source(Layout), dest;
+    ReadCompressedStream(source, dest);
+    return dest.Bytes();
+}
+
+// ---------------------------------------------------------------- strings
+
+QByteArray StringsText(const QStringList& Strings)
+{
+    QByteArray text;
+    for (const QString& line : Strings)
+        text += platform::toCp1251(line) + "\r\n";
+    return text;
+}
+
+QStringList TextToStrings(const QByteArray& Text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] != '\r' && Text[i] != '\n')
+            continue;
+        lines << platform::fromCp1251(Text.mid(start, i - start));
+        if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < Text.size())
+        lines << platform::fromCp1251(Text.mid(start));
+    return lines;
+}
+
+namespace {
+
+void WriteBlockBytes(TStream& Stream, const QByteArray& bytes, bool compressed)
+{
+    if (compressed) {
+        TMemoryStream source(bytes);
+        WriteCompressedStream(source, Stream, bytes.size());
+    } else {
+        WriteSizedBlock(Stream, [&](TStream& s) { s.WriteBytes(bytes); });
+    }
+}
+
+QByteArray ReadBlockBytes(TStream& Stream, bool compressed)
+{
+    if (!compressed)
+        return ReadSizedBlock(Stream);
+    TMemoryStream dest;
+    ReadCompressedStream(Stream, dest);
+    return dest.Bytes();
+}
+
+} // namespace
+
+void WriteStringsBlock(TStream& Stream, const QStringList& Strings, bool Compressed)
+{
+    WriteBlockBytes(Stream, StringsText(Strings), Compressed);
+}
+
+QStringList ReadStringsBlock(TStream& Stream, bool Compressed)
+{
+    return TextToStrings(ReadBlockBytes(Stream, Compressed));
+}
+
+// ---------------------------------------------------------------- packed bitmap
+
+namespace {
+
+int BitsForColors(const QImage& bitmap, int colors)
+{
+    int bits = 0;
+    switch (colors) {
+    case 2: bits = 1; break;
+    case 16: bits = 4; break;
+    case 256: bits = 8; break;
+    default: bits = bitmap.depth(); break;
+    }
+    return bits == 16 || bits == 32 ? 24 : bits;
+}
+
+// The colour tables of the bitmap's palette: black and white; the 16 standard colours; the
+// 20 static colours of the default palette at both ends of 256.
+QList<QRgb> ColourTable(int bits)
+{
+    static const QRgb vga[16] = {
+        qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),
+        qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
+        qRgb(192, 192, 192), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0),
+        qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    QList<QRgb> table;
+    if (bits == 1) {
+        table = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    } else if (bits == 4) {
+        table = QList<QRgb>(vga, vga + 16);
+    } else if (bits == 8) {
+        table = QList<QRgb>(256, qRgb(0, 0, 0));
+        const QRgb low[10] = {vga[0], vga[1], vga[2], vga[3], vga[4], vga[5], vga[6], vga[8],
+                              qRgb(192, 220, 192), qRgb(166, 202, 240)};
+        const QRgb high[10] = {qRgb(255, 251, 240), qRgb(160, 160, 164), vga[7], vga[9], vga[10],
+                               vga[11], vga[12], vga[13], vga[14], vga[15]};
+        for (int i = 0; i < 10; ++i) {
+            table[i] = low[i];
+            table[246 + i] = high[i];
+        }
+    }
+    return table;
+}
+
+int Nearest(const QList<QRgb>& table, QRgb c)
+{
+    int best = 0, bestDistance = INT_MAX;
+    for (int i = 0; i < table.size(); ++i) {
+        const int dr = qRed(c) - qRed(table[i]), dg = qGreen(c) - qGreen(table[i]),
+                  db = qBlue(c) - qBlue(table[i]);
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void PutLE32(QByteArray& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char(v >> (8 * i)));
+}
+
+void PutLE16(QByteArray& out, std::uint16_t v)
+{
+    out.append(char(v)).append(char(v >> 8));
+}
+
+} // namespace
+
+TDclDibHeader FillBitmapHeader(const QImage& Bitmap, int Colors)
+{
+    TDclDibHeader h;
+    h.Width = Bitmap.width();
+    h.Height = Bitmap.height();
+    h.BitCount = std::uint16_t(BitsForColors(Bitmap, Colors));
+    h.SizeImage = std::uint32_t((h.Width * h.BitCount + 31) / 32 * 4) * std::uint32_t(h.Height);
+    return h;
+}
+
+void DibSizes(const TDclDibHeader& Header, int& HeaderSize, int& ImageSize)
+{
+    HeaderSize = Header.BitCount == 24 ? 40 : 40 + 4 * (1 << Header.BitCount);
+    ImageSize = int(Header.SizeImage);
+}
+
+QByteArray BitmapToPackedDib(const QImage& Bitmap, int Colors)
+{
+    if (Bitmap.isNull())
+        throw Exception(QStringLiteral("Bitmap image is not valid"));
+    const TDclDibHeader h = FillBitmapHeader(Bitmap, Colors);
+    int headerSize = 0, imageSize = 0;
+    DibSizes(h, headerSize, imageSize);
+
+    QByteArray out("BM");
+    PutLE32(out, std::uint32_t(14 + headerSize + imageSize));
+    PutLE32(out, 0);
+    PutLE32(out, std::uint32_t(14 + headerSize));
+    PutLE32(out, 40);
+    PutLE32(out, std::uint32_t(h.Width));
+    PutLE32(out, std::uint32_t(h.Height));
+    PutLE16(out, 1);
+    PutLE16(out, h.BitCount);
+    PutLE32(out, 0);
+    PutLE32(out, h.SizeImage);
+    for (int i = 0; i < 4; ++i)
+        PutLE32(out, 0);
+
+    const QList<QRgb> table = ColourTable(h.BitCount);
+    for (QRgb c : table)
+        out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
+
+    const QImage rgb = Bitmap.convertToFormat(QImage::Format_RGB32);
+    const int stride = (h.Width * h.BitCount + 31) / 32 * 4;
+    for (int y = h.Height - 1; y >= 0; --y) {   // bottom row first
+        QByteArray row(stride, '\0');
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < h.Width; ++x) {
+            const QRgb c = pixels[x];
+            if (h.BitCount == 24) {
+                row[3 * x] = char(qBlue(c));
+                row[3 * x + 1] = char(qGreen(c));
+                row[3 * x + 2] = char(qRed(c));
+                continue;
+            }
+            const int index = Nearest(table, c);
+            const int bit = x * h.BitCount;
+            const int shift = 8 - h.BitCount - bit % 8;
+            row[bit / 8] = char(std::uint8_t(row[bit / 8]) | (index << shift));
+        }
+        out += row;
+    }
+    return out;
+}
+
+void WriteBitmapDib(TStream& Stream, const QImage& Bitmap, int Colors, bool WithSize)
+{
+    const QByteArray block = BitmapToPackedDib(Bitmap, Colors);
+    if (WithSize)
+        WriteStreamInt(Stream, std::int32_t(block.size()));
+    Stream.WriteBytes(block);
+}
+
+void SaveBitmapAsDib(TStream& Stream, const QImage& Bitmap, int Colors)
+{
+    const int colors = Bitmap.format() == QImage::Format_Mono || Bitmap.format() == QImage::Format_MonoLSB ? 2 : Colors;
+    WriteBitmapDib(Stream, Bitmap, colors, false);
+    Stream.SetPosition(0);
+}
+
+void WriteGraphicBlock(TStream& Stream, TBitmap& Graphic, bool Compressed, int Colors)
+{
+    const QImage& image = Graphic.Image();
+    if (Colors == -1)
+        WriteBlockBytes(Stream, BitmapToPackedDib(image, 0), Compressed);
+    else if (Compressed)
+        WriteBlockBytes(Stream, BitmapToPackedDib(image, Colors), true);
+    else
+        WriteBitmapDib(Stream, image, Colors, true);
+}
+
+void ReadGraphicBlock(TStream& Stream, TBitmap& Graphic, bool Compressed)
+{
+    const QByteArray bytes = ReadBlockBytes(Stream, Compressed);
+    const QImage image = QImage::fromData(bytes, "BMP");
+    if (image.isNull())
+        throw Exception(QStringLiteral("Bitmap image is not valid"));
+    SetBitmapImage(Graphic, image);
+}

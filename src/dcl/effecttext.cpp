@@ -1,0 +1,393 @@
+#include "dcl/effecttext.h"
+
+#include "dcl/bitmaps.h"
+#include "dcl/colorsteps.h"
+#include "dcl/edges.h"
+#include "dcl/geometry.h"
+#include "toolkit/sysutils.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+using namespace dcltext;
+
+void AlignRectIn(TDclAlignment Alignment, const TRect& Inner, const TRect& Outer, TRect& Result)
+{
+    const int w = Inner.Width(), h = Inner.Height();
+    const int column = Alignment % 3, row = Alignment / 3;
+    const int x = column == 0 ? Outer.Left : column == 1 ? Outer.Left + (Outer.Width() - w) / 2 : Outer.Right - w;
+    const int y = row == 0 ? Outer.Top : row == 1 ? Outer.Top + (Outer.Height() - h) / 2 : Outer.Bottom - h;
+    Result = Rect(x, y, x + w, y + h);
+}
+
+unsigned AlignmentTextFormat(TDclAlignment Alignment)
+{
+    static const unsigned formats[] = {0x0, 0x1, 0x2, 0x4, 0x5, 0x6, 0x8, 0x9, 0xA};
+    return formats[Alignment];
+}
+
+TDclCaptionMode CaptionMode(const TDcl3DCaption* Caption)
+{
+    const auto* fx = dynamic_cast<const TDclFxCaption*>(Caption);
+    if (!fx)
+        return TDclCaptionMode::Plain;
+    return fx->Angle() == 0 ? TDclCaptionMode::FlatFx : TDclCaptionMode::Rotated;
+}
+
+int CaptionDepth(const TDcl3DCaption& Caption)
+{
+    const int L = Caption.LightDepth(), S = Caption.ShadowDepth();
+    switch (Caption.Style()) {
+    case tdSunken:
+    case tdRaised: return L;
+    case tdSunkenShadow:
+    case tdRaisedShadow:
+    case tdPColorSunken:
+    case tdPColorRaised: return L + S;
+    case tdShadow:
+    case tdOutline:
+    case tdExtrude:
+    case tdExtrudeEnh: return S;
+    default: return 0;
+    }
+}
+
+TDclEffectPlan PlanEffectText(const TDcl3DCaption& Caption, unsigned Options, TColor FontColor, TColor BrushColor)
+{
+    TDclEffectPlan plan;
+    plan.Style = Caption.Style();
+    const bool parentColor = plan.Style == tdPColorSunken || plan.Style == tdPColorRaised;
+    if ((Options & Enabled) || Caption.DisabledStyle() == dsNone) {
+        plan.Face = parentColor ? BrushColor : FontColor;
+    } else {
+        plan.Face = clGrayText;
+        if (Caption.DisabledStyle() == ds3d || (Caption.DisabledStyle() == dsAuto && (Options & Auto3D)))
+            plan.Style = tdSunken;
+    }
+    const int L = Caption.LightDepth(), S = Caption.ShadowDepth(), LS = L + S;
+    const TColor light = Caption.LightColor(), shadow = Caption.ShadowColor(), face = plan.Face;
+    auto& p = plan.Passes;
+    switch (plan.Style) {
+    case tdSunken:
+        plan.RightCut = L;
+        p = {{L, L, light}, {-L, -L, face}};
+        break;
+    case tdRaised:
+        plan.RightCut = L;
+        p = {{0, 0, light}, {L, L, face}};
+        break;
+    case tdSunkenShadow:
+    case tdPColorSunken:
+        plan.RightCut = LS;
+        p = {{0, 0, shadow}, {LS, LS, light}, {-L, -L, face}};
+        break;
+    case tdRaisedShadow:
+    case tdPColorRaised:
+        plan.RightCut = LS;
+        p = {{LS, LS, shadow}, {-LS, -LS, light}, {L, L, face}};
+        break;
+    case tdShadow:
+        plan.RightCut = S;
+        p = {{S, S, shadow}, {-S, -S, face}};
+        break;
+    case tdOutline: break;
+    case tdExtrude:
+    case tdExtrudeEnh: {
+        int dx = 1, dy = 1;
+        switch (Caption.Orientation()) {
+        case toBottomLeft: dx = 1; dy = -1; plan.FirstDY = S + 1; break;
+        case toBottomRight: dx = -1; dy = -1; plan.FirstDX = S + 1; plan.FirstDY = S + 1; break;
+        case toTopLeft: dx = 1; dy = 1; break;
+        case toTopRight: dx = -1; dy = 1; plan.FirstDX = S + 1; break;
+        }
+        for (int k = S; k >= 1; --k)
+            p.push_back({dx, dy, plan.Style == tdExtrude ? shadow : ColorBetween(shadow, light, k - 1, S)});
+        p.push_back({0, 0, face});
+        break;
+    }
+    default: p = {{0, 0, face}}; break;
+    }
+    return plan;
+}
+
+namespace {
+
+int QtFlags(unsigned format)
+{
+    int flags = 0;
+    flags |= (format & Center) ? Qt::AlignHCenter : (format & Right) ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= (format & VCenter) ? Qt::AlignVCenter : (format & Bottom) ? Qt::AlignBottom : Qt::AlignTop;
+    if (format & WordBreak)
+        flags |= Qt::TextWordWrap;
+    if (format & ExpandTabs)
+        flags |= Qt::TextExpandTabs;
+    if (!(format & NoPrefix))
+        flags |= Qt::TextShowMnemonic;
+    if (format & NoClip)
+        flags |= Qt::TextDontClip;
+    return flags;
+}
+
+QFont CaptionFont(const TFont& font, int tracing)
+{
+    QFont f = font.ToQFont();
+    if (tracing)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, tracing);
+    return f;
+}
+
+QSize MeasureText(const QString& text, const QFont& font, unsigned format, int width)
+{
+    const QFontMetrics fm(font);
+    if (format & WordBreak) {
+        const int flags = QtFlags(format) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask);
+        const QRect bounds = fm.boundingRect(QRect(0, 0, std::max(width, 1), 0), flags, text);
+        return QSize(bounds.width(), std::max(bounds.height(), fm.height()));
+    }
+    // One line per line break, as wide as its advance; an accelerator's "&" takes no room.
+    QString shown = text;
+    if (!(format & NoPrefix))
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(QLatin1Char('&'))
+            .replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    if (format & ExpandTabs)
+        shown.replace(QLatin1Char('\t'), QStringLiteral("        "));
+    const QStringList lines = (format & SingleLine) ? QStringList{shown} : shown.split(QLatin1Char('\n'));
+    int w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    return QSize(w, fm.height() * int(lines.size()));
+}
+
+} // namespace
+
+void DrawEffectText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption, const TRect* ClipRect,
+                    unsigned Options, unsigned Format, TRect R)
+{
+    QPainter* p = Canvas ? Canvas->Painter() : nullptr;
+    if (!p || Text.isEmpty() || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    const int tracing = Caption ? Caption->Tracing() : 0;
+    const QFont font = CaptionFont(*Canvas->Font(), tracing);
+    p->save();
+    p->setRenderHint(QPainter::TextAntialiasing, false);
+    p->setFont(font);
+    auto drawAt = [&](const TRect& r, TColor color, int angle) {
+        p->setPen(ToQColor(color));
+        if (angle) {
+            p->save();
+            p->translate(r.Left, r.Top);
+            p->rotate(-angle);
+            p->drawText(QPoint(0, QFontMetrics(font).ascent()), Text);
+            p->restore();
+        } else {
+            p->drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), QtFlags(Format), Text);
+        }
+    };
+    if (!Caption) {
+        drawAt(R, Canvas->Font()->Color(), 0);
+        p->restore();
+        return;
+    }
+    if (Options & ClipText) {
+        const TRect c = ClipRect ? *ClipRect : R;
+        p->setClipRect(QRect(c.Left, c.Top, c.Width(), c.Height()), Qt::IntersectClip);
+    }
+    const TDclCaptionMode mode = CaptionMode(Caption);
+    const auto* fx = dynamic_cast<const TDclFxCaption*>(Caption);
+    const int angle = mode == TDclCaptionMode::Rotated ? fx->Angle() : 0;
+    if (fx)
+        R = Rect(R.Left + fx->PosX(), R.Top + fx->PosY(), R.Right + fx->PosX(), R.Bottom + fx->PosY());
+    const TDclEffectPlan plan = PlanEffectText(*Caption, Options, Canvas->Font()->Color(), Canvas->Brush()->Color());
+    Canvas->Brush()->SetStyle(bsClear);
+    if (plan.Style == tdOutline) {
+        const int S = Caption->ShadowDepth();
+        QPainterPath path;
+        path.addText(QPointF(R.Left + S / 2, R.Top + S / 2 + QFontMetrics(font).ascent()), font, Text);
+        p->strokePath(path, QPen(ToQColor(plan.Face), S));   // width 0 strokes one pixel
+    } else {
+        R.Right -= plan.RightCut;
+        R = Rect(R.Left + plan.FirstDX, R.Top + plan.FirstDY, R.Right + plan.FirstDX, R.Bottom + plan.FirstDY);
+        for (const TDclTextPass& pass : plan.Passes) {
+            R = Rect(R.Left + pass.DX, R.Top + pass.DY, R.Right + pass.DX, R.Bottom + pass.DY);
+            drawAt(R, pass.Color, angle);
+        }
+    }
+    p->restore();
+}
+
+void CalcCaptionRect(const QString& Text, const TFont& Font, TDcl3DCaption* Caption, unsigned Format, int Border,
+                     bool ShowAccel, bool WordWrap, TRect& R)
+{
+    const TDclCaptionMode mode = CaptionMode(Caption);
+    auto* fx = dynamic_cast<TDclFxCaption*>(Caption);
+    const int tracing = Caption ? Caption->Tracing() : 0;
+    const int depth = Caption ? CaptionDepth(*Caption) : 0;
+    unsigned format = Format | CalcRect | ExpandTabs | (WordWrap ? WordBreak : 0);
+    if (!ShowAccel)
+        format |= NoPrefix;
+    const QString text = Text.isEmpty() || (ShowAccel && Text == QStringLiteral("&")) ? QStringLiteral(" ") : Text;
+    const QSize size = MeasureText(text, CaptionFont(Font, tracing), format, R.Width());
+    if (mode != TDclCaptionMode::Rotated) {
+        if (fx)
+            fx->SetPosXY(0, 0);
+        R.Right = R.Left + size.width() + depth;
+        R.Bottom = R.Top + size.height() + depth;
+    } else {
+        const int w = size.width() + depth, h = size.height() + depth;
+        const double a = fx->Angle() * std::numbers::pi / 180;
+        const double cx = R.Left + R.Width() / 2.0, cy = R.Top + R.Height() / 2.0;
+        int c = 0;
+        switch (Caption->Style()) {
+        case tdNone: c = 0; break;
+        case tdSunken:
+        case tdRaised: c = Caption->LightDepth() / 2 - 1; break;
+        case tdSunkenShadow:
+        case tdRaisedShadow:
+        case tdPColorSunken:
+        case tdPColorRaised: c = (Caption->LightDepth() + Caption->ShadowDepth()) / 2 - 1; break;
+        default: c = Caption->ShadowDepth() / 2 - 1; break;
+        }
+        c = std::max(c, 0);
+        fx->SetPosX(int(Round(cx - (w / 2) * std::cos(a) - (h / 2) * std::sin(a))) - c);
+        fx->SetPosY(int(Round(cy + (w / 2) * std::sin(a) - (h / 2) * std::cos(a))) - c);
+    }
+    R.Right += 2 * (Border + 1);
+    R.Bottom += 2 * (Border + 1);
+}
+
+void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption, unsigned Format,
+                      unsigned Options, bool ShowAccel, bool WordWrap, TBitmap* Glyph, bool Transparent,
+                      TColor TransparentColor, TBitmap* Mask, const TDclGlyphTextLayout* Layout, TRect& GlyphRect,
+                      const TRect& DrawRect, TRect& TextRectOut, TRect& GlyphRectOut)
+{
+    static const TDclGlyphTextLayout defaults;
+    const TDclGlyphTextLayout& layout = Layout ? *Layout : defaults;
+    const auto* buttonLayout = dynamic_cast<const TDclButtonLayout*>(&layout);
+    const bool measuring = Options & MeasureOnly;
+
+    const bool hasGlyph = (Glyph || (Options & ReserveGlyph)) && GlyphRect.Width() > 0 && GlyphRect.Height() > 0;
+    const bool hasText = !Text.isEmpty();
+    const int s = hasGlyph == hasText ? layout.Spacing() : 0;
+
+    int tw = 0, th = 0;
+    if (hasText) {
+        TRect measured = Rect(0, 0, DrawRect.Width(), 0);
+        const TFont& font = Canvas ? *Canvas->Font() : TFont();
+        CalcCaptionRect(Text, font, Caption, Format, 0, ShowAccel, WordWrap, measured);
+        tw = measured.Width();
+        th = measured.Height();
+    }
+    int gw = hasGlyph ? GlyphRect.Width() : 0, gh = hasGlyph ? GlyphRect.Height() : 0;
+    const int glyphWidth = gw, glyphHeight = gh;
+    const bool arrow = buttonLayout && buttonLayout->Arrow();
+    const int a = arrow ? 2 * buttonLayout->ArrowSize() - 1 : 0;
+    const TDclArrowPosition arrowAt = buttonLayout ? buttonLayout->ArrowPosition() : apRightText;
+    if (arrow) {
+        if (arrowAt == apRightText || arrowAt == apLeftText)
+            tw += a + buttonLayout->ArrowIndent();
+        else
+            gw += a + buttonLayout->ArrowIndent();
+    }
+
+    const TDclTextArrange arrange = layout.AlignText2Glyph();
+    const bool sideBySide = arrange <= taRightTop;
+    int blockW, blockH, t = 0, g = 0;
+    if (sideBySide) {
+        blockW = gw + s + tw;
+        blockH = std::max(gh, th);
+        (th < gh ? t : g) = std::abs(gh - th) / 2;
+    } else {
+        blockW = std::max(gw, tw);
+        blockH = gh + s + th;
+        (tw < gw ? t : g) = std::abs(gw - tw) / 2;
+    }
+    TPoint text, glyph;
+    switch (arrange) {
+    case taLeft: text = {0, t}; glyph = {tw + s, g}; break;
+    case taLeftTop: text = {0, t}; glyph = {tw + s, 0}; break;
+    case taRight: text = {gw + s, t}; glyph = {0, 1}; break;
+    case taRightTop: text = {gw + s, t}; glyph = {0, g}; break;
+    case taTop: text = {t, 0}; glyph = {g, th + s}; break;
+    case taTopLeft: text = {t, 0}; glyph = {0, th + s}; break;
+    case taBottom: text = {t, gh + s}; glyph = {g, 0}; break;
+    case taBottomLeft: text = {t, gh + s}; glyph = {0, 0}; break;
+    }
+    TRect textRect = Rect(text.X, text.Y, text.X + tw, text.Y + th);
+    TRect glyphRect = Rect(glyph.X, glyph.Y, glyph.X + gw, glyph.Y + gh);
+    if (!(Options & NoAlign)) {
+        TRect block;
+        AlignRectIn(layout.Alignment(), Rect(0, 0, blockW, blockH), DrawRect, block);
+        textRect = OffsetRectBy(textRect, block.Left + 1, block.Top + 1);
+        glyphRect = OffsetRectBy(glyphRect, block.Left, block.Top);
+    }
+    if (arrow && arrowAt == apLeftText)
+        textRect = OffsetRectBy(textRect, a + buttonLayout->ArrowIndent(), 0);
+    unsigned format = Format | ExpandTabs;
+    if (WordWrap)
+        format |= WordBreak | AlignmentTextFormat(layout.Alignment());
+    textRect = OffsetRectBy(textRect, layout.OffsetX(), layout.OffsetY());
+    glyphRect = OffsetRectBy(glyphRect, layout.OffsetX(), layout.OffsetY());
+    if (Options & CutText) {
+        textRect.Right = std::min(textRect.Right, DrawRect.Right);
+        textRect.Bottom = std::min(textRect.Bottom, DrawRect.Bottom);
+    }
+
+    if (!measuring && Canvas) {
+        Canvas->Brush()->SetStyle(bsClear);
+        if (hasText) {
+            TRect r = textRect;
+            if (arrow && arrowAt == apRightText)
+                r.Right -= a + buttonLayout->ArrowIndent();
+            DrawEffectText(Canvas, Text, Caption, nullptr, Options & (Enabled | ClipText), format, r);
+        }
+        if (arrow) {
+            const int size = buttonLayout->ArrowSize();
+            int x = 0, y = 0;
+            switch (arrowAt) {
+            case apRightText: x = textRect.Right - a; y = textRect.Top + (th - size) / 2; break;
+            case apLeftText: x = textRect.Left - a - buttonLayout->ArrowIndent(); y = textRect.Top + (th - size) / 2; break;
+            default:
+                x = glyphRect.Left + glyphWidth + buttonLayout->ArrowIndent();
+                y = glyphRect.Top + (glyphHeight - size) / 2;
+                break;
+            }
+            DrawDropDownArrow(Canvas, x, y, Options & Enabled, true, buttonLayout->ArrowColor(), size);
+        }
+        if (hasGlyph && Glyph) {
+            const TRect source = Rect(0, 0, glyphWidth, glyphHeight);
+            const TRect dest = Rect(glyphRect.Left, glyphRect.Top, glyphRect.Left + glyphWidth,
+                                    glyphRect.Top + glyphHeight);
+            const unsigned flags = Mask ? dclbmp::Masked : Transparent ? dclbmp::TransparentColor : 0;
+            DrawBitmapExt(Canvas, dest, Glyph, source, Mask, TransparentColor, flags);
+        }
+    }
+
+    TextRectOut = textRect;
+    GlyphRectOut = glyphRect;
+    TRect focus = Rect(DrawRect.Left + 1, DrawRect.Top + 1, DrawRect.Right - 1, DrawRect.Bottom - 1);
+    if (Options & FocusText)
+        focus = InflatedRect(textRect, 1);
+    if (Options & FocusGlyph)
+        focus = glyphRect;
+    if (Options & (FocusBoth | MeasureOnly))
+        focus = InflatedRect(UnionOfRects(textRect, glyphRect), 1);
+    if (measuring)
+        focus = InflatedRect(focus, 1);
+    GlyphRect = focus;
+}
+
+bool IsTrueTypeFont(const TFont& Font)
+{
+    return QFontDatabase::isSmoothlyScalable(QFontInfo(Font.ToQFont()).family());
+}
+
+int FontTextHeight(const TFont& Font)
+{
+    return QFontMetrics(Font.ToQFont()).boundingRect(QStringLiteral("Wq")).height();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/types.h"
+
+#include <cstdint>
+#include <span>
+
+// Proportional fit: the source scaled into the target, at the target's top-left corner.
+// An empty source gives an empty rectangle at that corner.
+void FitRect(const TRect& Source, const TRect& Target, TRect& Result);
+void RectSize(const TRect& R, int& Width, int& Height);
+TRect InflatedRect(const TRect& R, int D);           // grown by D on every side (shrunk for D < 0)
+TRect OffsetRectBy(const TRect& R, int DX, int DY);
+// The smallest rectangle holding both; an empty one counts for nothing.
+TRect UnionOfRects(const TRect& A, const TRect& B);
+// The bounding box of R turned by Angle degrees about its centre, moved to (0, 0).
+void RotatedBounds(TRect& R, double Angle);
+int MaxOf(std::span<const int> Values);   // 0 for none
+int MinOf(std::span<const int> Values);   // 0 for none
+void Increment(int& Value);
+// The smallest element (the earlier of equals), 0 for none.
+long double MinOfFloats(std::span<const long double> Values);
+
+// The window hit-test code of a point against a rectangle with sizing borders of Width pixels:
+// 10..17 (left, right, top, top-left, top-right, bottom, bottom-left, bottom-right), 0 inside.
+int SizingBorderHitTest(const TPoint& P, const TRect& R, std::uint8_t Width);
