@@ -12,6 +12,7 @@
 #include "app/tform4.h"
 #include "app/tform1.h"
 #include "daynightmap/tform34.h"
+#include "keyboards/tscreenkeyboard.h"
 #include "logpage/tform11.h"
 #include "logpage/tform2.h"
 #include "logpage/tform5.h"
