@@ -14,7 +14,6 @@ QString PendingFormCaption(int number)
         {15, QStringLiteral("Печать  страницы журнала")},
         {19, QStringLiteral("Печать страницы диплома")},
         {20, QStringLiteral("Экспорт страницы журнала")},
-        {21, QStringLiteral("Сообщение с вложением")},
         {22, QStringLiteral("Экспорт страницы диплома")},
         {23, QStringLiteral("Календарь")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
@@ -35,7 +34,6 @@ TForm14* Form14 = nullptr;
 TForm15* Form15 = nullptr;
 TForm19* Form19 = nullptr;
 TForm20* Form20 = nullptr;
-TForm21* Form21 = nullptr;
 TForm22* Form22 = nullptr;
 TForm23* Form23 = nullptr;
 TForm24* Form24 = nullptr;

@@ -39,8 +39,6 @@ using TForm19 = TPendingForm<19>;
 extern TForm19* Form19;
 using TForm20 = TPendingForm<20>;
 extern TForm20* Form20;
-using TForm21 = TPendingForm<21>;
-extern TForm21* Form21;
 using TForm22 = TPendingForm<22>;
 extern TForm22* Form22;
 using TForm23 = TPendingForm<23>;
