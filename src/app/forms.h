@@ -5,6 +5,7 @@
 #include "aids/tform33.h"
 #include "aids/tform39.h"
 #include "aids/tform7.h"
+#include "aids/tform8.h"
 #include "awards/tform16.h"
 #include "awards/tform17.h"
 #include "awards/tform18.h"

@@ -6,7 +6,6 @@ QString PendingFormCaption(int number)
 {
     static const QMap<int, QString> captions = {
         {3, QStringLiteral("Памятка о дипломе")},
-        {8, QStringLiteral("Определение RDA района")},
         {10, QStringLiteral("Фонетический алфавит")},
         {12, QStringLiteral(" О программе !")},
         {13, QStringLiteral("Справка по работе с аппаратным журналом <TRV>...")},
@@ -26,7 +25,6 @@ QString PendingFormCaption(int number)
 }
 
 TForm3* Form3 = nullptr;
-TForm8* Form8 = nullptr;
 TForm10* Form10 = nullptr;
 TForm12* Form12 = nullptr;
 TForm13* Form13 = nullptr;

@@ -23,8 +23,6 @@ TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
 
 using TForm3 = TPendingForm<3>;
 extern TForm3* Form3;
-using TForm8 = TPendingForm<8>;
-extern TForm8* Form8;
 using TForm10 = TPendingForm<10>;
 extern TForm10* Form10;
 using TForm12 = TPendingForm<12>;
