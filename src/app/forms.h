@@ -1,7 +1,12 @@
 #pragma once
 
 // Every window of the program and its one instance.
+#include "aids/tform10.h"
+#include "aids/tform12.h"
+#include "aids/tform13.h"
+#include "aids/tform14.h"
 #include "aids/tform21.h"
+#include "aids/tform23.h"
 #include "aids/tform33.h"
 #include "aids/tform39.h"
 #include "aids/tform7.h"

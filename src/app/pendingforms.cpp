@@ -6,15 +6,10 @@ QString PendingFormCaption(int number)
 {
     static const QMap<int, QString> captions = {
         {3, QStringLiteral("Памятка о дипломе")},
-        {10, QStringLiteral("Фонетический алфавит")},
-        {12, QStringLiteral(" О программе !")},
-        {13, QStringLiteral("Справка по работе с аппаратным журналом <TRV>...")},
-        {14, QStringLiteral("Краткий Англо-Русский разговорник")},
         {15, QStringLiteral("Печать  страницы журнала")},
         {19, QStringLiteral("Печать страницы диплома")},
         {20, QStringLiteral("Экспорт страницы журнала")},
         {22, QStringLiteral("Экспорт страницы диплома")},
-        {23, QStringLiteral("Календарь")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
         {30, QStringLiteral("Буфер обмена TRV ")},
         {35, QStringLiteral(" Информация о корреспонденте")},
@@ -25,15 +20,10 @@ QString PendingFormCaption(int number)
 }
 
 TForm3* Form3 = nullptr;
-TForm10* Form10 = nullptr;
-TForm12* Form12 = nullptr;
-TForm13* Form13 = nullptr;
-TForm14* Form14 = nullptr;
 TForm15* Form15 = nullptr;
 TForm19* Form19 = nullptr;
 TForm20* Form20 = nullptr;
 TForm22* Form22 = nullptr;
-TForm23* Form23 = nullptr;
 TForm24* Form24 = nullptr;
 TForm25* Form25 = nullptr;
 TForm26* Form26 = nullptr;

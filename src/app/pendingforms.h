@@ -23,14 +23,6 @@ TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
 
 using TForm3 = TPendingForm<3>;
 extern TForm3* Form3;
-using TForm10 = TPendingForm<10>;
-extern TForm10* Form10;
-using TForm12 = TPendingForm<12>;
-extern TForm12* Form12;
-using TForm13 = TPendingForm<13>;
-extern TForm13* Form13;
-using TForm14 = TPendingForm<14>;
-extern TForm14* Form14;
 using TForm15 = TPendingForm<15>;
 extern TForm15* Form15;
 using TForm19 = TPendingForm<19>;
@@ -39,8 +31,6 @@ using TForm20 = TPendingForm<20>;
 extern TForm20* Form20;
 using TForm22 = TPendingForm<22>;
 extern TForm22* Form22;
-using TForm23 = TPendingForm<23>;
-extern TForm23* Form23;
 using TForm24 = TPendingForm<24>;
 extern TForm24* Form24;
 using TForm25 = TPendingForm<25>;
