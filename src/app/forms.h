@@ -8,6 +8,7 @@
 #include "aids/tform21.h"
 #include "aids/tform23.h"
 #include "aids/tform33.h"
+#include "aids/tform35.h"
 #include "aids/tform39.h"
 #include "aids/tform7.h"
 #include "aids/tform8.h"

@@ -12,7 +12,6 @@ QString PendingFormCaption(int number)
         {22, QStringLiteral("Экспорт страницы диплома")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
         {30, QStringLiteral("Буфер обмена TRV ")},
-        {35, QStringLiteral(" Информация о корреспонденте")},
         {36, QStringLiteral("Выборочная печать")},
         {38, QStringLiteral("Позывные")},
     };
@@ -28,7 +27,6 @@ TForm24* Form24 = nullptr;
 TForm25* Form25 = nullptr;
 TForm26* Form26 = nullptr;
 TForm30* Form30 = nullptr;
-TForm35* Form35 = nullptr;
 TForm36* Form36 = nullptr;
 TForm37* Form37 = nullptr;
 TForm38* Form38 = nullptr;

@@ -39,8 +39,6 @@ using TForm26 = TPendingForm<26>;
 extern TForm26* Form26;
 using TForm30 = TPendingForm<30>;
 extern TForm30* Form30;
-using TForm35 = TPendingForm<35>;
-extern TForm35* Form35;
 using TForm36 = TPendingForm<36>;
 extern TForm36* Form36;
 using TForm37 = TPendingForm<37>;
