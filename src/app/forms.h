@@ -9,6 +9,7 @@
 #include "aids/tform23.h"
 #include "aids/tform33.h"
 #include "aids/tform35.h"
+#include "aids/tform38.h"
 #include "aids/tform39.h"
 #include "aids/tform7.h"
 #include "aids/tform8.h"

@@ -13,7 +13,6 @@ QString PendingFormCaption(int number)
         {24, QStringLiteral("Настройки цветовой схемы ")},
         {30, QStringLiteral("Буфер обмена TRV ")},
         {36, QStringLiteral("Выборочная печать")},
-        {38, QStringLiteral("Позывные")},
     };
     return captions.value(number);
 }
@@ -29,4 +28,3 @@ TForm26* Form26 = nullptr;
 TForm30* Form30 = nullptr;
 TForm36* Form36 = nullptr;
 TForm37* Form37 = nullptr;
-TForm38* Form38 = nullptr;

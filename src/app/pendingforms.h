@@ -43,5 +43,3 @@ using TForm36 = TPendingForm<36>;
 extern TForm36* Form36;
 using TForm37 = TPendingForm<37>;
 extern TForm37* Form37;
-using TForm38 = TPendingForm<38>;
-extern TForm38* Form38;

@@ -198,8 +198,9 @@ void TForm1::BuildClientArea()
     ScrollBox1 = CreateControl<TScrollBox>(this, AutoPanel3, "ScrollBox1");
     ScrollBox1->SetAlign(alClient);
     Image1 = CreateControl<TImage>(this, ScrollBox1, "Image1");
-    Image1->SetBounds(0, 0, 1, 1);
-    Image1->SetAutoSize(true);
+    Image1->SetAlign(alClient);
+    Image1->SetStretch(true);
+    Image1Pan.emplace(Image1, PicturePan::Growth{0, 0, 2});
 
     Label10 = CreateControl<TLabel>(this, ScrollBox1, "Label10");
     Label12 = CreateControl<TLabel>(this, ScrollBox1, "Label12");
