@@ -7,7 +7,7 @@
 class TForm10 : public TForm {
 public:
     explicit TForm10(TComponent* owner);
-    static constexpr int kDesignWidth = 300;
+    static constexpr int kDesignWidth = 340;
     TImage* Image1;
     void FormShow();
 };
