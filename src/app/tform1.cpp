@@ -151,6 +151,8 @@ void TForm1::BuildEntryPanel()
     Label6->OnClick = [this](TComponent*) { KeyboardLabelClick(Form29); };
     Label7->OnClick = [this](TComponent*) { KeyboardLabelClick(Form31); };
     Label8->OnClick = [this](TComponent*) { KeyboardLabelClick(Form32); };
+    for (TLabel* opensKeyboard : {Label4, Label5, Label6, Label7, Label8})
+        opensKeyboard->Widget()->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::BuildPageTools()
