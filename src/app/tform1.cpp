@@ -1,6 +1,8 @@
 #include "app/tform1.h"
 
+#include "app/backgroundpicture.h"
 #include "app/forms.h"
+#include "app/programroutines.h"
 #include "app/screenclass.h"
 #include "toolkit/formbuilder.h"
 #include "platform/paths.h"
@@ -203,6 +205,7 @@ void TForm1::BuildClientArea()
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
     Image1Pan.emplace(Image1, PicturePan::Growth{0, 0, 2});
+    LoadPictureInBackground(Image1, ProgramFolder() + QStringLiteral("/CallsignMap.png"));
 
     Label10 = CreateControl<TLabel>(this, ScrollBox1, "Label10");
     Label12 = CreateControl<TLabel>(this, ScrollBox1, "Label12");

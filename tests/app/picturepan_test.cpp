@@ -1,6 +1,9 @@
 #include "app/programfixture.h"
 
 #include "app/picturepan.h"
+#include "../platform/waitfor.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -61,6 +64,23 @@ TEST_F(ProgramTest, MainPictureDoublesAndReturnsToTheScrollBoxExactly)
 
     Form1->Image1Pan->DblClick();
     EXPECT_EQ(picture->BoundsRect(), Rect(0, 0, box.width(), box.height()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramTest, MainPictureIsTheCallsignMapReadBesideTheProgram)
+{
+    QTemporaryDir folder;
+    QImage map(64, 32, QImage::Format_RGB32);
+    map.fill(Qt::blue);
+    ASSERT_TRUE(map.save(folder.filePath(QStringLiteral("CallsignMap.png"))));
+    qputenv("TRV_PROGRAM_DIR", folder.path().toUtf8());
+    Start();
+    qunsetenv("TRV_PROGRAM_DIR");
+    EXPECT_TRUE(waitFor([] { return !Form1->Image1->Picture().isNull(); }));
+    EXPECT_EQ(Form1->Image1->Picture().size(), QSize(64, 32));
 }
 
 } // namespace
