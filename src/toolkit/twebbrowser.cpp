@@ -3,10 +3,13 @@
 #include "platform/paths.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include <unistd.h>
 
 class WebBrowserHost : public QWidget {
 public:
@@ -46,15 +49,36 @@ QWebEngineProfile* TWebBrowser::Profile()
     return profile;
 }
 
+QString TWebBrowser::EngineUnavailableReason()
+{
+    const bool sandboxOff = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")
+        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
+    if (geteuid() == 0 && !sandboxOff)
+        return QStringLiteral("Просмотр веб-страниц недоступен: программа запущена от имени root.");
+    return {};
+}
+
 void TWebBrowser::CreateView()
 {
-    if (view_)
+    if (view_ || notice_)
         return;
+    if (const QString reason = EngineUnavailableReason(); !reason.isEmpty()) {
+        notice_ = new QLabel(reason, host_);
+        notice_->setAlignment(Qt::AlignCenter);
+        notice_->setWordWrap(true);
+        host_->layout()->addWidget(notice_);
+        return;
+    }
     view_ = new QWebEngineView(host_);
     view_->setPage(new QWebEnginePage(Profile(), view_));
     host_->layout()->addWidget(view_);
     if (!location_.isEmpty())
         view_->setUrl(QUrl(location_));
+}
+
+QString TWebBrowser::Notice() const
+{
+    return notice_ ? notice_->text() : QString();
 }
 
 void TWebBrowser::Navigate(const QString& url)

@@ -4,6 +4,7 @@
 #include "../platform/waitfor.h"
 
 #include <QMutex>
+#include <unistd.h>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -110,6 +111,23 @@ TEST_F(CorrespondentTest, ShowingCoversThePictureAreaOrTakesTheRememberedRectang
         EXPECT_EQ(Form35->BoundsRect(), c.expected) << c.line48 << c.remember;
         Form35->Hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CorrespondentTest, AsRootWithTheSandboxOnTheWindowSaysWhyInsteadOfEndingTheProgram)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root starts the engine without its sandbox";
+    const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    Form35->Show();
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+    EXPECT_EQ(Form35->WebBrowser1->View(), nullptr);
+    EXPECT_EQ(Form35->WebBrowser1->Notice(),
+              QStringLiteral("Просмотр веб-страниц недоступен: программа запущена от имени root."));
 }
 
 } // namespace
