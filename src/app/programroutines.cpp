@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/processes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -56,4 +57,10 @@ bool ForceFolder(const QString& path)
     if (parent == folder)
         return true;
     return ForceFolder(parent) && QDir().mkdir(platform::hostPath(folder)) && FolderExists(folder);
+}
+
+QString ProgramFolder()
+{
+    const QString configured = qEnvironmentVariable("TRV_PROGRAM_DIR").trimmed();
+    return configured.isEmpty() ? QCoreApplication::applicationDirPath() : configured;
 }

@@ -14,3 +14,7 @@ bool FilesAreEqual(const QString& a, const QString& b);
 // Creates a folder ("C:\TRV\" or a host path) and, first, its missing parents; true when the
 // folder exists at the end.
 bool ForceFolder(const QString& path);
+
+// The folder the program's own files stand in (the RDA lookup files, the pictures): the
+// executable's folder, or $TRV_PROGRAM_DIR when it is set. A host path without a final slash.
+QString ProgramFolder();

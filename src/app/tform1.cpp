@@ -1,6 +1,8 @@
 #include "app/tform1.h"
 
+#include "app/backgroundpicture.h"
 #include "app/forms.h"
+#include "app/programroutines.h"
 #include "app/screenclass.h"
 #include "toolkit/formbuilder.h"
 #include "platform/paths.h"
@@ -152,6 +154,8 @@ void TForm1::BuildEntryPanel()
     Label6->OnClick = [this](TComponent*) { KeyboardLabelClick(Form29); };
     Label7->OnClick = [this](TComponent*) { KeyboardLabelClick(Form31); };
     Label8->OnClick = [this](TComponent*) { KeyboardLabelClick(Form32); };
+    for (TLabel* opensKeyboard : {Label4, Label5, Label6, Label7, Label8})
+        opensKeyboard->Widget()->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::BuildPageTools()
@@ -199,8 +203,10 @@ void TForm1::BuildClientArea()
     ScrollBox1 = CreateControl<TScrollBox>(this, AutoPanel3, "ScrollBox1");
     ScrollBox1->SetAlign(alClient);
     Image1 = CreateControl<TImage>(this, ScrollBox1, "Image1");
-    Image1->SetBounds(0, 0, 1, 1);
-    Image1->SetAutoSize(true);
+    Image1->SetAlign(alClient);
+    Image1->SetStretch(true);
+    Image1Pan.emplace(Image1, PicturePan::Growth{0, 0, 2});
+    LoadPictureInBackground(Image1, ProgramFolder() + QStringLiteral("/CallsignMap.png"));
 
     Label10 = CreateControl<TLabel>(this, ScrollBox1, "Label10");
     Label12 = CreateControl<TLabel>(this, ScrollBox1, "Label12");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/picturepan.h"
 #include "app/settingsstore.h"
 #include "toolkit/buttons.h"
 #include "toolkit/comctrls.h"
@@ -43,6 +44,7 @@ public:
     TPanel* AutoPanel3;
     TScrollBox* ScrollBox1;
     TImage* Image1;
+    std::optional<PicturePan> Image1Pan;   // double-click zoom and drag of the picture
     TLabel *Label10, *Label12, *Label0;
     TRichEdit* RichEdit1;
     TButton* Button1;

@@ -43,8 +43,12 @@ void RunPageAutoFill()
     Form5->Button5->Click();
 }
 
-// The correspondent window looks the callsign up once it is built; until then nothing more.
-void LookUpCorrespondent(const QString&) {}
+// The correspondent window looks the callsign up, shown or not.
+void LookUpCorrespondent(const QString& callsign)
+{
+    Form35->Edit1->SetText(callsign);
+    Form35->Button1Click();
+}
 
 } // namespace
 

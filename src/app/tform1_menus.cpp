@@ -43,7 +43,7 @@ void TForm1::BuildMenus()
     auto* exchange = CreateMenuItem(this, "ImportExport1", QStringLiteral("Импорт/Экспорт"));
     exchange->Add(Excel1);
     exchange->Add(Excel2);
-    N37 = CreateMenuItem(this, "N37", QStringLiteral("Сообщение"), [] { platform::shell().openUrl(QStringLiteral("mailto:")); });
+    N37 = CreateMenuItem(this, "N37", QStringLiteral("Сообщение"), [] { platform::shell().openUrl(QStringLiteral("mailto:Введите%20адрес%20получателя?Subject=Моя%20тема")); });
     N38 = CreateMenuItem(this, "N38", QStringLiteral("Сообщение с вложением"), [] { Form21->ShowModal(); });
     N9 = CreateMenuItem(this, "N9", QStringLiteral("Выход     Alt+F4"), [this] { N9Click(); });
     TopItem(MainMenu1, "N1", QStringLiteral("Файл"), {N19, N2, N3, N16, nullptr, N7, exchange, nullptr, N37, N38, nullptr, N9});

@@ -28,20 +28,6 @@ public:
         return !url.isEmpty() && startDetached(QStringLiteral("xdg-open"), {url});
     }
 
-    bool sendMailWithAttachment(const QString& hostFile, const QString& recipient,
-                                const QString& subject, const QString& body) override
-    {
-        QStringList args;
-        if (!subject.isEmpty())
-            args << QStringLiteral("--subject") << subject;
-        if (!body.isEmpty())
-            args << QStringLiteral("--body") << body;
-        args << QStringLiteral("--attach") << hostFile;
-        if (!recipient.isEmpty())
-            args << recipient;
-        return startDetached(QStringLiteral("xdg-email"), args);
-    }
-
     bool runCommand(const QString& commandLine) override
     {
         QStringList args = QProcess::splitCommand(controlPanelCommand(commandLine));
@@ -93,13 +79,6 @@ QString magnifierWindowTitle()
 bool MemoryShell::openUrl(const QString& url)
 {
     urls.append(url);
-    return succeed;
-}
-
-bool MemoryShell::sendMailWithAttachment(const QString& hostFile, const QString& recipient,
-                                         const QString& subject, const QString& body)
-{
-    mails.append({hostFile, recipient, subject, body});
     return succeed;
 }
 

@@ -7,16 +7,12 @@
 
 namespace platform {
 
-// The desktop: links, the mail client, and the settings panels.
+// The desktop: links and the settings panels (the mail client is platform/mail.h).
 class Shell {
 public:
     virtual ~Shell() = default;
     // Opens a link ("https:", "mailto:") with the desktop's handler.
     virtual bool openUrl(const QString& url) = 0;
-    // Opens the mail client's compose window with the file attached; true when it started.
-    // Empty recipient, subject or body are left out.
-    virtual bool sendMailWithAttachment(const QString& hostFile, const QString& recipient = {},
-                                        const QString& subject = {}, const QString& body = {}) = 0;
     // Runs a command line detached, after controlPanelCommand(); false when its program is missing.
     virtual bool runCommand(const QString& commandLine) = 0;
 };
@@ -38,19 +34,11 @@ QString magnifierWindowTitle();
 // Records every request; `succeed` is what the calls return.
 class MemoryShell : public Shell {
 public:
-    struct Mail {
-        QString file, recipient, subject, body;
-        friend bool operator==(const Mail&, const Mail&) = default;
-    };
-
     bool openUrl(const QString& url) override;
-    bool sendMailWithAttachment(const QString& hostFile, const QString& recipient,
-                                const QString& subject, const QString& body) override;
     bool runCommand(const QString& commandLine) override;
 
     bool succeed = true;
     QStringList urls;
-    QList<Mail> mails;
     QStringList commands;  // as given, before controlPanelCommand()
 };
 

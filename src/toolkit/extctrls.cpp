@@ -168,6 +168,11 @@ void TScrollBox::ChildGeometryChanged()
     content_->resize(std::max(1, used.right() + 1), std::max(1, used.bottom() + 1));
 }
 
+QRect TScrollBox::AlignArea() const
+{
+    return QRect(QPoint(0, 0), area_->contentsRect().size());
+}
+
 // ---------------------------------------------------------------- TBevel
 
 TBevel::TBevel(TComponent* owner) : TControl(owner, new QFrame())

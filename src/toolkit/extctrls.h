@@ -71,6 +71,8 @@ public:
     // Children of a scroll box live on its scrolled content, which grows to hold them.
     QWidget* ChildHost() const override { return content_; }
     void ChildGeometryChanged() override;
+    // Aligned children fill the visible area, not the scrolled content.
+    QRect AlignArea() const override;
 
 private:
     QScrollArea* area_;

@@ -438,13 +438,15 @@ void TWinControl::Realign()
 {
     if (!Widget())
         return;
-    QRect area = ChildHost()->contentsRect();
+    QRect area = AlignArea();
+    bool aligned = false;
     const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
     for (TAlign pass : order) {
         for (TControl* c : controls_) {
             if (c->Align() != pass || !c->Visible() || !c->Widget())
                 continue;
             QWidget* w = c->Widget();
+            aligned = true;
             switch (pass) {
             case alTop:
                 w->setGeometry(area.left(), area.top(), area.width(), w->height());
@@ -470,6 +472,8 @@ void TWinControl::Realign()
             }
         }
     }
+    if (aligned)
+        ChildGeometryChanged();
 }
 
 void TWinControl::DoKeyDown(int& key, TShiftState shift)

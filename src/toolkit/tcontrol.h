@@ -138,6 +138,8 @@ public:
     virtual QWidget* ChildHost() const { return Widget(); }
     // A child was placed, moved or resized.
     virtual void ChildGeometryChanged() {}
+    // The rectangle, in ChildHost() coordinates, that aligned children share.
+    virtual QRect AlignArea() const { return ChildHost()->contentsRect(); }
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/keyboard.h"
+#include "platform/mail.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
 #include "platform/shell.h"
@@ -38,6 +39,9 @@ protected:
         auto sh = std::make_unique<platform::MemoryShell>();
         shell = sh.get();
         platform::installShell(std::move(sh));
+        auto m = std::make_unique<platform::MemoryMail>();
+        mail = m.get();
+        platform::installMail(std::move(m));
         platform::installClock(std::make_unique<platform::FixedClock>());
         app = std::make_unique<TApplication>();
         app->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
@@ -89,4 +93,5 @@ protected:
     platform::MemoryProcesses* processes = nullptr;
     platform::MemorySound* sound = nullptr;
     platform::MemoryShell* shell = nullptr;
+    platform::MemoryMail* mail = nullptr;
 };

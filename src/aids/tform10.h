@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/extctrls.h"
+#include "toolkit/tform.h"
+
+// The phonetic alphabets as a picture standing at the right edge of the screen.
+class TForm10 : public TForm {
+public:
+    explicit TForm10(TComponent* owner);
+    static constexpr int kDesignWidth = 340;
+    TImage* Image1;
+    void FormShow();
+};
+
+extern TForm10* Form10;

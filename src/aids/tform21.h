@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/filedialogs.h"
+#include "toolkit/stdctrls.h"
+#include "toolkit/tform.h"
+
+// A message with one chosen file attached, handed to the mail client.
+class TForm21 : public TForm {
+public:
+    explicit TForm21(TComponent* owner);
+
+    static constexpr const char* kRecipient = "Введите адрес получателя";
+    static constexpr const char* kSubject = "Моя тема";
+    static constexpr const char* kBody = "С уважением ...";
+
+    TButton* BitBtn1;
+    TOpenDialog* OpenDialog1;
+    void BitBtn1Click();
+};
+
+extern TForm21* Form21;

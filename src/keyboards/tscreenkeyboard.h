@@ -1,0 +1,62 @@
+#pragma once
+
+#include "keyboards/keyboardspec.h"
+#include "toolkit/buttons.h"
+#include "toolkit/extctrls.h"
+#include "toolkit/stdctrls.h"
+#include "toolkit/tform.h"
+
+#include <vector>
+
+// An on-screen keyboard that types into one entry field of the main window. The five keyboards
+// share this class; their table entry says what each types, where it stands and what it focuses.
+class TScreenKeyboard : public TForm {
+public:
+    TScreenKeyboard(TComponent* owner, const KeyboardSpec& spec);
+
+    const KeyboardSpec& Spec() const { return spec_; }
+    // The typing keys, in their order on the grid.
+    const std::vector<TSpeedButton*>& Keys() const { return keys_; }
+    // The key captioned `character`, or nullptr.
+    TSpeedButton* Key(QChar character) const;
+
+    TSpeedButton* SpeedButton38;   // "Показать"
+    TSpeedButton* SpeedButton39;   // "Удалить"
+    TSpeedButton* ContinueKey;     // SpeedButton40 on the Latin keyboards, SpeedButton17 on the Cyrillic
+    TLabel* Label1;                // " ?" with the instruction as its hint
+    TBevel* Bevel1;
+
+    void TypeKeyChar(QChar key);
+    void ShowNearestMatch();       // "Показать"
+    void SpeedButton39Click();     // clear the field
+    void ContinueEntry();
+    void PlaceKeyboard();          // the show handler
+
+private:
+    TComboBox* Field(KeyboardSpec::Field field) const;
+    TSpeedButton* AddButton(const QString& name, int left, int top, int width, int height, const QString& caption);
+    void BuildLatinKeys();
+    void BuildCyrillicKeys();
+    void BuildCommandKeys(int commandTop, int continueTop);
+
+    const KeyboardSpec& spec_;
+    std::vector<TSpeedButton*> keys_;
+};
+
+// One window class per keyboard, so the program block creates them like any other window.
+template <int N>
+class TKeyboardForm : public TScreenKeyboard {
+public:
+    explicit TKeyboardForm(TComponent* owner) : TScreenKeyboard(owner, KeyboardSpecOf(N)) {}
+};
+
+using TForm27 = TKeyboardForm<27>;   // callsign
+using TForm28 = TKeyboardForm<28>;   // name
+using TForm29 = TKeyboardForm<29>;   // town
+using TForm31 = TKeyboardForm<31>;   // locator
+using TForm32 = TKeyboardForm<32>;   // RDA district
+extern TForm27* Form27;
+extern TForm28* Form28;
+extern TForm29* Form29;
+extern TForm31* Form31;
+extern TForm32* Form32;

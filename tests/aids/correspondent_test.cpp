@@ -1,0 +1,133 @@
+#include "app/programfixture.h"
+
+#include "aids/lookupaddress.h"
+#include "../platform/waitfor.h"
+
+#include <QMutex>
+#include <unistd.h>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace {
+
+TEST(LookupAddress, CallsignIsPercentEncodedAfterTheBase)
+{
+    const struct { const char* callsign; const char* address; } cases[] = {
+        {"UA3AA", "https://lookup.test/callsign.phtml?callsign=UA3AA"},
+        {"UA3A/P", "https://lookup.test/callsign.phtml?callsign=UA3A%2FP"},
+        {"", "https://lookup.test/callsign.phtml?callsign="},
+        {"УА3А", "https://lookup.test/callsign.phtml?callsign=%D0%A3%D0%903%D0%90"},
+        {"R3A-1 &x=y", "https://lookup.test/callsign.phtml?callsign=R3A%2D1%20%26x%3Dy"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LookupAddress(QString::fromUtf8(c.callsign), QStringLiteral("https://lookup.test")),
+                  QString::fromUtf8(c.address)) << c.callsign;
+}
+
+// Records and blocks every request the web engine makes, so no test reaches the network.
+class RequestRecorder : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        QMutexLocker lock(&mutex);
+        urls << info.requestUrl().toString(QUrl::FullyEncoded);
+        info.block(true);
+    }
+    bool Saw(const QString& url)
+    {
+        QMutexLocker lock(&mutex);
+        return urls.contains(url);
+    }
+    QMutex mutex;
+    QStringList urls;
+};
+
+class CorrespondentTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        qputenv("TRV_LOOKUP_SERVICE", "https://lookup.test");
+        Start();
+        Screen->SetTestMetrics(1280, 1024, 96);
+    }
+    void TearDown() override
+    {
+        qunsetenv("TRV_LOOKUP_SERVICE");
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(CorrespondentTest, CallsignExitLooksUpWithoutStartingTheEngineWhileHidden)
+{
+    Form1->ComboBox4->SetText(QStringLiteral("UA3A/P"));
+    Form1->ComboBox4Exit();
+    EXPECT_EQ(Form35->Edit1->Text(), QStringLiteral("UA3A/P"));
+    EXPECT_EQ(Form35->WebBrowser1->LocationURL(), QStringLiteral("https://lookup.test/callsign.phtml?callsign=UA3A%2FP"));
+    EXPECT_EQ(Form35->WebBrowser1->View(), nullptr);
+}
+
+TEST_F(CorrespondentTest, ShownWindowRequestsTheLookupAndTheAddressBarsAddress)
+{
+    RequestRecorder recorder;
+    TWebBrowser::Profile()->setUrlRequestInterceptor(&recorder);
+
+    Form35->Edit1->SetText(QStringLiteral("RA3QQ"));
+    Form35->Button1Click();
+    Form35->Show();
+    EXPECT_TRUE(waitFor([&] { return recorder.Saw(QStringLiteral("https://lookup.test/callsign.phtml?callsign=RA3QQ")); }, 30000))
+        << recorder.urls.join(QLatin1Char(' ')).toStdString();
+
+    Form35->CaptionButton1Click();
+    EXPECT_TRUE(Form35->AutoPanel1->Visible());
+    Form35->Edit2->SetText(QStringLiteral("https://other.test/page"));
+    Form35->SpeedButton1->Click();
+    EXPECT_TRUE(waitFor([&] { return recorder.Saw(QStringLiteral("https://other.test/page")); }, 30000));
+    Form35->SpeedButton2->Click();
+    EXPECT_FALSE(Form35->AutoPanel1->Visible());
+
+    Form35->Hide();
+    TWebBrowser::Profile()->setUrlRequestInterceptor(nullptr);
+}
+
+TEST_F(CorrespondentTest, ShowingCoversThePictureAreaOrTakesTheRememberedRectangle)
+{
+    Form1->Show();
+    const int top = Form1->Height() - (Form1->AutoPanel3->Height() + Form1->StatusBar1->Height() + 5);
+    const TRect below = Rect(2, top, 2 + 1280 - 4, top + Form1->AutoPanel3->Height() - 5);
+
+    const struct { const char* line48; bool remember; TRect expected; } cases[] = {
+        {"200", false, below},
+        {"200", true, Rect(30, 200, 30 + 700, 200 + 250)},
+        {"двести", true, below},   // a damaged line keeps the place below
+    };
+    for (const auto& c : cases) {
+        Form1->Settings().setLine(48, QString::fromUtf8(c.line48));
+        Form1->Settings().setLine(49, QStringLiteral("30"));
+        Form1->Settings().setLine(50, QStringLiteral("250"));
+        Form1->Settings().setLine(51, QStringLiteral("700"));
+        Form1->N93->SetChecked(c.remember);
+        Form35->Show();
+        EXPECT_EQ(Form35->BoundsRect(), c.expected) << c.line48 << c.remember;
+        Form35->Hide();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CorrespondentTest, AsRootWithTheSandboxOnTheWindowSaysWhyInsteadOfEndingTheProgram)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root starts the engine without its sandbox";
+    const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    Form35->Show();
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+    EXPECT_EQ(Form35->WebBrowser1->View(), nullptr);
+    EXPECT_EQ(Form35->WebBrowser1->Notice(),
+              QStringLiteral("Просмотр веб-страниц недоступен: программа запущена от имени root."));
+}
+
+} // namespace

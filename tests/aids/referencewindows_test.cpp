@@ -1,0 +1,95 @@
+#include "app/programfixture.h"
+
+#include "aids/referencetexts.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class ReferenceWindowTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Start();
+        Screen->SetTestMetrics(1280, 1024, 96);
+    }
+};
+
+TEST_F(ReferenceWindowTest, PhoneticWindowKeepsItsWidthAtEveryShowing)
+{
+    for (const char* screenClass : {"96", "120"}) {
+        Form1->Label10->SetCaption(QString::fromLatin1(screenClass));
+        const int width = TForm10::kDesignWidth - (QByteArray(screenClass) == "120" ? 20 : 0);
+        for (int showing = 0; showing < 3; ++showing) {
+            Form10->Show();
+            EXPECT_EQ(Form10->Width(), width) << screenClass;
+            EXPECT_EQ(Form10->Left(), 1280 - width - 3);
+            EXPECT_EQ(Form10->Top(), 3);
+            EXPECT_EQ(Form10->Height(), 1024 - 20);
+            Form10->Close();
+        }
+    }
+    EXPECT_FALSE(Form10->Image1->Picture().isNull());
+}
+
+TEST_F(ReferenceWindowTest, HelpAndPhrasebookFillTheScreenAsLaidOut)
+{
+    const struct { TReferenceWindow* form; int height, top, textHeight; } cases[] = {
+        {Form13, 1024 - 70, 3, 1024 - 70 - 37},
+        {Form14, 1024 - 50, 5, 1024 - 50 - 30},
+    };
+    for (const auto& c : cases) {
+        c.form->ShowModal();
+        EXPECT_EQ(c.form->Width(), 1280 - 70) << c.form->Name().toStdString();
+        EXPECT_EQ(c.form->Height(), c.height);
+        EXPECT_EQ(c.form->Top(), c.top);
+        EXPECT_EQ(c.form->Memo1->Width(), 1280 - 70 - 5);
+        EXPECT_EQ(c.form->Memo1->Height(), c.textHeight);
+    }
+    EXPECT_EQ(Responder().modalForms, (std::vector<QString>{QStringLiteral("Form13"), QStringLiteral("Form14")}));
+}
+
+TEST(Phrasebook, EveryPhraseHasItsRussianEnglishAndPronunciationLines)
+{
+    const QStringList lines = PhrasebookText().split(QLatin1Char('\n'));
+    const QRegularExpression numbered(QStringLiteral("^(\\d+)\\. \\S"));
+    int phrases = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto m = numbered.match(lines[i]);
+        if (!m.hasMatch())
+            continue;
+        ++phrases;
+        EXPECT_EQ(m.captured(1).toInt(), phrases);
+        ASSERT_LT(i + 2, lines.size());
+        EXPECT_TRUE(lines[i].contains(QRegularExpression(QStringLiteral("[А-Яа-я]")))) << i;
+        EXPECT_TRUE(lines[i + 1].trimmed().contains(QRegularExpression(QStringLiteral("^[A-Z0-9]")))) << i;
+        EXPECT_FALSE(lines[i + 1].contains(QRegularExpression(QStringLiteral("[А-Яа-я]")))) << i;
+        EXPECT_TRUE(lines[i + 2].trimmed().startsWith(QLatin1Char('('))) << i;
+        EXPECT_FALSE(lines[i + 2].contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << i;
+    }
+    EXPECT_GE(phrases, 20);
+}
+
+TEST_F(ReferenceWindowTest, AboutNamesTheVersionAndWritesToTheSupportAddress)
+{
+    EXPECT_TRUE(Form12->Memo1->Caption().contains(QStringLiteral("Версия : 8.0")));
+    qputenv("TRV_SUPPORT_ADDRESS", "support@trv.test");
+    Form12->BitBtn2->Click();
+    qunsetenv("TRV_SUPPORT_ADDRESS");
+    EXPECT_EQ(shell->urls, QStringList{QStringLiteral("mailto:support@trv.test?Subject=О%20программе%20 <TRV>")});
+}
+
+TEST_F(ReferenceWindowTest, CalendarShowsTodayAtEveryActivation)
+{
+    static_cast<platform::FixedClock&>(platform::clock()).set(QDateTime(QDate(2026, 5, 9), QTime(10, 0)));
+    Form23->MonthCalendar1->SetDate(QDate(2020, 1, 1));
+    Form23->ShowModal();
+    EXPECT_EQ(Form23->MonthCalendar1->Date(), QDate(2026, 5, 9));
+
+    static_cast<platform::FixedClock&>(platform::clock()).set(QDateTime(QDate(2026, 5, 10), QTime(0, 0)));
+    Form23->ShowModal();
+    EXPECT_EQ(Form23->MonthCalendar1->Date(), QDate(2026, 5, 10));
+}
+
+} // namespace
