@@ -13,9 +13,12 @@
 #include "app/tform1.h"
 #include "daynightmap/tform34.h"
 #include "logpage/tform11.h"
+#include "logpage/tform15.h"
 #include "logpage/tform2.h"
 #include "logpage/tform20.h"
 #include "logpage/tform30.h"
+#include "logpage/tform36.h"
+#include "logpage/tform37.h"
 #include "logpage/tform5.h"
 #include "logpage/tform6.h"
 

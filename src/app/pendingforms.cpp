@@ -11,14 +11,12 @@ QString PendingFormCaption(int number)
         {12, QStringLiteral(" О программе !")},
         {13, QStringLiteral("Справка по работе с аппаратным журналом <TRV>...")},
         {14, QStringLiteral("Краткий Англо-Русский разговорник")},
-        {15, QStringLiteral("Печать  страницы журнала")},
         {19, QStringLiteral("Печать страницы диплома")},
         {21, QStringLiteral("Сообщение с вложением")},
         {22, QStringLiteral("Экспорт страницы диплома")},
         {23, QStringLiteral("Календарь")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
         {35, QStringLiteral(" Информация о корреспонденте")},
-        {36, QStringLiteral("Выборочная печать")},
         {38, QStringLiteral("Позывные")},
     };
     return captions.value(number);
@@ -30,7 +28,6 @@ TForm10* Form10 = nullptr;
 TForm12* Form12 = nullptr;
 TForm13* Form13 = nullptr;
 TForm14* Form14 = nullptr;
-TForm15* Form15 = nullptr;
 TForm19* Form19 = nullptr;
 TForm21* Form21 = nullptr;
 TForm22* Form22 = nullptr;
@@ -44,6 +41,4 @@ TForm29* Form29 = nullptr;
 TForm31* Form31 = nullptr;
 TForm32* Form32 = nullptr;
 TForm35* Form35 = nullptr;
-TForm36* Form36 = nullptr;
-TForm37* Form37 = nullptr;
 TForm38* Form38 = nullptr;
