@@ -5,15 +5,12 @@
 QString PendingFormCaption(int number)
 {
     static const QMap<int, QString> captions = {
-        {3, QStringLiteral("Памятка о дипломе")},
         {8, QStringLiteral("Определение RDA района")},
         {10, QStringLiteral("Фонетический алфавит")},
         {12, QStringLiteral(" О программе !")},
         {13, QStringLiteral("Справка по работе с аппаратным журналом <TRV>...")},
         {14, QStringLiteral("Краткий Англо-Русский разговорник")},
-        {19, QStringLiteral("Печать страницы диплома")},
         {21, QStringLiteral("Сообщение с вложением")},
-        {22, QStringLiteral("Экспорт страницы диплома")},
         {23, QStringLiteral("Календарь")},
         {24, QStringLiteral("Настройки цветовой схемы ")},
         {35, QStringLiteral(" Информация о корреспонденте")},
@@ -22,15 +19,12 @@ QString PendingFormCaption(int number)
     return captions.value(number);
 }
 
-TForm3* Form3 = nullptr;
 TForm8* Form8 = nullptr;
 TForm10* Form10 = nullptr;
 TForm12* Form12 = nullptr;
 TForm13* Form13 = nullptr;
 TForm14* Form14 = nullptr;
-TForm19* Form19 = nullptr;
 TForm21* Form21 = nullptr;
-TForm22* Form22 = nullptr;
 TForm23* Form23 = nullptr;
 TForm24* Form24 = nullptr;
 TForm25* Form25 = nullptr;

@@ -21,8 +21,6 @@ TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
 }
 
-using TForm3 = TPendingForm<3>;
-extern TForm3* Form3;
 using TForm8 = TPendingForm<8>;
 extern TForm8* Form8;
 using TForm10 = TPendingForm<10>;
@@ -33,12 +31,8 @@ using TForm13 = TPendingForm<13>;
 extern TForm13* Form13;
 using TForm14 = TPendingForm<14>;
 extern TForm14* Form14;
-using TForm19 = TPendingForm<19>;
-extern TForm19* Form19;
 using TForm21 = TPendingForm<21>;
 extern TForm21* Form21;
-using TForm22 = TPendingForm<22>;
-extern TForm22* Form22;
 using TForm23 = TPendingForm<23>;
 extern TForm23* Form23;
 using TForm24 = TPendingForm<24>;

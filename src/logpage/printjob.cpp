@@ -76,3 +76,8 @@ void PrintLogPage(const TStringGrid& grid, const QString& title, int firstRow)
     if (Form37->ProgressBar1->Position() == 100)
         Form37->Close();
 }
+
+void PrintAwardGrid(const TStringGrid& grid, const QString& title, int firstRow)
+{
+    PrintGridOnCurrentPrinter(grid, title, firstRow, kAwardPagePrint);
+}

@@ -27,3 +27,6 @@ bool PrintGridOnCurrentPrinter(const TStringGrid& grid, const QString& title, in
 
 // A log page or some of its rows; the progress window closes when its animation has finished.
 void PrintLogPage(const TStringGrid& grid, const QString& title, int firstRow);
+
+// An award page: title at the left in the cells' size, a wider pitch and no boxes.
+void PrintAwardGrid(const TStringGrid& grid, const QString& title, int firstRow);
