@@ -8,17 +8,16 @@
 
 PrinterFields PrinterFields::Build(TForm* form)
 {
-    auto* label1 = new TLabel(form);
-    label1->SetParent(form);
-    label1->SetBounds(12, 8, 300, 16);
-    label1->SetCaption(QStringLiteral("Название текущего принтера"));
+    for (const auto& [top, caption] : {std::pair{8, QStringLiteral("Название текущего принтера")},
+                                        std::pair{56, QStringLiteral("Список доступных принтеров")}}) {
+        auto* label = new TLabel(form);
+        label->SetParent(form);
+        label->SetBounds(12, top, 300, 16);
+        label->SetCaption(caption);
+    }
     auto* edit = CreateControl<TEdit>(form, form, "Edit1");
     edit->SetBounds(12, 26, 400, 22);
     edit->SetReadOnly(true);
-    auto* label2 = new TLabel(form);
-    label2->SetParent(form);
-    label2->SetBounds(12, 56, 300, 16);
-    label2->SetCaption(QStringLiteral("Список доступных принтеров"));
     auto* list = CreateControl<TListBox>(form, form, "ListBox1");
     list->SetBounds(12, 74, 400, 96);
     PrinterFields fields{edit, list};
