@@ -42,7 +42,6 @@ TForm15::TForm15(TComponent* owner) : TForm(owner)
         label->SetCaption(QString::fromUtf8(labelText));
         auto* s = CreateControl<TSpinEdit>(this, this, name);
         s->SetBounds(left + 22, 244, 150, 24);
-        s->SetMinValue(1);
         s->SetMaxValue(100000000);
         s->SetValue(1);
         return s;
@@ -89,14 +88,25 @@ void TForm15::SpeedButton3MouseUp()
     Close();
 }
 
+namespace {
+
+// A row field's value as a record of the log page: a value left from a longer page, or typed
+// past the end, stops at the last record.
+int RecordRow(const TSpinEdit& field)
+{
+    return std::clamp(field.Value(), 1, std::max(1, Form5->StringGrid1->RowCount() - 2));
+}
+
+} // namespace
+
 int TForm15::FirstRow() const
 {
-    return std::clamp(DclSpinEdit1->Value(), 1, std::max(1, Form5->StringGrid1->RowCount() - 2));
+    return RecordRow(*DclSpinEdit1);
 }
 
 int TForm15::LastRow() const
 {
-    return std::clamp(DclSpinEdit2->Value(), 1, std::max(1, Form5->StringGrid1->RowCount() - 2));
+    return RecordRow(*DclSpinEdit2);
 }
 
 void TForm15::SpeedButton4Click()

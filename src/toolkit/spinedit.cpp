@@ -19,16 +19,6 @@ void TSpinEdit::SetValue(int value)
     spin_->setValue(value);
 }
 
-int TSpinEdit::MinValue() const
-{
-    return spin_->minimum();
-}
-
-void TSpinEdit::SetMinValue(int value)
-{
-    spin_->setMinimum(value);
-}
-
 int TSpinEdit::MaxValue() const
 {
     return spin_->maximum();

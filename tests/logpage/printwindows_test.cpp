@@ -107,6 +107,10 @@ TEST_F(PrintTest, ChosenPrinterIsTheOneUsed)
     Form5->Button1Click();
     EXPECT_EQ(printing->lastTarget, QStringLiteral("Матричный"));
 
+    Form15->ListBox1->SetItemIndex(0);   // chosen in the list
+    Form15->ListBox1->Click();
+    EXPECT_EQ(Form15->Edit1->Text(), QStringLiteral("Laser"));
+    SetCurrentPrinter(QStringLiteral("Матричный"));
     printing->printers = {QStringLiteral("Laser")};   // that printer went away
     Form15->SpeedButton1->Click();
     EXPECT_EQ(Form15->Edit1->Text(), QStringLiteral("Laser"));
