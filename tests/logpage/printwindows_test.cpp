@@ -81,7 +81,9 @@ TEST_F(PrintTest, WholePagePrintsUnderTheMainCaptionAndClosesBothWindows)
 {
     OpenPage(2);
     Form15->Show();
+    const QDateTime before = platform::clock().now();
     Form15->SpeedButton3MouseUp();
+    EXPECT_EQ(before.msecsTo(platform::clock().now()), 101 * 7 + 101 * 15);   // the animation's pauses
 
     EXPECT_EQ(printing->lastTarget, QStringLiteral("Laser"));
     EXPECT_EQ(printing->ops.first(), QStringLiteral("begin ") + Form1->Caption());
