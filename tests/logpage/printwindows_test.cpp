@@ -266,3 +266,16 @@ TEST_F(PrintTest, RealJobWritesAPdfOfThreeSheets)
         << text.left(2000).toStdString();
     EXPECT_EQ(text.count(Form1->Caption()), 3);
 }
+
+TEST_F(PrintTest, RealJobToAnUnwritableFileIsReported)
+{
+    platform::installPrinting(std::make_unique<PdfOnlyPrinting>());
+    OpenPage(2);
+    Responder().files.push_back(QStringLiteral("C:\\нет такой папки\\печать.pdf"));
+    Form5->Button1Click();
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_TRUE(Responder().boxes[0].text.startsWith(Host("C:\\нет такой папки\\печать.pdf") + QStringLiteral(": ")))
+        << Responder().boxes[0].text.toStdString();
+    EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
+    EXPECT_EQ(Form5->StringGrid1->RowCount(), 4);
+}
