@@ -21,21 +21,9 @@ TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
 }
 
-using TForm3 = TPendingForm<3>;
-extern TForm3* Form3;
-using TForm15 = TPendingForm<15>;
-extern TForm15* Form15;
-using TForm19 = TPendingForm<19>;
-extern TForm19* Form19;
-using TForm22 = TPendingForm<22>;
-extern TForm22* Form22;
 using TForm24 = TPendingForm<24>;
 extern TForm24* Form24;
 using TForm25 = TPendingForm<25>;
 extern TForm25* Form25;
 using TForm26 = TPendingForm<26>;
 extern TForm26* Form26;
-using TForm36 = TPendingForm<36>;
-extern TForm36* Form36;
-using TForm37 = TPendingForm<37>;
-extern TForm37* Form37;

@@ -110,6 +110,7 @@ public:
     void N3Click();
     void N16Click();           // save as
     void SpeedButton9Click();  // close page
+    void N7Click();            // print, or the refusal without a page
     // A page is open while its grid has a record row besides the header and entry rows.
     bool PageOpen() const;
     void EnablePageButtons();

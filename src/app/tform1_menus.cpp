@@ -37,7 +37,7 @@ void TForm1::BuildMenus()
     N2 = CreateMenuItem(this, "N2", QStringLiteral("Открыть"), {}, QKeySequence(Qt::Key_F3));
     N3 = CreateMenuItem(this, "N3", QStringLiteral("Сохранить "), {}, QKeySequence(Qt::Key_F5));
     N16 = CreateMenuItem(this, "N16", QStringLiteral("Сохранить как ..."));
-    N7 = CreateMenuItem(this, "N7", QStringLiteral("Печать"));
+    N7 = CreateMenuItem(this, "N7", QStringLiteral("Печать  "), [this] { N7Click(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     Excel1 = CreateMenuItem(this, "Excel1", QStringLiteral("Экспорт страницы журнала в Excel формат "), [this] { Excel1Click(); });
     Excel2 = CreateMenuItem(this, "Excel2", QStringLiteral("Импорт страницы журнала из Excel формата"), [this] { Excel2Click(); });
     auto* exchange = CreateMenuItem(this, "ImportExport1", QStringLiteral("Импорт/Экспорт"));

@@ -45,6 +45,7 @@ void TForm1::BuildPageCommands()
     N2->OnClick = [this](TComponent*) { N2Click(); };
     ToolButton1->OnClick = [this](TComponent*) { ToolButton1Click(); };
     ToolButton2->OnClick = [this](TComponent*) { ToolButton2Click(); };
+    ToolButton6->OnClick = [this](TComponent*) { N7Click(); };
     N3->OnClick = [this](TComponent*) { N3Click(); };
     N16->OnClick = [this](TComponent*) { N16Click(); };
     SpeedButton9->OnClick = [this](TComponent*) { SpeedButton9Click(); };
@@ -225,4 +226,15 @@ bool TForm1::WritePageWithGauge(const QString& path, bool rising)
     }
     Gauge1->SetPosition(0);
     return true;
+}
+
+void TForm1::N7Click()
+{
+    if (PageOpen()) {
+        Form15->ShowModal();
+        return;
+    }
+    dialogs::MessageBox(QStringLiteral("Нет данных для печати, необходимо открыть страницу журнала\n\rили создать новую "
+                                       "страницу и заполнить её !"),
+                        QStringLiteral("<TRV> ВНИМАНИЕ !!!"), MB_ICONWARNING);
 }

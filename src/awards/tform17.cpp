@@ -2,6 +2,9 @@
 
 #include "app/forms.h"
 #include "awards/awardpage.h"
+#include "logpage/printjob.h"
+#include "logpage/spreadsheetwriter.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/formbuilder.h"
 
@@ -35,11 +38,12 @@ TForm17::TForm17(TComponent* owner) : TForm(owner)
     StringGrid2->SetHint(QStringLiteral("Для  редактирования данных в  таблице - выделите необходимую ячейку и нажмите ENTER."));
     SetAwardHeaders(*StringGrid2);
 
-    // Printing and export of the page belong to the award services.
     Button1 = CreateControl<TButton>(this, this, "Button1");
     Button1->SetVisible(false);
+    Button1->OnClick = [this](TComponent*) { Button1Click(); };
     Button2 = CreateControl<TButton>(this, this, "Button2");
     Button2->SetVisible(false);
+    Button2->OnClick = [this](TComponent*) { Button2Click(); };
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnActivate = [this](TComponent*) { FormActivate(); };
@@ -61,4 +65,21 @@ void TForm17::FormActivate()
     if (Form18->NoticeShowing())
         return;
     Form9->CheckFulfilment();
+}
+
+void TForm17::Button1Click()
+{
+    PrintAwardGrid(*StringGrid2, QStringLiteral("Сведения о дипломе - ") + StringGrid2->Cells(1, 1), 0);
+}
+
+void TForm17::Button2Click()
+{
+    const QString name = Form22->Edit1->Text();
+    const auto path = ExcelExportPath(name);
+    if (!path || !SaveGridAsExcel(*StringGrid2, *path))
+        return;
+    ShowMessage(QStringLiteral("Cтраница журнала >> ") + name   // Latin "C"
+                + QStringLiteral(" - в формате Excel сохранена на диске C:\\ в папке TRV\\"));
+    Form22->Close();
+    Form18->Close();
 }

@@ -15,6 +15,10 @@ public:
 
     void FormShow();
     void FormActivate();
+    // Prints the page under the award name of its first record.
+    void Button1Click();
+    // Exports the page under the export window's name.
+    void Button2Click();
 };
 
 extern TForm17* Form17;

@@ -83,8 +83,5 @@ void TForm18::BitBtn2Click()
 
 void TForm18::BitBtn3Click()
 {
-    if (AwardPageOpen(*Form17->StringGrid2))
-        Form22->ShowModal();
-    else
-        ShowMessage(QStringLiteral("Нет данных для сохранения. Необходимо создать или открыть страницу Диплома!"));
+    Form9->Excel2Click();
 }

@@ -6,6 +6,7 @@
 #include "logpage/selectedcontact.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
@@ -78,9 +79,8 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     SpeedButton4->SetHint(QStringLiteral("К началу таблицы"));
     SpeedButton5 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton5", QStringLiteral("▼"), 714, 28, [this] { SpeedButton5Click(); });
     SpeedButton5->SetHint(QStringLiteral("К последней записи"));
-    // Printing and the memo belong to the award services; their buttons stand here.
-    SpeedButton8 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton8", QStringLiteral("Печать"), 752, 70, [] {});
-    BitBtn2 = RowButton<TButton>(this, AutoPanel1, "BitBtn2", QStringLiteral("Памятка"), 824, 80, [] {});
+    SpeedButton8 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton8", QStringLiteral("Печать"), 752, 70, [this] { SpeedButton8Click(); });
+    BitBtn2 = RowButton<TButton>(this, AutoPanel1, "BitBtn2", QStringLiteral("Памятка"), 824, 80, [this] { BitBtn2Click(); });
     // The points sum is run by the other commands, never by the operator.
     SpeedButton1 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton1", QString(), 906, 20, [this] { SpeedButton1Click(); });
     SpeedButton1->SetVisible(false);
@@ -105,10 +105,10 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     N5 = CreateMenuItem(this, "N5", QStringLiteral("Добавить в список"), [this] { BitBtn1Click(); });
     N4 = CreateMenuItem(this, "N4", QStringLiteral("Удалить из списка"), [this] { SpeedButton2Click(); });
     N8 = CreateMenuItem(this, "N8", QStringLiteral("Переименовать диплом"), [this] { N8Click(); });
-    N6 = CreateMenuItem(this, "N6", QStringLiteral("Печать"));
-    N7 = CreateMenuItem(this, "N7", QStringLiteral("Памятка"));
+    N6 = CreateMenuItem(this, "N6", QStringLiteral("Печать"), [this] { SpeedButton8Click(); });
+    N7 = CreateMenuItem(this, "N7", QStringLiteral("Памятка"), [this] { BitBtn2Click(); });
     Excel1 = CreateMenuItem(this, "Excel1", QStringLiteral("Экспорт   "));
-    Excel2 = CreateMenuItem(this, "Excel2", QStringLiteral("Экспорт страницы в Excel формат"));
+    Excel2 = CreateMenuItem(this, "Excel2", QStringLiteral("Экспорт страницы в Excel формат"), [this] { Excel2Click(); });
     Excel1->Add(Excel2);
     N3 = CreateMenuItem(this, "N3", QStringLiteral("Экранная лупа"), [this] { N3Click(); });
     for (TMenuItem* item : {N1, N2, N5, N4, N8})
@@ -265,4 +265,28 @@ void TForm9::Panel1MouseMove()
 void TForm9::N3Click()
 {
     Form1->StartMagnifier();
+}
+
+void TForm9::SpeedButton8Click()
+{
+    if (AwardPageOpen(Page())) {
+        Form19->ShowModal();
+        return;
+    }
+    dialogs::MessageBox(QStringLiteral("Нет данных для печати, необходимо открыть страницу диплома \n\rили создать новую "
+                                       "страницу и заполнить её !"),
+                        QStringLiteral("<TRV> ВНИМАНИЕ !!!"), MB_ICONWARNING);
+}
+
+void TForm9::BitBtn2Click()
+{
+    Form3->ShowModal();
+}
+
+void TForm9::Excel2Click()
+{
+    if (AwardPageOpen(Page()))
+        Form22->ShowModal();
+    else
+        ShowMessage(QStringLiteral("Нет данных для сохранения. Необходимо создать или открыть страницу Диплома!"));
 }

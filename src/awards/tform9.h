@@ -56,6 +56,9 @@ public:
     void SpeedButton5Click();   // to the last record
     void N8Click();             // rename the award
     void N3Click();             // magnifier
+    void SpeedButton8Click();   // print the page, or the refusal without a record
+    void BitBtn2Click();        // the award memo
+    void Excel2Click();         // export the page, or the refusal without a record
 
     // Points.
     void SpeedButton1Click();   // the points sum into Edit1

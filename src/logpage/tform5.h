@@ -29,6 +29,7 @@ public:
     void StringGrid1SelectCell(int col, int row, bool& canSelect);
 
     // The hidden procedures that menus, buttons and other windows call.
+    void Button1Click();   // print the whole page under the main window's caption
     void Button2Click();   // export under the export window's name
     void Button3Click();   // import a spreadsheet as a page
     void Button4Click();   // column layout of an imported sheet

@@ -2,12 +2,18 @@
 
 #include "app/forms.h"
 #include "logpage/gridrows.h"
+#include "logpage/printjob.h"
 #include "logpage/spreadsheetimport.h"
 #include "logpage/spreadsheetwriter.h"
 #include "platform/sound.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/filedialogs.h"
 #include "toolkit/tapplication.h"
+
+void TForm5::Button1Click()
+{
+    PrintLogPage(*StringGrid1, Form1->Caption(), 0);
+}
 
 void TForm5::Button2Click()
 {

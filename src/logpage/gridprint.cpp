@@ -1,0 +1,61 @@
+#include "logpage/gridprint.h"
+
+#include "platform/printing.h"
+#include "toolkit/tstringgrid.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString kPrintFace = QStringLiteral("Times New Roman");
+
+void StartSheet(platform::PrintSurface& surface, const QString& title, const GridPrintStyle& style)
+{
+    surface.setFont(kPrintFace, style.titleSize, true, true);
+    surface.textOut(style.titleLeft, 70, title);
+    surface.setFont(kPrintFace, 7, true, false);
+}
+
+} // namespace
+
+bool PrintGridRows(platform::PrintSurface& surface, const TStringGrid& grid, const QString& title, int firstRow,
+                   const GridPrintStyle& style, QString* errorText)
+{
+    const bool ownJob = !surface.printing();
+    if (ownJob && !surface.beginJob(title, errorText))
+        return false;
+
+    std::vector<int> edges{0};
+    for (int c = 0; c < grid.ColCount(); ++c)
+        edges.push_back(edges.back() + 5 * grid.ColWidths(c));
+
+    StartSheet(surface, title, style);
+    int k = 0;
+    for (int r = std::max(firstRow, 0); r <= grid.RowCount(); ++r, ++k) {
+        // A sheet too short for even one row still takes one, so the job always ends.
+        if (k > 0 && surface.pageHeight() <= kPrintFirstRowTop + style.rowPitch * (k + 1)) {
+            surface.newPage();
+            StartSheet(surface, title, style);
+            k = 0;
+        }
+        const int top = kPrintFirstRowTop + style.rowPitch * k;
+        const int bottom = top + style.rowPitch;
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            const int left = edges[c];
+            const int right = edges[c + 1];
+            const QString text = r < grid.RowCount() ? grid.Cells(c, r) : QString();
+            surface.textRect(QRect(QPoint(left, top), QPoint(right - style.clipInset - 1, bottom - 1)), left + 20,
+                             top + 20, text);
+            if (style.cellBoxes) {
+                surface.line(left, top, left, bottom);
+                surface.line(left, bottom, right, bottom);
+                surface.line(right, bottom, right, top);
+                surface.line(right, top, left, top);
+            }
+        }
+    }
+    return !ownJob || surface.endJob(errorText);
+}
