@@ -1,6 +1,7 @@
 #pragma once
 
 // Every window of the program and its one instance.
+#include "aids/tform24.h"
 #include "aids/tform33.h"
 #include "aids/tform39.h"
 #include "aids/tform7.h"

@@ -17,7 +17,6 @@ QString PendingFormCaption(int number)
         {21, QStringLiteral("Сообщение с вложением")},
         {22, QStringLiteral("Экспорт страницы диплома")},
         {23, QStringLiteral("Календарь")},
-        {24, QStringLiteral("Настройки цветовой схемы ")},
         {30, QStringLiteral("Буфер обмена TRV ")},
         {35, QStringLiteral(" Информация о корреспонденте")},
         {36, QStringLiteral("Выборочная печать")},
@@ -38,7 +37,6 @@ TForm20* Form20 = nullptr;
 TForm21* Form21 = nullptr;
 TForm22* Form22 = nullptr;
 TForm23* Form23 = nullptr;
-TForm24* Form24 = nullptr;
 TForm25* Form25 = nullptr;
 TForm26* Form26 = nullptr;
 TForm27* Form27 = nullptr;

@@ -45,8 +45,6 @@ using TForm22 = TPendingForm<22>;
 extern TForm22* Form22;
 using TForm23 = TPendingForm<23>;
 extern TForm23* Form23;
-using TForm24 = TPendingForm<24>;
-extern TForm24* Form24;
 using TForm25 = TPendingForm<25>;
 extern TForm25* Form25;
 using TForm26 = TPendingForm<26>;

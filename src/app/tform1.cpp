@@ -52,6 +52,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     BuildClock();
     BuildContactEntry();
     BuildPageCommands();
+    BuildWindowComponents();
 
     OnCreate = [this](TComponent*) { FormCreate(); };
     OnActivate = [this](TComponent*) { FormActivate(); };

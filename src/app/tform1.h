@@ -182,6 +182,15 @@ public:
     bool EnterAdded = false;
     // ---- end of contact entry ----
 
+    // ---- Window components ----
+    class TstHintManager* stHintManager1 = nullptr;
+    class TWcTrayIcon* WcTrayIcon1 = nullptr;
+    void BuildWindowComponents();
+    // The entry fields' text and background (lines 1 to 6) and the hint colours (13 to 18),
+    // with the defaults for blank lines; the activation and the colour scheme both apply them.
+    void ApplyStoredColours();
+    // ---- end of window components ----
+
     // The size floor recorded at each activation.
     int FloorWidth() const { return floorWidth_; }
     int FloorHeight() const { return floorHeight_; }
@@ -195,7 +204,6 @@ private:
     void BuildMenus();
     void BuildPopupMenu();
     void ApplyHints();
-    void ApplyStoredColours();
     void ApplyScreenClassFonts();
     void ApplyMarksFromStore();
     void LoadSettings();
