@@ -96,7 +96,8 @@ void TForm1::BuildToolBar()
 
 void TForm1::BuildEntryPanel()
 {
-    AutoPanel2 = CreateControl<TPanel>(this, this, "AutoPanel2");
+    AutoPanel2 = CreateControl<TAutoPanel>(this, this, "AutoPanel2");
+    AutoPanel2->SetAutoChildren(true);
     AutoPanel2->SetHeight(92);
     AutoPanel2->SetAlign(alTop);
     AutoPanel2->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
@@ -156,7 +157,8 @@ void TForm1::BuildEntryPanel()
 
 void TForm1::BuildPageTools()
 {
-    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TAutoPanel>(this, this, "AutoPanel1");
+    AutoPanel1->SetAutoChildren(true);
     AutoPanel1->SetHeight(37);
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(false); };
@@ -192,7 +194,8 @@ void TForm1::BuildPageTools()
 
 void TForm1::BuildClientArea()
 {
-    AutoPanel3 = CreateControl<TPanel>(this, this, "AutoPanel3");
+    AutoPanel3 = CreateControl<TAutoPanel>(this, this, "AutoPanel3");
+    AutoPanel3->SetAutoChildren(true);
     AutoPanel3->SetAlign(alClient);
     AutoPanel3->SetBevelOuter(bvNone);
 

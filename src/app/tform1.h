@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settingsstore.h"
+#include "components/autopnl.h"
 #include "toolkit/buttons.h"
 #include "toolkit/comctrls.h"
 #include "toolkit/extctrls.h"
@@ -28,19 +29,19 @@ public:
     TControlBar* ControlBar1;
     TToolBar* ToolBar1;
     TToolButton *ToolButton3, *ToolButton1, *ToolButton2, *ToolButton6, *ToolButton4, *ToolButton5;
-    TPanel* AutoPanel2;
+    TAutoPanel* AutoPanel2;
     TLabel* Label11;
     TProgressBar* Gauge1;
     TLabel *Label3, *Label9, *Label4, *Label1, *Label2, *Label5, *Label6, *Label7, *Label8;
     TComboBox *ComboBox3, *ComboBox9, *ComboBox4, *ComboBox1, *ComboBox2, *ComboBox5, *ComboBox6,
         *ComboBox7, *ComboBox8;
     TLabeledEdit *LabeledEdit7, *LabeledEdit8, *LabeledEdit11;
-    TPanel* AutoPanel1;
+    TAutoPanel* AutoPanel1;
     TSpeedButton *SpeedButton7, *SpeedButton8, *SpeedButton6, *SpeedButton5, *SpeedButton10,
         *SpeedButton11, *SpeedButton4, *SpeedButton3, *SpeedButton1, *SpeedButton2, *SpeedButton12,
         *SpeedButton9;
     TEdit* Edit1;
-    TPanel* AutoPanel3;
+    TAutoPanel* AutoPanel3;
     TScrollBox* ScrollBox1;
     TImage* Image1;
     TLabel *Label10, *Label12, *Label0;

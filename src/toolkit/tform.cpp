@@ -145,6 +145,8 @@ void TForm::SetClientSize(int width, int height)
 void TForm::LayOutClient()
 {
     formWidget_->Place();
+    // A hidden window gets no resize events: its children are laid out and told here.
+    SizeMaybeChanged();
     Realign();
 }
 
