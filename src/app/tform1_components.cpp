@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include "components/hintmanager.h"
+#include "components/trayicon.h"
 
 namespace {
 constexpr TColor clHotLight = SystemColor(26);
@@ -43,6 +44,11 @@ void TForm1::BuildWindowComponents()
     stHintManager1->SetFont(font);
     stHintManager1->SetPreDefinitions(shCustom);
     stHintManager1->SetHintsDesigner(0);
+
+    WcTrayIcon1 = new TWcTrayIcon(this);
+    WcTrayIcon1->SetName(QStringLiteral("WcTrayIcon1"));
+    WcTrayIcon1->SetHint(QStringLiteral("Аппаратный журнал TRV ..."));
+    WcTrayIcon1->SetRestoreOn(ticLeftClick);
 }
 
 void TForm1::ApplyStoredColours()

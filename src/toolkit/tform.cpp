@@ -42,6 +42,14 @@ protected:
     {
         if (form_ && e->type() == QEvent::WindowActivate && Application)
             Dispatch([&] { Application->FormActivated(form_); });
+        // The main window minimised from its title bar takes the application with it, and
+        // brought back from the taskbar brings it back.
+        if (form_ && e->type() == QEvent::WindowStateChange && Application && Application->MainForm() == form_) {
+            if (isMinimized())
+                Dispatch([] { Application->MainFormMinimized(); });
+            else if (Application->Minimized() && isVisible())
+                Dispatch([] { Application->Restore(); });
+        }
         return QWidget::event(e);
     }
     void closeEvent(QCloseEvent* e) override

@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         ProgramTest::TearDown();
-        platform::installScreenService(nullptr);
+        platform::installScreenService(std::make_unique<platform::MemoryScreen>());
     }
     std::array<int, 3> Line3(int first) const
     {

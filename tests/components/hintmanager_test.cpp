@@ -23,7 +23,7 @@ protected:
     void TearDown() override
     {
         app.reset();
-        platform::installScreenService(nullptr);
+        platform::installScreenService(std::make_unique<platform::MemoryScreen>());
     }
 
     // The values the main window's manager is given.
