@@ -7,6 +7,7 @@
 #include "toolkit/menus.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -544,7 +545,8 @@ void SetCapture(TWinControl* control)
         return;
     g_capture = control;
     g_captureWidget = control->Widget()->window();
-    if (g_captureWidget->isVisible())
+    // While a button is held the widget pressed on already gets every mouse event.
+    if (g_captureWidget->isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton)
         g_captureWidget->grabMouse();
 }
 
