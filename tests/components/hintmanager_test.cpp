@@ -5,6 +5,7 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,32 @@ TEST_F(HintManagerTest, SimplyHintPaintsFrameFillTextAndShadowOverTheScreen)
         }
     EXPECT_TRUE(textInside);
     EXPECT_FALSE(textOutside);
+}
+
+TEST_F(HintManagerTest, CompositedHintBlendsToTheSamePictureAsTheScreenCopy)
+{
+    ProgramManager();
+    auto copied = Show<TstSimplyHintWindow>(QStringLiteral("Удалить"));
+    const QImage expected = copied->Surface().Image().convertToFormat(QImage::Format_RGB32);
+    const int copies = screen->copies;
+
+    screen->compositor = true;
+    auto blended = Show<TstSimplyHintWindow>(QStringLiteral("Удалить"));
+    EXPECT_EQ(screen->copies, copies);   // nothing is copied from the screen
+    EXPECT_TRUE(blended->Translucent());
+    // What the compositor shows: the window's premultiplied pixels over the grey screen.
+    QImage shown(expected.size(), QImage::Format_RGB32);
+    shown.fill(QColor(128, 128, 128));
+    QPainter p(&shown);
+    p.drawImage(0, 0, blended->Surface().Image());
+    p.end();
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            worst = std::max(worst, std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y))));
+    EXPECT_LE(worst, 1);   // rounding of the two mixes differs by at most one level
+    EXPECT_EQ(shown.pixel(3, 3), expected.pixel(3, 3));
+    EXPECT_EQ(qAlpha(blended->Surface().Image().pixel(expected.width() - 1, 20)), 0);
 }
 
 TEST_F(HintManagerTest, HintFlipsAtTheEdgesOfTheMonitorUnderTheCursor)
