@@ -86,10 +86,15 @@ void TstHintManager::MarkCustom()
     preDefinitions_ = shCustom;
 }
 
-int TstHintManager::ShadowTransparency()
+int TstHintManager::BodyTransparency()
 {
     const int painting = style_.Painting()->Transparency();
-    const int t = style_.Background()->Mode() == bgsTransparent && painting > 0 ? painting : 0;
+    return style_.Background()->Mode() == bgsTransparent && painting > 0 ? painting : 0;
+}
+
+int TstHintManager::ShadowTransparency()
+{
+    const int t = BodyTransparency();
     const int s = style_.Shadow()->Transparency();
     return int(Round(s + (100.0 - s) * t / 100.0));
 }

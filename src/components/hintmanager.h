@@ -48,6 +48,8 @@ public:
 
     void MarkCustom() override;
     void Assign(TstHintManager& other);
+    // The body's see-through: the painting's, when the background is see-through.
+    int BodyTransparency();
     // The shadow's see-through, lighter under a see-through body.
     int ShadowTransparency();
     // The shadow's width on the right and bottom (0 without a shadow).

@@ -10,6 +10,16 @@
 #include <QWidget>
 #include <cmath>
 
+namespace {
+
+// The grey of soft-edge ring i of `rings`, stepping from white towards the base level A.
+int RingGrey(int A, int rings, int i)
+{
+    return int((A + Round((rings - i) * (255.0 - A) / (rings + 1))) % 256);
+}
+
+} // namespace
+
 TstCustomHintWindow::TstCustomHintWindow(TComponent* owner) : THintWindow(owner) {}
 
 TstHintManager* TstCustomHintWindow::Manager() const
@@ -326,7 +336,7 @@ void TstShapedHintWindow::BuildMask(TBitmap& mask, const TRect& body, int A, int
     const double bodyHeight = body.Height();
     double k = 0;
     for (int i = 0; i <= rings; ++i) {
-        const int g = int((A + Round((rings - i) * (255.0 - A) / (rings + 1))) % 256);
+        const int g = RingGrey(A, rings, i);
         c->Brush()->SetColor(RGB(g, g, g));
         DrawBodyShape(*c, Rect(body.Left + i, body.Top + i, body.Right - i + 1, body.Bottom - i + 1));
         const int v = std::max(0, int(body.Width() / 8 - Round(2 * i * k)));
@@ -345,10 +355,7 @@ std::unique_ptr<TBitmap> TstShapedHintWindow::CreateShapeMask()
 {
     TstHintManager* m = Manager();
     auto mask = std::make_unique<TBitmap>(Cache().Width(), Cache().Height());
-    const int t = m->stStyle()->Background()->Mode() == bgsTransparent && m->stStyle()->Painting()->Transparency() > 0
-                      ? m->stStyle()->Painting()->Transparency()
-                      : 0;
-    BuildMask(*mask, GetBodyRect(), 255 * t / 100, m->Blur(), GetTailTip());
+    BuildMask(*mask, GetBodyRect(), 255 * m->BodyTransparency() / 100, m->Blur(), GetTailTip());
     return mask;
 }
 
@@ -399,7 +406,7 @@ void TstBalloonHintWindow::BuildMask(TBitmap& mask, const TRect& body, int A, in
     c->Pen()->SetStyle(psClear);
     auto drawRings = [&](const TRect& r) {
         for (int i = 0; i <= rings; ++i) {
-            const int g = int((A + Round((rings - i) * (255.0 - A) / (rings + 1))) % 256);
+            const int g = RingGrey(A, rings, i);
             c->Brush()->SetColor(RGB(g, g, g));
             c->Ellipse(r.Left + i, r.Top + i, r.Right - i + 1, r.Bottom - i + 1);
         }
