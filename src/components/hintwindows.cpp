@@ -7,6 +7,7 @@
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
@@ -100,6 +101,7 @@ void TstCustomHintWindow::ActivateHint(const TRect& rect, const QString& hint)
         return;
     if (Application)
         Application->SetHintHidePause(m->PauseHide());
+    const bool wasShowing = Showing();
     ReleaseHandle();
     if (Application)
         Application->ProcessMessages();
@@ -140,8 +142,19 @@ void TstCustomHintWindow::ActivateHint(const TRect& rect, const QString& hint)
     cache.SetPixelFormat(translucent ? pf32bitPremultiplied : pf24bit);
     cache.SetSize(0, 0);
     cache.SetSize(w, h);
-    if (!translucent && w > 0 && h > 0)
-        cache.SetImage(screens.copyScreen(QRect(r.Left, r.Top, w, h)));
+    if (!translucent && w > 0 && h > 0) {
+        QImage copy = screens.copyScreen(QRect(r.Left, r.Top, w, h));
+        // The hint just hidden may still be on the screen: where it stood, what was under it.
+        if (wasShowing && !under_.isNull()) {
+            QPainter p(&copy);
+            p.drawImage(QPoint(underRect_.Left - r.Left, underRect_.Top - r.Top), under_);
+        }
+        under_ = copy;
+        underRect_ = r;
+        cache.SetImage(copy);
+    } else {
+        under_ = QImage();
+    }
 
     SetWindowBounds(r);
     ShowNoActivate();

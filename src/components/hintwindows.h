@@ -44,6 +44,10 @@ protected:
 
 private:
     bool activating_ = false;
+    // What the screen showed under the hint now shown, so that a copy taken while it is still
+    // on the screen can be mended.
+    QImage under_;
+    TRect underRect_;
 };
 
 class TstSimplyHintWindow : public TstCustomHintWindow {

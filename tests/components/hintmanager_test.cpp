@@ -200,6 +200,26 @@ TEST_F(HintManagerTest, CompositedHintBlendsToTheSamePictureAsTheScreenCopy)
     EXPECT_EQ(qAlpha(blended->Surface().Image().pixel(expected.width() - 1, 20)), 0);
 }
 
+TEST_F(HintManagerTest, ScreenCopyNeverHoldsThePreviousHint)
+{
+    ProgramManager();
+    screen->desktop = QImage(1280, 1024, QImage::Format_RGB32);
+    screen->desktop.fill(QColor(128, 128, 128));
+    auto w = Show<TstSimplyHintWindow>(QStringLiteral("Удалить"));
+    const int W = w->WindowWidth();
+    // The screen shows the hint until the X server has taken it away.
+    QPainter p(&screen->desktop);
+    p.drawImage(w->Left(), w->Top(), w->Surface().Image());
+    p.end();
+
+    screen->cursor = QPoint(95, 95);
+    const TRect r = w->CalcHintRect(1000, QStringLiteral("Удалить"), nullptr);
+    w->ActivateHint(r, QStringLiteral("Удалить"));
+    // The new last column lies in the old hint's shadow: it shows the screen, not the shadow.
+    EXPECT_EQ(w->Left() + W - 1, 100 + W - 6);
+    EXPECT_EQ(Pixel(*w, W - 1, 20), 0x808080u);
+}
+
 TEST_F(HintManagerTest, HintFlipsAtTheEdgesOfTheMonitorUnderTheCursor)
 {
     ProgramManager();
