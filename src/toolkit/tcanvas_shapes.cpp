@@ -13,6 +13,13 @@ QRectF FillArea(int l, int t, int r, int b)
     return QRectF(l, t, r - l - 1, b - t - 1);
 }
 
+// Curved outlines are rasterised with Qt's aliased half-pixel shift; taking it back keeps them
+// inside the same pixels as a rectangle of the same coordinates.
+QRectF CurvedFillArea(int l, int t, int r, int b)
+{
+    return FillArea(l, t, r, b).translated(-0.5, -0.5);
+}
+
 } // namespace
 
 void TCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch)
@@ -28,7 +35,7 @@ void TCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch)
     if (brush_.Style() != bsClear) {
         p->setBrush(ToQColor(brush_.Color()));
         if (rx > 0 && ry > 0)
-            p->drawRoundedRect(area, rx, ry);
+            p->drawRoundedRect(CurvedFillArea(l, t, r, b), rx, ry);
         else
             p->drawRect(area);
     }
@@ -54,7 +61,7 @@ void TCanvas::Ellipse(int l, int t, int r, int b)
     p->setPen(Qt::NoPen);
     if (brush_.Style() != bsClear) {
         p->setBrush(ToQColor(brush_.Color()));
-        p->drawEllipse(FillArea(l, t, r, b));
+        p->drawEllipse(CurvedFillArea(l, t, r, b));
     }
     if (pen_.Style() != psClear) {
         p->setPen(QPen(ToQColor(pen_.Color()), 0));
