@@ -52,8 +52,6 @@ bool HintTimer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::Wheel:
         Cancel();
-        if (event->type() != QEvent::KeyPress)
-            phase_ = Done;   // a click ends the hint of this control until the mouse leaves it
         return false;
     case QEvent::ApplicationDeactivate:
         Cancel();
@@ -90,9 +88,12 @@ void HintTimer::MouseOver(TControl* control, QPoint cursor)
 
 void HintTimer::Cancel()
 {
+    // The control is forgotten too, so the next move over it starts its hint again.
     timer_.stop();
     Hide();
     phase_ = Idle;
+    control_ = nullptr;
+    controlWidget_ = nullptr;
 }
 
 void HintTimer::Hide()

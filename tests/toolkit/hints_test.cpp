@@ -64,9 +64,14 @@ TEST_F(HintsTest, ControlsWithoutHintAndCancelShowNothing)
     t.MouseOver(first, QPoint(10, 10));
     EXPECT_EQ(t.CurrentPhase(), HintTimer::Idle);
     t.MouseOver(second, QPoint(10, 10));
+    t.Step();
     app->CancelHint();
     EXPECT_EQ(t.CurrentPhase(), HintTimer::Idle);
     EXPECT_EQ(t.PendingInterval(), -1);
+    EXPECT_FALSE(t.Window()->Showing());
+    // The next move over the same control starts its hint again (a cell with a new text).
+    t.MouseOver(second, QPoint(12, 10));
+    EXPECT_EQ(t.CurrentPhase(), HintTimer::WaitingToShow);
 }
 
 TEST_F(HintsTest, NoWidgetCarriesAQtTooltip)
