@@ -25,7 +25,7 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("Настройки цветовой схемы "));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    SetClientSize(420, 410);
+    SetClientSize(420, 456);
 
     GroupBox1 = CreateControl<TGroupBox>(this, this, "GroupBox1");
     GroupBox1->SetBounds(8, 8, 404, 112);
@@ -34,7 +34,7 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
     GroupBox2->SetBounds(8, 126, 404, 160);
     GroupBox2->SetCaption(QStringLiteral("  Общая цветовая схема   "));
     GroupBox3 = CreateControl<TGroupBox>(this, this, "GroupBox3");
-    GroupBox3->SetBounds(8, 292, 404, 70);
+    GroupBox3->SetBounds(8, 292, 404, 112);
     GroupBox3->SetCaption(QStringLiteral("  Цвета всплывающих подсказок  "));
 
     struct Field {
@@ -54,7 +54,7 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
         {&Label4, "Label4", "Цвет полей ввода данных основного окна ", &ColorBox4, "ColorBox4", GroupBox2, 66, clSkyBlue},
         {&Label7, "Label7", "Цвет полей журнала на сегодняшнюю дату ", &ColorBox7, "ColorBox7", GroupBox2, 110, RGB(179, 209, 143)},
         {&Label5, "Label5", "Цвет фона всплывающих подсказок", &ColorBox5, "ColorBox5", GroupBox3, 22, RGB(196, 196, 255)},
-        {&Label6, "Label6", "Цвет текста всплывающих подсказок", &ColorBox6, "ColorBox6", GroupBox3, 44, clBlack},
+        {&Label6, "Label6", "Цвет текста всплывающих подсказок", &ColorBox6, "ColorBox6", GroupBox3, 66, clBlack},
     };
     for (const Field& f : fields) {
         *f.label = CreateControl<TLabel>(this, f.group, f.labelName);
@@ -64,20 +64,16 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
         (*f.box)->SetBounds(244, f.top, 150, 22);
         (*f.box)->SetSelected(f.design);
     }
-    // The hint group is tighter: its two rows sit closer together.
-    Label6->SetTop(44);
-    ColorBox5->SetTop(18);
-    ColorBox6->SetTop(42);
     for (int n = 1; n <= 7; ++n)
         Box(n)->OnChange = [this, n](TComponent*) { ColorBoxChange(n); };
 
     SpeedButton1 = CreateControl<TSpeedButton>(this, this, "SpeedButton1");
-    SpeedButton1->SetBounds(8, 372, 130, 30);
+    SpeedButton1->SetBounds(8, 416, 130, 30);
     SpeedButton1->SetCaption(QStringLiteral("Отмена"));
     SpeedButton1->SetHint(QStringLiteral("Цвета по умолчанию"));
     SpeedButton1->OnClick = [this](TComponent*) { SpeedButton1Click(); };
     SpeedButton2 = CreateControl<TSpeedButton>(this, this, "SpeedButton2");
-    SpeedButton2->SetBounds(182, 372, 230, 30);
+    SpeedButton2->SetBounds(182, 416, 230, 30);
     SpeedButton2->SetCaption(QStringLiteral("Сохранить изменения и выйти"));
     SpeedButton2->SetHint(QStringLiteral("Сохраняет выбранные цвета для последующих сеансов  работы."));
     SpeedButton2->OnClick = [this](TComponent*) { SpeedButton2Click(); };
