@@ -43,10 +43,23 @@ bool HintTimer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ToolTip:
     case QEvent::WhatsThis:
         return true;   // hints come from the application's own hint window only
-    case QEvent::MouseMove:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window()->windowType() != Qt::ToolTip)
-            MouseOver(TControl::FromWidget(w), static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    case QEvent::MouseMove: {
+        // A move the widget under the mouse leaves unused goes on to its parents: only its
+        // first receiver is the control under the mouse.
+        auto* move = static_cast<QMouseEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window()->windowType() == Qt::ToolTip)
+            return false;
+        const QPoint global = move->globalPosition().toPoint();
+        if (lastReceiver_ && w != lastReceiver_ && w->isAncestorOf(lastReceiver_) && move->timestamp() == lastMoveTime_
+            && global == lastMovePos_)
+            return false;
+        lastReceiver_ = w;
+        lastMoveTime_ = move->timestamp();
+        lastMovePos_ = global;
+        MouseOver(TControl::FromWidget(w), global);
         return false;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:

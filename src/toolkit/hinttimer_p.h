@@ -46,4 +46,7 @@ private:
     THintWindow* window_ = nullptr;
     const void* windowClass_ = nullptr;
     bool showing_ = false;   // guards against a hint shown from inside its own showing
+    QPointer<QWidget> lastReceiver_;
+    quint64 lastMoveTime_ = 0;
+    QPoint lastMovePos_;
 };

@@ -1,8 +1,11 @@
 #include "toolkit/hinttimer_p.h"
+#include "toolkit/extctrls.h"
 #include "toolkit/stdctrls.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +75,27 @@ TEST_F(HintsTest, ControlsWithoutHintAndCancelShowNothing)
     // The next move over the same control starts its hint again (a cell with a new text).
     t.MouseOver(second, QPoint(12, 10));
     EXPECT_EQ(t.CurrentPhase(), HintTimer::WaitingToShow);
+}
+
+TEST_F(HintsTest, TheControlUnderTheMouseGivesTheHintNotItsParent)
+{
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(0, 0, 200, 100);
+    panel->SetHint(QStringLiteral("Панель"));
+    auto* label = new TLabel(form);
+    label->SetParent(panel);
+    label->SetBounds(10, 10, 80, 20);
+    label->SetHint(QStringLiteral("Метка"));
+    // The label leaves the move unused, so Qt hands the same event on to the panel.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(15, 15), QPointF(115, 115), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    move.setTimestamp(4242);
+    QApplication::sendEvent(label->Widget(), &move);
+    HintTimer& t = app->Hints();
+    ASSERT_EQ(t.CurrentPhase(), HintTimer::WaitingToShow);
+    t.Step();
+    EXPECT_EQ(t.Window()->Caption(), QStringLiteral("Метка"));
 }
 
 TEST_F(HintsTest, NoWidgetCarriesAQtTooltip)
