@@ -7,6 +7,7 @@
 #include "aids/tform14.h"
 #include "aids/tform21.h"
 #include "aids/tform23.h"
+#include "aids/tform24.h"
 #include "aids/tform33.h"
 #include "aids/tform35.h"
 #include "aids/tform38.h"

@@ -21,8 +21,6 @@ TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
 }
 
-using TForm24 = TPendingForm<24>;
-extern TForm24* Form24;
 using TForm25 = TPendingForm<25>;
 extern TForm25* Form25;
 using TForm26 = TPendingForm<26>;

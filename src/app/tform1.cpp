@@ -55,6 +55,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     BuildContactEntry();
     BuildPageCommands();
     BuildGridTools();
+    BuildWindowComponents();
 
     OnCreate = [this](TComponent*) { FormCreate(); };
     OnActivate = [this](TComponent*) { FormActivate(); };
@@ -98,7 +99,8 @@ void TForm1::BuildToolBar()
 
 void TForm1::BuildEntryPanel()
 {
-    AutoPanel2 = CreateControl<TPanel>(this, this, "AutoPanel2");
+    AutoPanel2 = CreateControl<TAutoPanel>(this, this, "AutoPanel2");
+    AutoPanel2->SetAutoChildren(true);
     AutoPanel2->SetHeight(92);
     AutoPanel2->SetAlign(alTop);
     AutoPanel2->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
@@ -160,7 +162,8 @@ void TForm1::BuildEntryPanel()
 
 void TForm1::BuildPageTools()
 {
-    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TAutoPanel>(this, this, "AutoPanel1");
+    AutoPanel1->SetAutoChildren(true);
     AutoPanel1->SetHeight(37);
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(false); };
@@ -196,7 +199,8 @@ void TForm1::BuildPageTools()
 
 void TForm1::BuildClientArea()
 {
-    AutoPanel3 = CreateControl<TPanel>(this, this, "AutoPanel3");
+    AutoPanel3 = CreateControl<TAutoPanel>(this, this, "AutoPanel3");
+    AutoPanel3->SetAutoChildren(true);
     AutoPanel3->SetAlign(alClient);
     AutoPanel3->SetBevelOuter(bvNone);
 

@@ -2,6 +2,7 @@
 
 #include "app/picturepan.h"
 #include "app/settingsstore.h"
+#include "components/autopnl.h"
 #include "toolkit/buttons.h"
 #include "toolkit/comctrls.h"
 #include "toolkit/extctrls.h"
@@ -29,19 +30,19 @@ public:
     TControlBar* ControlBar1;
     TToolBar* ToolBar1;
     TToolButton *ToolButton3, *ToolButton1, *ToolButton2, *ToolButton6, *ToolButton4, *ToolButton5;
-    TPanel* AutoPanel2;
+    TAutoPanel* AutoPanel2;
     TLabel* Label11;
     TProgressBar* Gauge1;
     TLabel *Label3, *Label9, *Label4, *Label1, *Label2, *Label5, *Label6, *Label7, *Label8;
     TComboBox *ComboBox3, *ComboBox9, *ComboBox4, *ComboBox1, *ComboBox2, *ComboBox5, *ComboBox6,
         *ComboBox7, *ComboBox8;
     TLabeledEdit *LabeledEdit7, *LabeledEdit8, *LabeledEdit11;
-    TPanel* AutoPanel1;
+    TAutoPanel* AutoPanel1;
     TSpeedButton *SpeedButton7, *SpeedButton8, *SpeedButton6, *SpeedButton5, *SpeedButton10,
         *SpeedButton11, *SpeedButton4, *SpeedButton3, *SpeedButton1, *SpeedButton2, *SpeedButton12,
         *SpeedButton9;
     TEdit* Edit1;
-    TPanel* AutoPanel3;
+    TAutoPanel* AutoPanel3;
     TScrollBox* ScrollBox1;
     TImage* Image1;
     std::optional<PicturePan> Image1Pan;   // double-click zoom and drag of the picture
@@ -214,6 +215,15 @@ public:
     bool EnterAdded = false;
     // ---- end of contact entry ----
 
+    // ---- Window components ----
+    class TstHintManager* stHintManager1 = nullptr;
+    class TWcTrayIcon* WcTrayIcon1 = nullptr;
+    void BuildWindowComponents();
+    // The entry fields' text and background (lines 1 to 6) and the hint colours (13 to 18),
+    // with the defaults for blank lines; the activation and the colour scheme both apply them.
+    void ApplyStoredColours();
+    // ---- end of window components ----
+
     // The size floor recorded at each activation.
     int FloorWidth() const { return floorWidth_; }
     int FloorHeight() const { return floorHeight_; }
@@ -227,7 +237,6 @@ private:
     void BuildMenus();
     void BuildPopupMenu();
     void ApplyHints();
-    void ApplyStoredColours();
     void ApplyScreenClassFonts();
     void ApplyMarksFromStore();
     void LoadSettings();

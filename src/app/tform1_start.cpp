@@ -66,6 +66,10 @@ void TForm1::FormActivate()
         Form7->ShowModal();
     ApplyScreenClassFonts();
     ApplyStoredColours();
+    if (Form24) {
+        const auto today = settings_.rgb(30, {166, 202, 240});
+        Form24->ColorBox7->SetSelected(RGB(today[0], today[1], today[2]));
+    }
 }
 
 void TForm1::ApplyScreenClassFonts()
@@ -83,16 +87,6 @@ void TForm1::ApplyScreenClassFonts()
     if (fonts.pageButtons)
         for (TSpeedButton* b : {SpeedButton9, SpeedButton5, SpeedButton6})
             b->Font()->SetSize(*fonts.pageButtons);
-}
-
-void TForm1::ApplyStoredColours()
-{
-    const auto text = settings_.rgb(1, {0, 0, 0});
-    const auto background = settings_.rgb(4, {166, 202, 240});
-    for (TComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8, ComboBox9}) {
-        c->Font()->SetColor(RGB(text[0], text[1], text[2]));
-        c->SetColor(RGB(background[0], background[1], background[2]));
-    }
 }
 
 void TForm1::FormCanResize(int&, int&, bool&)

@@ -51,7 +51,8 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("<TRV>   Дипломы"));
     SetBounds(0, 0, 1024, 150);
 
-    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TAutoPanel>(this, this, "AutoPanel1");
+    AutoPanel1->SetAutoChildren(true);
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->SetHeight(112);
 

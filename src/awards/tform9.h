@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/autopnl.h"
 #include "toolkit/buttons.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/filedialogs.h"
@@ -15,7 +16,7 @@ class TForm9 : public TForm {
 public:
     explicit TForm9(TComponent* owner);
 
-    TPanel* AutoPanel1;
+    TAutoPanel* AutoPanel1;
     TPanel* Panel1;
     TLabel* Label11;
     TLabel *Label1, *Label2, *Label3, *Label4;

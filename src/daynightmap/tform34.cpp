@@ -47,7 +47,8 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
     SetClientSize(502, 312);
     Font()->SetName(QStringLiteral("MS Sans Serif"));
 
-    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TAutoPanel>(this, this, "AutoPanel1");
+    AutoPanel1->SetAutoChildren(true);
     AutoPanel1->SetHeight(27);
     AutoPanel1->SetAlign(alBottom);
     AutoPanel1->SetVisible(false);

@@ -2,6 +2,7 @@
 
 #include "daynightmap/astronomy.h"
 #include "daynightmap/tglpanel.h"
+#include "components/autopnl.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/menus.h"
 #include "toolkit/stdctrls.h"
@@ -18,7 +19,7 @@ public:
     ~TForm34() override;
 
     TGLPanel* Panel1;
-    TPanel* AutoPanel1;
+    TAutoPanel* AutoPanel1;
     TPanel* Panel2;
     TLabel* Label5;
     TEdit* Edit2;

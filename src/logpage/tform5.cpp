@@ -10,7 +10,6 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/formbuilder.h"
 
-#include <QToolTip>
 
 TForm5* Form5 = nullptr;
 
@@ -191,7 +190,7 @@ void TForm5::StringGrid1MouseMove(int x, int y)
     if (col != mouseCol_ || row != mouseRow_) {
         mouseCol_ = col;
         mouseRow_ = row;
-        QToolTip::hideText();   // so the new cell's text shows, not the old one's
+        Application->CancelHint();   // so the new cell's text shows, not the old one's
         StringGrid1->SetHint(QString::fromUtf8(kHintAward));
         Form1->SpeedButton5->Font()->SetColor(clBlack);
         Form1->Timer6->SetEnabled(true);

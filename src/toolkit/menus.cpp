@@ -34,7 +34,6 @@ QMenu* TMenuItem::SubMenu()
     if (!subMenu_) {
         subMenu_ = new QMenu();
         subMenu_->setTitle(action_->text());
-        subMenu_->setToolTipsVisible(true);
         action_->setMenu(subMenu_);
     }
     return subMenu_;
@@ -133,8 +132,8 @@ QKeySequence TMenuItem::ShortCut() const
 
 void TMenuItem::SetHint(const QString& hint)
 {
+    // Kept for the program; menus show no hints of their own.
     hint_ = hint;
-    action_->setToolTip(hint);
 }
 
 void TMenuItem::Click()

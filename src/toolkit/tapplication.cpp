@@ -3,13 +3,15 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/focustracker_p.h"
+#include "toolkit/hinttimer_p.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tform.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
-#include <QToolTip>
+#include <QIcon>
+#include <QPixmap>
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -58,10 +60,15 @@ TApplication::TApplication()
         qApp->setQuitOnLastWindowClosed(false);
     SubstituteClassicFonts();
     FocusTracker::Install();
+    icon_ = ApplicationIconImage();
+    if (qApp)
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
+    hints_ = std::make_unique<HintTimer>();
 }
 
 TApplication::~TApplication()
 {
+    hints_.reset();
     // Forms are owned components; they go with the application, last created first.
     while (!Components().empty())
         delete Components().back();

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "toolkit/hintwindow.h"
 #include "toolkit/tcomponent.h"
 #include "toolkit/types.h"
 
+#include <QImage>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class TForm;
+class HintTimer;
 
 // The application object: title, the forms in creation order, the main form, the message loop
 // and the default exception handler.
@@ -55,6 +60,31 @@ public:
     void SetHintPause(int ms);
     void SetHintHidePause(int ms);
     void SetHintShortPause(int ms);
+    // The class of the window hints are shown in; a change replaces the window at the next hint.
+    const THintWindowClass& HintWindowClass() const { return hintWindowClass_; }
+    void SetHintWindowClass(const THintWindowClass& cls);
+    // Hides the hint shown now and stops the one waiting to be shown.
+    void CancelHint();
+    // Shows the hint of `control` at once, as after the hint pause, with the cursor at `cursor`.
+    void ActivateHint(class TControl* control, TPoint cursor);
+    HintTimer& Hints();
+    THintWindow* HintWindow() const;
+
+    // The program's icon (its taskbar and notification-area picture).
+    const QImage& Icon() const { return icon_; }
+
+    // Minimising takes every visible window off the screen; restoring brings them back.
+    void Minimize();
+    void Restore();
+    bool Minimized() const { return minimized_; }
+    // While minimised the main window can leave the taskbar; restoring brings it back.
+    void SetTaskbarEntryVisible(bool visible);
+    bool TaskbarEntryVisible() const { return taskbarEntryVisible_; }
+    // The main window was minimised from its title bar.
+    void MainFormMinimized();
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnRestore;
+
     bool ShowMainForm() const { return showMainForm_; }
     void SetShowMainForm(bool show) { showMainForm_ = show; }
 
@@ -70,6 +100,12 @@ private:
     int hintPause_ = 500;
     int hintHidePause_ = 2500;
     int hintShortPause_ = 50;
+    THintWindowClass hintWindowClass_ = HintWindowClassOf<THintWindow>();
+    std::unique_ptr<HintTimer> hints_;
+    QImage icon_;
+    bool minimized_ = false;
+    bool taskbarEntryVisible_ = true;
+    std::vector<TForm*> minimizedForms_;
 };
 
 // The screen the program runs on; tests may fix its metrics.
@@ -85,6 +121,9 @@ private:
     struct Metrics { int width, height, ppi; };
     std::optional<Metrics> test_;
 };
+
+// The program's own icon.
+const QImage& ApplicationIconImage();
 
 extern TApplication* Application;
 extern TScreen* Screen;

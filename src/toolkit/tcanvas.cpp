@@ -274,7 +274,15 @@ void TCanvas::SetPixel(int x, int y, TColor color)
 
 // ---------------------------------------------------------------- TBitmap
 
-TBitmap::TBitmap(int width, int height) : canvas_(std::make_unique<TCanvas>(&image_))
+namespace {
+QImage::Format QtFormat(TPixelFormat f)
+{
+    return f == pf24bit ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+} // namespace
+
+TBitmap::TBitmap(int width, int height, TPixelFormat format)
+    : canvas_(std::make_unique<TCanvas>(&image_)), format_(format)
 {
     SetSize(width, height);
 }
@@ -286,8 +294,32 @@ void TBitmap::SetSize(int width, int height)
         image_ = QImage();
         return;
     }
-    image_ = QImage(width, height, QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    image_ = QImage(width, height, QtFormat(format_));
+    image_.fill(format_ == pf24bit ? QColor(Qt::white) : QColor(Qt::transparent));
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format)
+{
+    if (format == format_)
+        return;
+    canvas_->Release();
+    format_ = format;
+    if (!image_.isNull())
+        image_ = image_.convertToFormat(QtFormat(format_));
+}
+
+void TBitmap::SetImage(const QImage& image)
+{
+    canvas_->Release();
+    image_ = image.isNull() ? QImage() : image.convertToFormat(QtFormat(format_));
+}
+
+quint32* TBitmap::ScanLine(int y)
+{
+    canvas_->Release();
+    if (y < 0 || y >= image_.height())
+        return nullptr;
+    return reinterpret_cast<quint32*>(image_.scanLine(y));
 }
 
 const QImage& TBitmap::Image()

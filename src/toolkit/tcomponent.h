@@ -25,6 +25,12 @@ public:
     void SetTag(long tag) { tag_ = tag; }
     unsigned ComponentState() const { return state_; }
 
+    enum TOperation { opInsert, opRemove };
+    // Asks to hear through Notification when `component` is freed (and it of this one).
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+    virtual void Notification(TComponent* component, TOperation operation) { (void)component; (void)operation; }
+
     // Called once the owner's constructor has built its components; csLoading holds until then.
     virtual void Loaded() { state_ &= ~csLoading; }
     // Ends loading for the owned components that are still loading (creation order, each one's
@@ -39,6 +45,7 @@ private:
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    std::vector<TComponent*> freeNotifies_;
     QString name_;
     long tag_ = 0;
     unsigned state_ = 0;

@@ -7,6 +7,7 @@
 #include "toolkit/menus.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -83,12 +84,9 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::Resize:
-        if (watched == c->Widget()) {
-            if (auto* w = dynamic_cast<TWinControl*>(c)) {
-                w->Realign();
-                Fire(w->OnResize, w);
-            }
-        }
+        if (watched == c->Widget())
+            if (auto* w = dynamic_cast<TWinControl*>(c))
+                w->SizeMaybeChanged();
         return false;
     default:
         return false;
@@ -268,6 +266,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
         parent_->Realign();
     if (parent_)
         parent_->ChildGeometryChanged();
+    if (auto* self = dynamic_cast<TWinControl*>(this))
+        self->SizeMaybeChanged();
 }
 
 bool TControl::Visible() const
@@ -302,9 +302,8 @@ void TControl::SetCaption(const QString& caption)
 
 void TControl::SetHint(const QString& hint)
 {
+    // The application's hint window shows it; the widget keeps no tooltip of its own.
     hint_ = hint;
-    if (widget_)
-        widget_->setToolTip(showHint_ ? hint : QString());
 }
 
 void TControl::SetShowHint(bool show)
@@ -398,6 +397,8 @@ TWinControl::~TWinControl()
     for (TControl* child : controls_)
         child->parent_ = nullptr;
     controls_.clear();
+    if (GetCapture() == this)
+        ReleaseCapture();
     FocusTracker::Forget(this);
 }
 
@@ -470,10 +471,100 @@ void TWinControl::Realign()
             case alNone:
                 break;
             }
+            if (auto* child = dynamic_cast<TWinControl*>(c))
+                child->SizeMaybeChanged();
         }
     }
     if (aligned)
         ChildGeometryChanged();
+}
+
+void TWinControl::SizeMaybeChanged()
+{
+    if (!Widget() || (ComponentState() & csDestroying))
+        return;
+    const int w = Widget()->width(), h = Widget()->height();
+    if (w == lastWidth_ && h == lastHeight_)
+        return;
+    lastWidth_ = w;
+    lastHeight_ = h;
+    Realign();
+    if (!(ComponentState() & csLoading))
+        Resize();
+}
+
+void TWinControl::Resize()
+{
+    Fire(OnResize, this);
+}
+
+int TWinControl::HookWndProc(TWndHook hook)
+{
+    hooks_.push_back({nextHookId_, std::move(hook)});
+    return nextHookId_++;
+}
+
+void TWinControl::UnhookWndProc(int id)
+{
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
+}
+
+void TWinControl::CallHook(std::size_t index, TMessage& message)
+{
+    // index counts from the newest hook; past the oldest comes the control's own procedure.
+    if (index >= hooks_.size()) {
+        WndProc(message);
+        return;
+    }
+    const TWndHook hook = hooks_[hooks_.size() - 1 - index].hook;   // a copy: the hook may unhook itself
+    hook(message, [this, index](TMessage& m) { CallHook(index + 1, m); });
+}
+
+void TWinControl::SendMessage(TMessage& message)
+{
+    CallHook(0, message);
+}
+
+std::intptr_t TWinControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    TMessage m{msg, wParam, lParam, 0};
+    SendMessage(m);
+    return m.Result;
+}
+
+void TWinControl::WndProc(TMessage& message)
+{
+    (void)message;
+}
+
+namespace {
+QPointer<QWidget> g_captureWidget;
+TWinControl* g_capture = nullptr;
+} // namespace
+
+void SetCapture(TWinControl* control)
+{
+    ReleaseCapture();
+    if (!control || !control->Widget())
+        return;
+    g_capture = control;
+    g_captureWidget = control->Widget()->window();
+    // While a button is held the widget pressed on already gets every mouse event.
+    if (g_captureWidget->isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton)
+        g_captureWidget->grabMouse();
+}
+
+void ReleaseCapture()
+{
+    if (g_captureWidget)
+        g_captureWidget->releaseMouse();
+    g_captureWidget = nullptr;
+    g_capture = nullptr;
+}
+
+TWinControl* GetCapture()
+{
+    return g_captureWidget ? g_capture : nullptr;
 }
 
 void TWinControl::DoKeyDown(int& key, TShiftState shift)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/messages.h"
 #include "toolkit/tcomponent.h"
 #include "toolkit/tfont.h"
 #include "toolkit/types.h"
@@ -134,6 +135,21 @@ public:
 
     // Lays out the children that have an alignment, as the classic toolkit does.
     void Realign();
+    // Runs after every change of size, shown or hidden, once the children are realigned; not
+    // while the control is loading. Fires OnResize.
+    virtual void Resize();
+    // Realigns and runs Resize when the size differs from the last one seen.
+    void SizeMaybeChanged();
+
+    // The window procedure: a message passes the hooks, the newest first, each of which may
+    // hand it on to the next; the last one hands it to WndProc. Hooks may be removed in any order.
+    using TWndMethod = std::function<void(TMessage& message)>;
+    using TWndHook = std::function<void(TMessage& message, const TWndMethod& next)>;
+    int HookWndProc(TWndHook hook);
+    void UnhookWndProc(int id);
+    std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+    void SendMessage(TMessage& message);
+    virtual void WndProc(TMessage& message);
     // The widget that child controls are placed on.
     virtual QWidget* ChildHost() const { return Widget(); }
     // A child was placed, moved or resized.
@@ -157,9 +173,23 @@ public:
 
 private:
     friend class TControl;
+    void CallHook(std::size_t index, TMessage& message);
     std::vector<TControl*> controls_;
     int tabOrder_ = 0;
+    int lastWidth_ = -1;
+    int lastHeight_ = -1;
+    struct Hook {
+        int id;
+        TWndHook hook;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
 };
+
+// Mouse capture: every mouse event goes to the capturing control's window until released.
+void SetCapture(TWinControl* control);
+void ReleaseCapture();
+TWinControl* GetCapture();
 
 // Converts a Qt key to the virtual key code the handlers test for (0 when it has none).
 int VirtualKeyFromQt(int qtKey);

@@ -5,6 +5,7 @@
 #include "toolkit/menus.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
+#include "toolkit/titlebar_p.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -27,14 +28,22 @@ public:
         Place();
     }
     int MenuHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+    void SetTitleBar(QWidget* title)
+    {
+        title_ = title;
+        Place();
+    }
     // The menu bar across the top, the client area below it; also for a hidden window, which
     // gets no resize events.
     void Place()
     {
+        const int th = form_ ? form_->TitleBarHeight() : 0;
+        if (title_)
+            title_->setGeometry(0, 0, width(), th);
         const int mh = MenuHeight();
         if (bar_)
-            bar_->setGeometry(0, 0, width(), mh);
-        client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
+            bar_->setGeometry(0, th, width(), mh);
+        client_->setGeometry(0, th + mh, width(), std::max(0, height() - mh - th));
     }
 
 protected:
@@ -42,6 +51,16 @@ protected:
     {
         if (form_ && e->type() == QEvent::WindowActivate && Application)
             Dispatch([&] { Application->FormActivated(form_); });
+        if (form_ && form_->DrawnTitleBar() && (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate))
+            Dispatch([&] { form_->Perform(WM_NCACTIVATE, e->type() == QEvent::WindowActivate ? 1 : 0); });
+        // The main window minimised from its title bar takes the application with it, and
+        // brought back from the taskbar brings it back.
+        if (form_ && e->type() == QEvent::WindowStateChange && Application && Application->MainForm() == form_) {
+            if (isMinimized())
+                Dispatch([] { Application->MainFormMinimized(); });
+            else if (Application->Minimized() && isVisible())
+                Dispatch([] { Application->Restore(); });
+        }
         return QWidget::event(e);
     }
     void closeEvent(QCloseEvent* e) override
@@ -49,12 +68,14 @@ protected:
         // The title bar's close runs the form's own close path, which decides whether it hides.
         e->ignore();
         if (form_)
-            Dispatch([&] { form_->CloseByOperator(); });
+            Dispatch([&] { form_->Perform(WM_CLOSE); });
     }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
         Place();
+        if (form_ && form_->DrawnTitleBar())
+            Dispatch([&] { form_->RedrawNonClient(); });
         if (form_ && form_->OnCanResize && !(form_->ComponentState() & TComponent::csDestroying)) {
             int w = e->size().width(), h = e->size().height();
             bool allow = true;
@@ -66,6 +87,7 @@ private:
     TForm* form_;
     QWidget* client_;
     QPointer<QMenuBar> bar_;
+    QPointer<QWidget> title_;
 };
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr)
@@ -83,12 +105,16 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr)
 
 TForm::~TForm()
 {
+    // Hooks hear of the end while the window and its components still stand.
+    Perform(WM_DESTROY);
     SetState(ComponentState() | csDestroying);
     Fire(OnDestroy, this);
     if (Application)
         Application->FormGone(this);
     while (!Components().empty())
         delete Components().back();
+    if (titleBar_)
+        titleBar_->Detach();
     formWidget_->Detach();
     delete formWidget_;
 }
@@ -107,6 +133,8 @@ QString TForm::Caption() const
 void TForm::SetCaption(const QString& caption)
 {
     formWidget_->setWindowTitle(caption);
+    if (drawnTitleBar_)
+        RedrawNonClient();
 }
 
 bool TForm::Visible() const
@@ -145,6 +173,8 @@ void TForm::SetClientSize(int width, int height)
 void TForm::LayOutClient()
 {
     formWidget_->Place();
+    // A hidden window gets no resize events: its children are laid out and told here.
+    SizeMaybeChanged();
     Realign();
 }
 
@@ -164,6 +194,21 @@ void TForm::SetFormStyle(TFormStyle style)
 {
     formStyle_ = style;
     ApplyWindowFlags();
+}
+
+void TForm::SetDrawnTitleBar(bool drawn)
+{
+    if (drawn == drawnTitleBar_)
+        return;
+    drawnTitleBar_ = drawn;
+    if (drawn && !titleBar_)
+        titleBar_ = new TitleBarWidget(this, formWidget_);
+    if (titleBar_)
+        titleBar_->setVisible(drawn);
+    formWidget_->SetTitleBar(drawn ? titleBar_ : nullptr);
+    ApplyWindowFlags();
+    if (drawn)
+        RedrawNonClient();
 }
 
 void TForm::ApplyWindowFlags()
@@ -195,6 +240,8 @@ void TForm::ApplyWindowFlags()
         }
         break;
     }
+    if (drawnTitleBar_)
+        flags |= Qt::FramelessWindowHint;
     if (formStyle_ == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     const bool shown = formWidget_->isVisible();

@@ -3,8 +3,11 @@
 #include "toolkit/tcontrol.h"
 
 #include <QRect>
+#include <memory>
 
 class TMainMenu;
+class TCanvas;
+class TBitmap;
 class FormWidget;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -86,6 +89,24 @@ public:
     // work may route this through its own command first.
     virtual void CloseByOperator() { Close(); }
 
+    // The title bar drawn by the window itself, for components that draw into it: caption,
+    // close button and the active look, with its presses, hit tests, paints and activation
+    // sent as non-client messages through the window procedure's hooks.
+    void SetDrawnTitleBar(bool drawn);
+    bool DrawnTitleBar() const { return drawnTitleBar_; }
+    int TitleBarHeight() const;
+    // The window's non-client picture in window coordinates (the title bar's area); drawing
+    // into it shows once WindowCanvasChanged is called.
+    TCanvas* WindowCanvas();
+    void WindowCanvasChanged();
+    const QImage& WindowPicture();
+    // Redraws the title bar through the hooks (WM_NCPAINT).
+    void RedrawNonClient();
+    bool ActiveLook() const { return activeLook_; }
+    void WndProc(TMessage& message) override;
+    // The title bar's close button in window coordinates.
+    TRect CloseButtonRect() const;
+
 private:
     friend class FormWidget;
     void ApplyWindowFlags();
@@ -106,4 +127,9 @@ private:
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;
     class QEventLoop* modalLoop_ = nullptr;
+    bool drawnTitleBar_ = false;
+    bool activeLook_ = false;
+    std::unique_ptr<TBitmap> nonClient_;
+    class TitleBarWidget* titleBar_ = nullptr;
+    void PaintDefaultTitleBar();
 };

@@ -4,8 +4,10 @@
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/notifyarea.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
+#include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -19,6 +21,8 @@ void installTestServices()
     platform::installKeyboard(std::make_unique<platform::MemoryKeyboard>());
     platform::installProcesses(std::make_unique<platform::MemoryProcesses>());
     platform::installShell(std::make_unique<platform::MemoryShell>());
+    platform::installNotificationArea(std::make_unique<platform::MemoryNotificationArea>());
+    platform::installScreenService(std::make_unique<platform::MemoryScreen>());
 }
 
 QString host(const QString& windowsPath)

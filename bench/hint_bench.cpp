@@ -1,0 +1,77 @@
+// What one styled hint costs: the window's size, the screen copy and the composed picture.
+#include "components/hintmanager.h"
+#include "components/hintwindows.h"
+#include "components/paintroutines.h"
+#include "platform/screen.h"
+#include "toolkit/tapplication.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kHint = QStringLiteral("Сохраняет выбранные цвета для последующих сеансов  работы.");
+
+void Configure(TstHintManager& m)
+{
+    m.stStyle()->Background()->SetMode(bgsTransparent);
+    m.stStyle()->Shadow()->SetTransparency(41);
+    m.stStyle()->Shadow()->SetOffset(13);
+    m.stStyle()->Shadow()->SetBlur(0);
+    m.stStyle()->Painting()->SetTransparency(0);
+    m.SetMarginH(9);
+    m.SetMarginV(9);
+    m.SetMaxWidth(230);
+    m.SetStyle(hsSimply);
+}
+
+void BM_SimplyHintShown(benchmark::State& state)
+{
+    TApplication app;
+    auto* m = new TstHintManager(&app);
+    Configure(*m);
+    TstSimplyHintWindow w(nullptr);
+    for (auto _ : state) {
+        const TRect r = w.CalcHintRect(1000, kHint, nullptr);
+        w.ActivateHint(r, kHint);
+        benchmark::DoNotOptimize(w.Surface().Image().constBits());
+    }
+}
+
+void BM_EllipseHintShown(benchmark::State& state)
+{
+    TApplication app;
+    auto* m = new TstHintManager(&app);   // the ellipse preset
+    TstEllipseHintWindow w(nullptr);
+    for (auto _ : state) {
+        const TRect r = w.CalcHintRect(1000, kHint, nullptr);
+        w.ActivateHint(r, kHint);
+        benchmark::DoNotOptimize(w.Surface().Image().constBits());
+    }
+    (void)m;
+}
+
+void BM_RoundShadow(benchmark::State& state)
+{
+    TBitmap b(300, 120);
+    for (auto _ : state)
+        DrawRoundShadow(b, Rect(13, 13, 300, 120), 41, clBlack, int(state.range(0)), 0);
+}
+
+} // namespace
+
+BENCHMARK(BM_SimplyHintShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EllipseHintShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundShadow)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::installScreenService(std::make_unique<platform::MemoryScreen>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// What the operator did on an icon. Trays report activations, not presses.
+enum class TrayActivation { Click, DoubleClick, Context, Middle };
+
+class TrayListener {
+public:
+    virtual ~TrayListener() = default;
+    virtual void trayActivated(TrayActivation activation) = 0;
+    virtual void balloonClicked() {}
+    // A tray started (or started again): icons have to be added anew.
+    virtual void trayAppeared() {}
+};
+
+// The notification area of the desktop: icons with a tip, by the caller's identifier.
+class NotificationArea {
+public:
+    virtual ~NotificationArea() = default;
+    virtual bool trayPresent() = 0;
+    // False when refused (no tray, or the tray would not take it).
+    virtual bool add(quintptr id, const QImage& icon, const QString& tip, TrayListener* listener) = 0;
+    virtual bool modify(quintptr id, const QImage& icon, const QString& tip) = 0;
+    virtual bool remove(quintptr id) = 0;
+    // Listeners hear of trays appearing even while their icon is not added.
+    void listen(TrayListener* listener);
+    void forget(TrayListener* listener);
+
+protected:
+    void notifyAppeared();
+    std::vector<TrayListener*> listeners_;
+};
+
+NotificationArea& notificationArea();
+// Takes ownership; nullptr restores the real backend.
+void installNotificationArea(std::unique_ptr<NotificationArea> area);
+
+// A tray in memory: tests make it appear, refuse, and activate icons.
+class MemoryNotificationArea : public NotificationArea {
+public:
+    struct Icon {
+        QImage image;
+        QString tip;
+        TrayListener* listener = nullptr;
+    };
+    bool trayPresent() override { return present; }
+    bool add(quintptr id, const QImage& icon, const QString& tip, TrayListener* listener) override;
+    bool modify(quintptr id, const QImage& icon, const QString& tip) override;
+    bool remove(quintptr id) override;
+
+    // The tray starts (again): icons are dropped, listeners told.
+    void appear();
+    void disappear();
+    void activate(quintptr id, TrayActivation activation);
+
+    bool present = true;
+    bool refuse = false;
+    std::map<quintptr, Icon> icons;
+    int modifies = 0;
+};
+
+} // namespace platform

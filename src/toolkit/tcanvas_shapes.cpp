@@ -1,0 +1,278 @@
+#include "toolkit/tcanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The fill of a shape given as (l, t, r, b): pixel centres inside (l, t)..(r-1, b-1), so the
+// pixels l..r-2 and t..b-2 are covered, as the classic platform fills a shape without pen.
+QRectF FillArea(int l, int t, int r, int b)
+{
+    return QRectF(l, t, r - l - 1, b - t - 1);
+}
+
+// Curved outlines are rasterised with Qt's aliased half-pixel shift; taking it back keeps them
+// inside the same pixels as a rectangle of the same coordinates.
+QRectF CurvedFillArea(int l, int t, int r, int b)
+{
+    return FillArea(l, t, r, b).translated(-0.5, -0.5);
+}
+
+} // namespace
+
+void TCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch)
+{
+    QPainter* p = Painter();
+    if (!p || r <= l || b <= t)
+        return;
+    p->save();
+    Prepare(p);
+    const QRectF area = FillArea(l, t, r, b);
+    const qreal rx = std::min<qreal>(cw / 2.0, area.width() / 2), ry = std::min<qreal>(ch / 2.0, area.height() / 2);
+    p->setPen(Qt::NoPen);
+    if (brush_.Style() != bsClear) {
+        p->setBrush(ToQColor(brush_.Color()));
+        if (rx > 0 && ry > 0)
+            p->drawRoundedRect(CurvedFillArea(l, t, r, b), rx, ry);
+        else
+            p->drawRect(area);
+    }
+    if (pen_.Style() != psClear) {
+        p->setPen(QPen(ToQColor(pen_.Color()), 0));
+        p->setBrush(Qt::NoBrush);
+        const QRect outline(l, t, r - l - 1, b - t - 1);
+        if (rx > 0 && ry > 0)
+            p->drawRoundedRect(outline, rx, ry);
+        else
+            p->drawRect(outline);
+    }
+    p->restore();
+}
+
+void TCanvas::Ellipse(int l, int t, int r, int b)
+{
+    QPainter* p = Painter();
+    if (!p || r <= l || b <= t)
+        return;
+    p->save();
+    Prepare(p);
+    p->setPen(Qt::NoPen);
+    if (brush_.Style() != bsClear) {
+        p->setBrush(ToQColor(brush_.Color()));
+        p->drawEllipse(CurvedFillArea(l, t, r, b));
+    }
+    if (pen_.Style() != psClear) {
+        p->setPen(QPen(ToQColor(pen_.Color()), 0));
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+    }
+    p->restore();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    QPainter* p = Painter();
+    if (!p || points.size() < 2)
+        return;
+    QPolygonF poly;
+    for (const TPoint& pt : points)
+        poly << QPointF(pt.X, pt.Y);
+    p->save();
+    Prepare(p);
+    p->setPen(Qt::NoPen);
+    if (brush_.Style() != bsClear) {
+        p->setBrush(ToQColor(brush_.Color()));
+        p->drawPolygon(poly, Qt::WindingFill);
+    }
+    if (pen_.Style() != psClear) {
+        p->setPen(QPen(ToQColor(pen_.Color()), 0));
+        p->setBrush(Qt::NoBrush);
+        p->drawPolygon(poly);
+    }
+    p->restore();
+}
+
+namespace {
+
+// One line of DrawText: the characters shown and the ampersand-marked index (-1 for none).
+struct TextLine {
+    QString text;
+    int width = 0;
+};
+
+QString StripPrefixes(const QString& line)
+{
+    QString out;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('&') && i + 1 < line.size())
+            ++i;
+        else if (line[i] == QLatin1Char('&'))
+            continue;
+        out += line[i];
+    }
+    return out;
+}
+
+std::vector<TextLine> BreakText(const QString& text, const QFontMetrics& fm, int width, unsigned format)
+{
+    QString all = text;
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList paragraphs = (format & DT_SINGLELINE) ? QStringList{QString(all).replace(QLatin1Char('\n'), QLatin1Char(' '))}
+                                                       : all.split(QLatin1Char('\n'));
+    std::vector<TextLine> lines;
+    for (QString para : paragraphs) {
+        if (!(format & DT_NOPREFIX))
+            para = StripPrefixes(para);
+        if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) {
+            lines.push_back({para, fm.horizontalAdvance(para)});
+            continue;
+        }
+        // Words go on a line while they fit; a word wider than the width stands alone.
+        const QStringList words = para.split(QLatin1Char(' '));
+        QString current;
+        bool started = false;
+        for (const QString& word : words) {
+            const QString candidate = started ? current + QLatin1Char(' ') + word : word;
+            if (started && fm.horizontalAdvance(candidate) > width) {
+                lines.push_back({current, fm.horizontalAdvance(current)});
+                current = word;
+            } else {
+                current = candidate;
+            }
+            started = true;
+        }
+        lines.push_back({current, fm.horizontalAdvance(current)});
+    }
+    return lines;
+}
+
+} // namespace
+
+int TCanvas::DrawText(const QString& text, TRect& rect, unsigned format)
+{
+    QPainter* p = Painter();
+    const QFont& font = CurrentFont();
+    const QFontMetrics fm = p ? QFontMetrics(font, p->device()) : QFontMetrics(font);
+    if (text.isEmpty()) {
+        if (format & DT_CALCRECT) {
+            rect.Right = rect.Left;
+            rect.Bottom = rect.Top;
+        }
+        return 0;
+    }
+    const std::vector<TextLine> lines = BreakText(text, fm, rect.Width(), format);
+    const int lineHeight = fm.height();
+    const int height = int(lines.size()) * lineHeight;
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const TextLine& l : lines)
+            widest = std::max(widest, l.width);
+        rect.Right = rect.Left + widest;
+        rect.Bottom = rect.Top + height;
+        return height;
+    }
+    if (!p)
+        return height;
+    int y = rect.Top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER)
+            y = rect.Top + (rect.Height() - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect.Bottom - lineHeight;
+    }
+    p->save();
+    if (!(format & DT_NOCLIP))
+        p->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), Qt::IntersectClip);
+    p->setFont(font);
+    p->setPen(ToQColor(font_.Color()));
+    p->setLayoutDirection((format & DT_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const TextLine& l : lines) {
+        int x = rect.Left;
+        if (format & DT_CENTER)
+            x = rect.Left + (rect.Width() - l.width) / 2;
+        else if (format & DT_RIGHT)
+            x = rect.Right - l.width;
+        if (brush_.Style() != bsClear)
+            p->fillRect(QRect(x, y, l.width, lineHeight), ToQColor(brush_.Color()));
+        p->drawText(QPoint(x, y + fm.ascent()), l.text);
+        y += lineHeight;
+    }
+    p->restore();
+    return height;
+}
+
+void TCanvas::Draw(int x, int y, const QImage& picture)
+{
+    if (QPainter* p = Painter(); p && !picture.isNull())
+        p->drawImage(QPoint(x, y), picture);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const QImage& picture)
+{
+    QPainter* p = Painter();
+    if (!p || picture.isNull() || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    p->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect)
+{
+    QPainter* p = Painter();
+    if (!p || source.isNull() || dest.Width() <= 0 || dest.Height() <= 0)
+        return;
+    p->save();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), source,
+                 QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+    p->restore();
+}
+
+void TCanvas::Frame3D(TRect& r, TColor topColor, TColor bottomColor, int width)
+{
+    QPainter* p = Painter();
+    const QColor top = ToQColor(topColor), bottom = ToQColor(bottomColor);
+    // The frame's own rectangle includes its right and bottom lines.
+    --r.Right;
+    --r.Bottom;
+    for (int i = 0; i < width; ++i) {
+        if (p && r.Right >= r.Left && r.Bottom >= r.Top) {
+            p->fillRect(QRect(r.Left, r.Top, r.Right - r.Left, 1), top);
+            p->fillRect(QRect(r.Left, r.Top, 1, r.Bottom - r.Top), top);
+            p->fillRect(QRect(r.Left, r.Bottom, r.Right - r.Left + 1, 1), bottom);
+            p->fillRect(QRect(r.Right, r.Top, 1, r.Bottom - r.Top + 1), bottom);
+        }
+        ++r.Left;
+        ++r.Top;
+        --r.Right;
+        --r.Bottom;
+    }
+    ++r.Right;
+    ++r.Bottom;
+}
+
+void TCanvas::SaveState()
+{
+    TCanvasState state{pen_, brush_, TFont(), false};
+    state.font.Assign(font_);
+    if (QPainter* p = Painter()) {
+        p->save();
+        state.painterSaved = true;
+    }
+    saved_.push_back(state);
+}
+
+void TCanvas::RestoreState()
+{
+    if (saved_.empty())
+        return;
+    TCanvasState state = saved_.back();
+    saved_.pop_back();
+    pen_ = state.pen;
+    brush_ = state.brush;
+    font_.Assign(state.font);
+    if (state.painterSaved)
+        if (QPainter* p = Painter())
+            p->restore();
+}

@@ -1,0 +1,95 @@
+#include "components/autopnl.h"
+
+#include "toolkit/stdctrls.h"
+#include "toolkit/tform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PanelWithChild {
+    std::unique_ptr<TForm> form;
+    TAutoPanel* panel;
+    TEdit* child;
+};
+
+// A form still loading, with the panel and one child as a constructor builds them.
+PanelWithChild Build(int width, bool scaleWidth)
+{
+    PanelWithChild p;
+    p.form = std::make_unique<TForm>(nullptr);
+    p.panel = new TAutoPanel(p.form.get());
+    p.panel->SetParent(p.form.get());
+    p.panel->SetBounds(0, 0, width, 40);
+    p.panel->SetAutoChildPosLeft(true);
+    p.panel->SetAutoChildPosTop(true);
+    p.panel->SetAutoChildWidth(scaleWidth);
+    p.panel->SetAutoChildHeight(true);
+    p.child = new TEdit(p.form.get());
+    p.child->SetParent(p.panel);
+    p.child->SetBounds(100, 10, 200, 21);
+    return p;
+}
+
+QRect Bounds(TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); }
+
+} // namespace
+
+TEST(TAutoPanel, ScalesChildrenFromTheRecordedLayout)
+{
+    struct Case { bool scaleWidth; int newWidth; QRect expected; };
+    const Case cases[] = {
+        {true, 1606, QRect(200, 10, 400, 21)},
+        {false, 1606, QRect(300, 10, 200, 21)},
+        {true, 803, QRect(100, 10, 200, 21)},
+        {true, 402, QRect(50, 10, 100, 21)},
+    };
+    for (const Case& c : cases) {
+        PanelWithChild p = Build(803, c.scaleWidth);
+        p.form->LoadTree();
+        EXPECT_EQ(p.panel->RecordedWidth(), 803);
+        p.panel->SetWidth(c.newWidth);
+        EXPECT_EQ(Bounds(p.child), c.expected) << c.scaleWidth << " " << c.newWidth;
+        // Back to the recorded size gives exactly the recorded layout.
+        p.panel->SetWidth(803);
+        EXPECT_EQ(Bounds(p.child), QRect(100, 10, 200, 21));
+    }
+}
+
+TEST(TAutoPanel, NothingMovesWhileLoadingOrWithoutARecordedSize)
+{
+    PanelWithChild p = Build(803, true);
+    p.panel->SetWidth(1606);   // still loading: no rescale
+    EXPECT_EQ(Bounds(p.child), QRect(100, 10, 200, 21));
+
+    PanelWithChild empty = Build(0, true);
+    empty.form->LoadTree();
+    EXPECT_EQ(empty.panel->RecordedWidth(), 0);
+    empty.panel->SetBounds(0, 0, 500, 80);   // width recorded at 0: only the height scales
+    EXPECT_EQ(Bounds(empty.child), QRect(100, 20, 200, 42));
+}
+
+TEST(TAutoPanel, ChildrenAddedLaterAreLeftAlone)
+{
+    PanelWithChild p = Build(803, true);
+    p.form->LoadTree();
+    auto* later = new TEdit(p.form.get());
+    later->SetParent(p.panel);
+    later->SetBounds(10, 5, 50, 21);
+    p.panel->SetWidth(1606);
+    EXPECT_EQ(Bounds(later), QRect(10, 5, 50, 21));
+    EXPECT_EQ(Bounds(p.child), QRect(200, 10, 400, 21));
+
+    delete p.child;   // a recorded child that is gone is skipped
+    p.panel->SetWidth(803);
+    EXPECT_EQ(Bounds(later), QRect(10, 5, 50, 21));
+}
+
+TEST(TAutoPanel, SwitchesOffNeverRescale)
+{
+    PanelWithChild p = Build(803, true);
+    p.panel->SetAutoChildren(false);
+    p.form->LoadTree();
+    p.panel->SetWidth(1606);
+    EXPECT_EQ(Bounds(p.child), QRect(100, 10, 200, 21));
+}

@@ -1,0 +1,139 @@
+#include "components/captionbtn.h"
+
+#include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CaptionButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<TApplication>();
+        form = new TForm(app.get());
+        form->SetBorderStyle(bsSizeToolWin);
+        form->SetBounds(100, 100, 300, 200);
+        button = new TCaptionButton(form);
+        button->SetRightMargin(40);
+        button->OnClick = [this](TComponent*) { ++clicks; };
+        form->RedrawNonClient();
+    }
+
+    // A screen point in the title bar, `x` pixels from the window's left edge.
+    std::intptr_t Title(int x) { return MakeLParam(form->Left() + x, form->Top() + 10); }
+    std::intptr_t OverButton() { return Title((button->ButtonRect().Left + button->ButtonRect().Right) / 2); }
+    void Press(std::intptr_t at) { form->Perform(WM_NCLBUTTONDOWN, form->Perform(WM_NCHITTEST, 0, at), at); }
+    void Release(std::intptr_t at) { form->Perform(WM_NCLBUTTONUP, form->Perform(WM_NCHITTEST, 0, at), at); }
+    QRgb Pixel(int x, int y) { return form->WindowPicture().pixel(x, y) & 0xFFFFFF; }
+
+    std::unique_ptr<TApplication> app;
+    TForm* form = nullptr;
+    TCaptionButton* button = nullptr;
+    int clicks = 0;
+};
+
+} // namespace
+
+TEST_F(CaptionButtonTest, PressAndReleaseOverTheButtonClicksOnce)
+{
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, OverButton()), button->HitCode());
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, Title(40)), HTCAPTION);
+    Press(OverButton());
+    EXPECT_TRUE(button->Pressed());
+    EXPECT_TRUE(button->MouseDown());
+    Release(OverButton());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->Pressed());
+    EXPECT_FALSE(button->MouseDown());
+}
+
+TEST_F(CaptionButtonTest, ReleaseAwayFromTheButtonDoesNotClick)
+{
+    struct Case { const char* name; std::function<void()> away; };
+    const Case cases[] = {
+        // The title bar's hit test repaints it raised, then the release is on the caption.
+        {"hit test off", [this] { form->Perform(WM_NCHITTEST, 0, Title(40)); Release(Title(40)); }},
+        // The pointer was held by the capture: no hit test came, the release is elsewhere.
+        {"captured", [this] { form->Perform(WM_NCLBUTTONUP, HTCAPTION, Title(40)); }},
+        {"client", [this] { form->Perform(WM_LBUTTONUP, 0, MakeLParam(20, 50)); }},
+    };
+    for (const Case& c : cases) {
+        Press(OverButton());
+        c.away();
+        EXPECT_EQ(clicks, 0) << c.name;
+        EXPECT_FALSE(button->Pressed()) << c.name;
+        EXPECT_FALSE(button->MouseDown()) << c.name;
+    }
+    // Leaving and coming back before the release still clicks.
+    Press(OverButton());
+    form->Perform(WM_NCHITTEST, 0, Title(40));
+    EXPECT_FALSE(button->Pressed());
+    form->Perform(WM_NCHITTEST, 0, OverButton());
+    EXPECT_TRUE(button->Pressed());
+    Release(OverButton());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CaptionButtonTest, ToolWindowButtonIsDrawnAtItsPlaceRaisedOrPressed)
+{
+    // Sizeable tool window, 300 wide, margin 40: Y = 4 + 2, X = 300 - 40 - 6 = 254, 7 x 8.
+    const int X = 254, Y = 6, w = 7, h = 8;
+    EXPECT_EQ(Pixel(X, Y + 4), 0xFFFFFFu);               // white left line
+    EXPECT_EQ(Pixel(X + 3, Y), 0xFFFFFFu);               // white top line
+    EXPECT_EQ(Pixel(X + 3, Y + h + 2), 0u);              // black bottom line
+    EXPECT_EQ(Pixel(X + w + 2, Y + 4), 0u);              // black right line
+    EXPECT_EQ(Pixel(X + w + 1, Y + 4), 0x808080u);       // grey inner right line
+    EXPECT_EQ(button->ButtonRect().Top, Y);
+    EXPECT_EQ(button->ButtonRect().Bottom, h + 2);
+    EXPECT_EQ(button->ButtonRect().Width(), w + 3);
+
+    Press(OverButton());
+    EXPECT_EQ(Pixel(X, Y + 4), 0u);                      // pressed: black left line
+    EXPECT_EQ(Pixel(X + w + 1, Y + 4), 0xC0C0C0u);       // silver inner right line
+    EXPECT_EQ(Pixel(X + 1, Y + 4), 0x808080u);           // grey inner left line
+}
+
+TEST_F(CaptionButtonTest, RightMarginChangeMovesTheButtonAtOnce)
+{
+    const QRgb before = Pixel(234, 10);
+    button->SetRightMargin(60);
+    EXPECT_EQ(Pixel(234, 10), 0xFFFFFFu);
+    EXPECT_NE(Pixel(254, 10), 0xFFFFFFu);
+    EXPECT_NE(before, 0xFFFFFFu);
+    button->SetVisible(false);
+    EXPECT_NE(Pixel(234, 10), 0xFFFFFFu);
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, OverButton()), HTCAPTION);
+}
+
+TEST_F(CaptionButtonTest, ButtonsChainAndUnhookInAnyOrder)
+{
+    auto* second = new TCaptionButton(form);
+    second->SetRightMargin(120);
+    auto* third = new TCaptionButton(form);
+    third->SetRightMargin(200);
+    form->RedrawNonClient();
+    EXPECT_EQ(second->HitCode(), button->HitCode() + 1);
+    EXPECT_EQ(third->HitCode(), button->HitCode() + 2);
+
+    auto hitOf = [&](TCaptionButton* b) {
+        return form->Perform(WM_NCHITTEST, 0, Title((b->ButtonRect().Left + b->ButtonRect().Right) / 2));
+    };
+    delete second;
+    EXPECT_EQ(hitOf(button), button->HitCode());
+    EXPECT_EQ(hitOf(third), third->HitCode());
+    delete button;
+    EXPECT_EQ(hitOf(third), third->HitCode());
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, Title(254 + 3)), HTCAPTION);
+}
+
+TEST_F(CaptionButtonTest, ClosingOnlyHidesTheWindowAndTheButtonGoesOn)
+{
+    form->Show();
+    form->Perform(WM_CLOSE);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, OverButton()), button->HitCode());
+    delete form;   // the window's end: the button goes with it, unhooking nothing
+    form = nullptr;
+}
