@@ -1,0 +1,324 @@
+// The program as the operator meets it:
+// - start-up: this executable re-run as a bare Qt window and as the station log, each timed from
+//   exec until its main window is mapped, painted and idle (the splash's designed half second
+//   passes at once under a test clock); medians of alternating runs;
+// - adding one contact by the button and by Enter on pages of 1,000, 10,000 and 100,000 contacts,
+//   the repaint included;
+// - opening a page of 100,000 contacts through the window (its first showing and paint included)
+//   against the page reader alone.
+// The last lines are "startup ratio: R", "add ms at 100000: M" and "open ratio: R".
+
+#include "benchpage.h"
+
+#include "app/forms.h"
+#include "logpage/pagelayout.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+#include "platform/processes.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/tapplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace {
+
+constexpr int kStartupRounds = 11;
+const QString kToday = QStringLiteral("14.05.2024");
+
+// ---------------------------------------------------------------- start-up children
+
+// Ends the process, without tearing anything down, once `window` is exposed (its exposure paints
+// it at once) and the event queue has run empty twice since.
+class IdleExit : public QObject {
+public:
+    explicit IdleExit(QWidget* window) : window_(window)
+    {
+        auto* poll = new QTimer(this);
+        poll->setInterval(0);
+        connect(poll, &QTimer::timeout, this, [this] {
+            const QWindow* handle = window_->window()->windowHandle();
+            if (!handle || !handle->isExposed())
+                return;
+            if (++idleTicks_ < 2)
+                return;
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+        poll->start();
+    }
+
+private:
+    QWidget* window_;
+    int idleTicks_ = 0;
+};
+
+int RunBareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.resize(640, 480);
+    window.show();
+    IdleExit exit(&window);
+    return app.exec();
+}
+
+int RunStationLog(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    platform::installClock(std::make_unique<platform::FixedClock>());
+    TApplication application;
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
+    CreateAllForms();
+    IdleExit exit(Application->MainForm()->Widget());
+    Application->Run();
+    return 0;
+}
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double TimeChild(const QString& mode)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "start-up child %s failed\n", qPrintable(mode));
+        return -1;
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Alternating runs, so that a busy moment of the machine falls on both sides alike.
+double MeasureStartup()
+{
+    TimeChild(QStringLiteral("--bare-window"));   // warm the caches and the drive root
+    TimeChild(QStringLiteral("--station-log"));
+    std::vector<double> bare, log;
+    for (int i = 0; i < kStartupRounds; ++i) {
+        const double b = TimeChild(QStringLiteral("--bare-window"));
+        const double l = TimeChild(QStringLiteral("--station-log"));
+        if (b <= 0 || l <= 0)
+            return -1;
+        bare.push_back(b);
+        log.push_back(l);
+    }
+    const double bareMedian = MedianOf(bare), logMedian = MedianOf(log);
+    std::printf("start-up bare window ms: median %.1f, best %.1f\n", bareMedian, *std::min_element(bare.begin(), bare.end()));
+    std::printf("start-up station log ms: median %.1f, best %.1f\n", logMedian, *std::min_element(log.begin(), log.end()));
+    return logMedian / bareMedian;
+}
+
+// ---------------------------------------------------------------- the program in this process
+
+// Answers the open dialog with the page to open and every box with its default.
+class BenchResponder : public DialogResponder {
+public:
+    QString nextFile;
+    int MessageBox(const MessageBoxRequest&) override { return IDOK; }
+    void ModalForm(TForm&) override {}
+    QString FileDialog(const FileDialogRequest&) override { return nextFile; }
+};
+
+BenchResponder g_responder;
+
+QString PagePath(int contacts)
+{
+    return QStringLiteral("C:\\TRV\\bench%1.trv").arg(contacts);
+}
+
+void Pump()
+{
+    QCoreApplication::processEvents();
+}
+
+void ClosePage()
+{
+    if (Form1->PageOpen())
+        Form5->Close();
+    Pump();
+}
+
+void OpenPage(int contacts)
+{
+    ClosePage();
+    g_responder.nextFile = PagePath(contacts);
+    Form1->N2Click();
+    Pump();
+}
+
+enum class AddBy { Button, Enter };
+
+// One contact with a callsign the page has never seen, so the last-contact search runs the
+// whole page as it does for a new correspondent.
+void AddOne(AddBy path, int serial)
+{
+    Form1->ComboBox4->SetText(QStringLiteral("UA9X%1").arg(serial));
+    if (path == AddBy::Button) {
+        Form1->SpeedButton1MouseDown();
+        Form1->SpeedButton1MouseUp();
+    } else {
+        int key = VK_RETURN;
+        Form1->FormKeyDown(key, 0);
+        key = VK_RETURN;
+        Form1->FormKeyUp(key, 0);
+    }
+    Pump();
+}
+
+void BM_Add(benchmark::State& state, AddBy path)
+{
+    const int contacts = int(state.range(0));
+    OpenPage(contacts);
+    if (Form5->StringGrid1->RowCount() != contacts + 2) {
+        state.SkipWithError("the page did not open");
+        return;
+    }
+    int serial = 0;
+    for (auto _ : state)
+        AddOne(path, ++serial);
+    ClosePage();
+}
+
+void BM_AddByButton(benchmark::State& state) { BM_Add(state, AddBy::Button); }
+void BM_AddByEnter(benchmark::State& state) { BM_Add(state, AddBy::Enter); }
+
+void BM_OpenThroughWindow(benchmark::State& state)
+{
+    const int contacts = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClosePage();
+        g_responder.nextFile = PagePath(contacts);
+        state.ResumeTiming();
+        Form1->N2Click();
+        Pump();
+    }
+    ClosePage();
+}
+
+void BM_PageReader(benchmark::State& state)
+{
+    const QString path = platform::hostPath(PagePath(int(state.range(0))));
+    TStringGrid grid(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.SetRowCount(2);
+        state.ResumeTiming();
+        QString error;
+        if (!ReadPageFile(grid, path, LogPageHeaders(), &error))
+            state.SkipWithError("read failed");
+    }
+}
+
+// Prints as the console reporter does and keeps each benchmark's median time per iteration, in
+// milliseconds, by its name.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                ms[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+    }
+};
+
+void WritePages()
+{
+    for (int contacts : {1000, 10000, 100000}) {
+        QString error;
+        if (!platform::writeFileAtomically(platform::hostPath(PagePath(contacts)),
+                                           EncodePage(BuildPage(contacts, kToday), 14), &error))
+            qFatal("cannot write the page: %s", qPrintable(error));
+    }
+}
+
+void StartProgram()
+{
+    platform::installKeyboard(std::make_unique<platform::MemoryKeyboard>());
+    platform::installSound(std::make_unique<platform::MemorySound>());
+    platform::installShell(std::make_unique<platform::MemoryShell>());
+    platform::installProcesses(std::make_unique<platform::MemoryProcesses>());
+    dialogs::SetResponder(&g_responder);
+    CreateAllForms();
+    Application->MainForm()->Show();
+    Pump();
+}
+
+} // namespace
+
+BENCHMARK(BM_AddByButton)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_AddByEnter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_OpenThroughWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_PageReader)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0)
+        return RunBareWindow(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--station-log") == 0)
+        return RunStationLog(argc, argv);
+
+    QTemporaryDir root;
+    qputenv("TRV_ROOT", root.path().toLocal8Bit());
+    QDir().mkpath(platform::driveRoot(QLatin1Char('C')));
+    QApplication qtApp(argc, argv);
+    const double startupRatio = MeasureStartup();
+    TApplication application;
+    Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
+    QDir().mkpath(platform::hostPath(QStringLiteral("C:\\TRV")));
+    WritePages();
+    StartProgram();
+
+    benchmark::Initialize(&argc, argv);
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto figure = [&reporter](const std::string& name) {
+        const auto it = reporter.ms.find(name);
+        return it == reporter.ms.end() ? -1.0 : it->second;
+    };
+    for (const char* path : {"BM_AddByButton", "BM_AddByEnter"})
+        for (int contacts : {1000, 10000, 100000})
+            std::printf("%s at %d: %.1f ms\n", path, contacts, figure(std::string(path) + "/" + std::to_string(contacts)));
+    const double open = figure("BM_OpenThroughWindow/100000"), read = figure("BM_PageReader/100000");
+    std::printf("open through the window: %.1f ms, page reader: %.1f ms\n", open, read);
+
+    std::printf("startup ratio: %.2f\n", startupRatio);
+    std::printf("add ms at 100000: %.1f\n",
+                std::max(figure("BM_AddByButton/100000"), figure("BM_AddByEnter/100000")));
+    std::printf("open ratio: %.2f\n", read > 0 ? open / read : -1.0);
+    std::fflush(stdout);
+    // The windows are left to the end of the process, as the program leaves them at exit.
+    std::_Exit(0);
+}
