@@ -236,6 +236,19 @@ void BM_PageReader(benchmark::State& state)
     }
 }
 
+// The part of an add that may grow with the page: writing the working copy's bytes.
+void BM_WriteWorkingCopyBytes(benchmark::State& state)
+{
+    const QString path = platform::hostPath(PagePath(int(state.range(0))));
+    const QByteArray bytes = *platform::readWholeFile(path, nullptr);
+    const QString copy = platform::hostPath(QStringLiteral("C:\\TRV\\benchcopy.trv"));
+    for (auto _ : state) {
+        QString error;
+        if (!platform::writeFileAtomically(copy, bytes, &error))
+            state.SkipWithError("write failed");
+    }
+}
+
 // Prints as the console reporter does and keeps each benchmark's median time per iteration, in
 // milliseconds, by its name.
 class CollectingReporter : public benchmark::ConsoleReporter {
@@ -246,7 +259,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                ms[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+                ms[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();   // every run is in milliseconds
     }
 };
 
@@ -276,6 +289,7 @@ void StartProgram()
 
 BENCHMARK(BM_AddByButton)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_AddByEnter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_WriteWorkingCopyBytes)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_OpenThroughWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_PageReader)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
@@ -311,6 +325,8 @@ int main(int argc, char** argv)
     for (const char* path : {"BM_AddByButton", "BM_AddByEnter"})
         for (int contacts : {1000, 10000, 100000})
             std::printf("%s at %d: %.1f ms\n", path, contacts, figure(std::string(path) + "/" + std::to_string(contacts)));
+    std::printf("file write alone at 1000: %.1f ms, at 100000: %.1f ms\n", figure("BM_WriteWorkingCopyBytes/1000"),
+                figure("BM_WriteWorkingCopyBytes/100000"));
     const double open = figure("BM_OpenThroughWindow/100000"), read = figure("BM_PageReader/100000");
     std::printf("open through the window: %.1f ms, page reader: %.1f ms\n", open, read);
 
