@@ -1,7 +1,7 @@
 // The program as the operator meets it:
-// - start-up: this executable re-run as a bare Qt window and as the station log, each timed from
-//   exec until its main window is mapped, painted and idle (the splash's designed half second
-//   passes at once under a test clock); medians of alternating runs;
+// - start-up: a bare Qt window (bare_window, beside this program) and this program re-run as the
+//   station log, each timed from exec until its main window is mapped, painted and idle (the
+//   splash's designed half second passes at once under a test clock); medians of alternating runs;
 // - adding one contact by the button and by Enter on pages of 1,000, 10,000 and 100,000 contacts,
 //   the repaint included;
 // - opening a page of 100,000 contacts through the window (its first showing and paint included)
@@ -9,6 +9,7 @@
 // The last lines are "startup ratio: R", "add ms at 100000: M" and "open ratio: R".
 
 #include "benchpage.h"
+#include "idleexit.h"
 
 #include "app/forms.h"
 #include "logpage/pagelayout.h"
@@ -45,42 +46,6 @@ const QString kToday = QStringLiteral("14.05.2024");
 
 // ---------------------------------------------------------------- start-up children
 
-// Ends the process, without tearing anything down, once `window` is exposed (its exposure paints
-// it at once) and the event queue has run empty twice since.
-class IdleExit : public QObject {
-public:
-    explicit IdleExit(QWidget* window) : window_(window)
-    {
-        auto* poll = new QTimer(this);
-        poll->setInterval(0);
-        connect(poll, &QTimer::timeout, this, [this] {
-            const QWindow* handle = window_->window()->windowHandle();
-            if (!handle || !handle->isExposed())
-                return;
-            if (++idleTicks_ < 2)
-                return;
-            std::fflush(stdout);
-            std::_Exit(0);
-        });
-        poll->start();
-    }
-
-private:
-    QWidget* window_;
-    int idleTicks_ = 0;
-};
-
-int RunBareWindow(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("bare"));
-    window.resize(640, 480);
-    window.show();
-    IdleExit exit(&window);
-    return app.exec();
-}
-
 int RunStationLog(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
@@ -100,15 +65,15 @@ double MedianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double TimeChild(const QString& mode)
+double TimeChild(const QString& program, const QStringList& arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.start(program, arguments);
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "start-up child %s failed\n", qPrintable(mode));
+        std::fprintf(stderr, "start-up child %s failed\n", qPrintable(program));
         return -1;
     }
     return double(timer.nsecsElapsed()) / 1e6;
@@ -117,12 +82,15 @@ double TimeChild(const QString& mode)
 // Alternating runs, so that a busy moment of the machine falls on both sides alike.
 double MeasureStartup()
 {
-    TimeChild(QStringLiteral("--bare-window"));   // warm the caches and the drive root
-    TimeChild(QStringLiteral("--station-log"));
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bareWindow = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
+    const QStringList asLog = {QStringLiteral("--station-log")};
+    TimeChild(bareWindow, {});   // warm the caches and the drive root
+    TimeChild(self, asLog);
     std::vector<double> bare, log;
     for (int i = 0; i < kStartupRounds; ++i) {
-        const double b = TimeChild(QStringLiteral("--bare-window"));
-        const double l = TimeChild(QStringLiteral("--station-log"));
+        const double b = TimeChild(bareWindow, {});
+        const double l = TimeChild(self, asLog);
         if (b <= 0 || l <= 0)
             return -1;
         bare.push_back(b);
@@ -297,8 +265,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0)
-        return RunBareWindow(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--station-log") == 0)
         return RunStationLog(argc, argv);
 
