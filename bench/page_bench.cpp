@@ -3,6 +3,7 @@
 // read and decoded alone). The last line is "page read ratio: R" (page read time / floor time).
 
 #include "benchpage.h"
+#include "collectingreporter.h"
 
 #include "logpage/logcellpaint.h"
 #include "logpage/pagelayout.h"
@@ -19,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -116,20 +116,6 @@ void BM_PaintScreen(benchmark::State& state)
     }
     state.counters["visible_rows"] = grid->VisibleRowCount();
 }
-
-// Prints as the console reporter does and keeps each benchmark's time per iteration.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime()
-                    * benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 // The last lines are "startup ratio: R", "add ms at 100000: M" and "open ratio: R".
 
 #include "benchpage.h"
+#include "collectingreporter.h"
 #include "idleexit.h"
 
 #include "app/forms.h"
@@ -37,7 +38,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 
 namespace {
 
@@ -217,20 +217,6 @@ void BM_WriteWorkingCopyBytes(benchmark::State& state)
     }
 }
 
-// Prints as the console reporter does and keeps each benchmark's median time per iteration, in
-// milliseconds, by its name.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                ms[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();   // every run is in milliseconds
-    }
-};
-
 void WritePages()
 {
     for (int contacts : {1000, 10000, 100000}) {
@@ -284,9 +270,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // The median of the repetitions, in milliseconds.
     const auto figure = [&reporter](const std::string& name) {
-        const auto it = reporter.ms.find(name);
-        return it == reporter.ms.end() ? -1.0 : it->second;
+        const auto it = reporter.seconds.find(name + "/repeats:3/real_time_median");
+        return it == reporter.seconds.end() ? -1.0 : it->second * 1e3;
     };
     for (const char* path : {"BM_AddByButton", "BM_AddByEnter"})
         for (int contacts : {1000, 10000, 100000})
