@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <QSize>
 
 // The splash window's picture, drawn once: the program's name on a dark band.
