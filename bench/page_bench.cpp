@@ -2,6 +2,9 @@
 // the working copy, repainting one screen with the filter set, and the floor (the file's bytes
 // read and decoded alone). The last line is "page read ratio: R" (page read time / floor time).
 
+#include "benchpage.h"
+#include "collectingreporter.h"
+
 #include "logpage/logcellpaint.h"
 #include "logpage/pagelayout.h"
 #include "platform/codepage.h"
@@ -17,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -28,30 +30,6 @@ const QString kFilter = QStringLiteral("RA3DXQ");
 
 QString g_pagePath;
 QString g_writePath;
-
-std::vector<QStringList> BuildPage(int contacts)
-{
-    const QStringList bands = {"1.850", "3.650", "7.050", "14.150", "21.200", "28.500"};
-    const QStringList modes = {"SSB", "CW", "FT8", "RTTY"};
-    const QStringList calls = {"UA3ABC", "RA3DXQ", "RK9UE", "UA0LM", "R7AB", "UN7QX", "EW1AA", "UR5ZZ"};
-    const QStringList names = {"Иван", "Сергей", "Александр", "Владимир", "Юрий", "Николай"};
-    const QStringList towns = {"Москва", "Новосибирск", "Екатеринбург", "Хабаровск", "Ростов-на-Дону", "Тверь"};
-    const QStringList remarks = {"", "", "", "QSL via бюро", "диплом Р-100-О", "тест"};
-    std::vector<QStringList> rows;
-    rows.reserve(size_t(contacts) + 1);
-    for (int i = 1; i <= contacts; ++i) {
-        const int h = (i / 40) % 24, m = i % 60, s = (i * 7) % 60;
-        rows.push_back({QString::number(i), bands[i % bands.size()], modes[i % modes.size()],
-                        calls[(i * 5) % calls.size()], "59", "57", names[i % names.size()],
-                        towns[(i * 3) % towns.size()], QStringLiteral("KO%1").arg(i % 100, 2, 10, QChar('0')),
-                        QStringLiteral("МО-%1").arg(i % 60), QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QChar('0')).arg(s, 2, 10, QChar('0')),
-                        QStringLiteral("%1:%2:%3").arg((h + 21) % 24).arg(m, 2, 10, QChar('0')).arg(s, 2, 10, QChar('0')),
-                        i > contacts - 50 ? kToday : QStringLiteral("%1.04.2024").arg(1 + i % 28, 2, 10, QChar('0')),
-                        remarks[i % remarks.size()]});
-    }
-    rows.push_back(QStringList(14, QString()));
-    return rows;
-}
 
 std::unique_ptr<TStringGrid> LoadedGrid()
 {
@@ -115,7 +93,7 @@ void BM_PaintScreen(benchmark::State& state)
     std::vector<QString> cells;
     for (const QString& h : LogPageHeaders())
         cells.push_back(h);
-    for (QStringList& row : BuildPage(contacts))
+    for (QStringList& row : BuildPage(contacts, kToday))
         for (QString& cell : row)
             cells.push_back(std::move(cell));
     grid->SetTable(std::move(cells), 14);
@@ -139,20 +117,6 @@ void BM_PaintScreen(benchmark::State& state)
     state.counters["visible_rows"] = grid->VisibleRowCount();
 }
 
-// Prints as the console reporter does and keeps each benchmark's time per iteration.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime()
-                    * benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
@@ -173,7 +137,7 @@ int main(int argc, char** argv)
     g_pagePath = root.filePath(QStringLiteral("page.trv"));
     g_writePath = root.filePath(QStringLiteral("saved.trv"));
     QString error;
-    if (!platform::writeFileAtomically(g_pagePath, EncodePage(BuildPage(kContacts), 14), &error)) {
+    if (!platform::writeFileAtomically(g_pagePath, EncodePage(BuildPage(kContacts, kToday), 14), &error)) {
         std::fprintf(stderr, "cannot write the page: %s\n", qPrintable(error));
         return 1;
     }

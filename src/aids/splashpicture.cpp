@@ -3,9 +3,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+QSize SplashPictureSize()
+{
+    return {420, 220};
+}
+
 QImage SplashPicture()
 {
-    QImage image(420, 220, QImage::Format_RGB32);
+    QImage image(SplashPictureSize(), QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, image.height());
     sky.setColorAt(0, QColor(10, 36, 106));

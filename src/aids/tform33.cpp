@@ -12,17 +12,21 @@ TForm33::TForm33(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsNone);
     SetFormStyle(fsStayOnTop);
     SetPosition(poDesktopCenter);
-    const QImage picture = SplashPicture();
-    SetClientSize(picture.width(), picture.height());
+    const QSize size = SplashPictureSize();
+    SetClientSize(size.width(), size.height());
 
     Image1 = CreateControl<TImage>(this, this, "Image1");
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
-    Image1->SetPicture(picture);
 
     DclProgress1 = CreateControl<TProgressBar>(this, this, "DclProgress1");
-    DclProgress1->SetBounds(20, picture.height() - 30, picture.width() - 40, 14);
+    DclProgress1->SetBounds(20, size.height() - 30, size.width() - 40, 14);
 
+    // The picture is drawn when the window first shows: the instance of the creation list never does.
+    OnShow = [this](TComponent*) {
+        if (Image1->Picture().isNull())
+            Image1->SetPicture(SplashPicture());
+    };
     OnActivate = [this](TComponent*) { FormActivate(); };
 }
 

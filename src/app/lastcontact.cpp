@@ -5,7 +5,7 @@
 std::optional<QString> LastContactText(const TStringGrid& grid, const QString& callsign, bool withDetails)
 {
     for (int r = grid.RowCount() - 1; r >= 0; --r) {
-        if (grid.Cells(3, r) != callsign)
+        if (grid.CellView(3, r) != callsign)
             continue;
         if (!withDetails)
             return QString();

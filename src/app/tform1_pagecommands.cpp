@@ -3,6 +3,7 @@
 
 #include "app/programroutines.h"
 #include "logpage/gridrows.h"
+#include "logpage/pagefiles.h"
 #include "logpage/pagelayout.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -117,11 +118,13 @@ void TForm1::N2Click()
 
     TStringGrid* grid = Form5->StringGrid1;
     QString error;
-    if (!ReadPageFile(*grid, platform::hostPath(path), LogPageHeaders(), &error)) {
+    QByteArray bytes;
+    if (!ReadPageFile(*grid, platform::hostPath(path), LogPageHeaders(), &error, &bytes)) {
         Application->ShowException(error);
         Form5->Close();
         return;
     }
+    LogPageRead(*grid, bytes);
     if (grid->Cells(0, 1) != QLatin1String("1"))
         Application->MessageBox(
             QStringLiteral("Возможно Вы открываете файл не являющийся документом созданным программой <TRV>!\r\n"
@@ -210,7 +213,7 @@ bool TForm1::WritePageWithGauge(const QString& path, bool rising)
 {
     // The page is written once, through a temporary file renamed over the old one; the gauge
     // still runs its passes so the operator sees the save.
-    const QByteArray bytes = EncodeGridRows(*Form5->StringGrid1, 1, LogPageRowCount() - 1);
+    const QByteArray bytes = LogPageBytes(*Form5->StringGrid1);
     for (int pass = 0; pass < kPasses; ++pass) {
         Gauge1->SetPosition(rising ? std::min(100, Gauge1->Position() + pass) : pass);
         Gauge1->Repaint();

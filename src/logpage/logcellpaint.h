@@ -17,9 +17,11 @@ struct LogCellStyle {
     TColor filterBackColor = RGB(128, 0, 0);
 
     // The first row dated today, remembered while the grid's cells stay the same, so that a
-    // repaint does not scan a long page once per cell.
+    // repaint does not scan a long page once per cell; after a change only the rows from the
+    // first changed one are looked at again.
     struct TodayCache {
         const TStringGrid* grid = nullptr;
+        quint64 tableId = 0;
         quint64 version = 0;
         QString today;
         int firstRow = -1;

@@ -1,15 +1,14 @@
 #include "logpage/pagelayout.h"
 
+#include "logpage/bytescan.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "toolkit/tstringgrid.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -42,9 +41,10 @@ char* EncodeCell(QStringView text, char* out)
     return out;
 }
 
-// `records` records of `colCount` cells, cellAt(record, col) giving each cell's text.
+// `records` records of `colCount` cells, cellAt(record, col) giving each cell's text; each
+// record's offset in the bytes is appended to `starts` when given.
 template <class CellAt>
-QByteArray Encode(int records, int colCount, CellAt cellAt)
+QByteArray Encode(int records, int colCount, CellAt cellAt, std::vector<qsizetype>* starts = nullptr)
 {
     if (colCount <= 0 || records <= 0)
         return {};
@@ -54,7 +54,11 @@ QByteArray Encode(int records, int colCount, CellAt cellAt)
             size += cellAt(r, c).size();   // one byte a character at most
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
+    if (starts)
+        starts->reserve(starts->size() + size_t(records));
     for (int r = 0; r < records; ++r) {
+        if (starts)
+            starts->push_back(out - bytes.data());
         for (int c = 0; c < colCount; ++c) {
             out = EncodeCell(cellAt(r, c), out);
             *out++ = '\r';
@@ -75,10 +79,10 @@ QByteArrayView PageBody(QByteArrayView bytes)
     return bytes;
 }
 
-// Decodes the body into `text`, after `prefix`, and appends its cells as ranges of the text,
-// `colCount` to a record; returns the records added. Every byte is one character, so a line's
-// place in the bytes gives its place in the text.
-int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& text,
+// Decodes the body into `text`, after `prefix`, with `room` characters to spare for growth, and
+// appends its cells as ranges of the text, `colCount` to a record; returns the records added.
+// Every byte is one character, so a line's place in the bytes gives its place in the text.
+int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype room, QString& text,
                std::vector<GridCells::Range>& cells)
 {
     static const std::array<char16_t, 256> kChars = [] {
@@ -94,7 +98,9 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& t
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     const qsizetype size = body.size();
     const qsizetype base = prefix.size();
-    text = QString(base + size, Qt::Uninitialized);
+    text = QString();
+    text.reserve(base + size + room);
+    text.resize(base + size);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(prefix.utf16(), prefix.utf16() + base, out);
     for (qsizetype i = 0; i < size; ++i)
@@ -120,23 +126,7 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& t
         line = line == colCount ? 0 : line + 1;
         lineStart = stop + 1;
     };
-    // Eight bytes at a time: a mask with the top bit of every LF byte set, found without branches.
-    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr quint64 kLf = 0x0A0A0A0A0A0A0A0AULL;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, 8);
-        const quint64 x = word ^ kLf;   // LF bytes become zero
-        quint64 zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-        if (Q_BYTE_ORDER == Q_BIG_ENDIAN)
-            zero = qbswap(zero);
-        for (; zero; zero &= zero - 1)
-            endLine(i + (std::countr_zero(zero) >> 3));
-    }
-    for (; i < size; ++i)
-        if (bytes[i] == '\n')
-            endLine(i);
+    ForEachByteOf('\n', bytes, size, endLine);
     if (lineStart < size)
         endLine(size);   // the last line has no line end
     // Past the end of the file every line is empty, so a record cut short gets empty cells.
@@ -165,19 +155,20 @@ QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount)
     });
 }
 
-QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow)
+QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow, std::vector<qsizetype>* recordStarts)
 {
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, grid.RowCount() - 1);
-    return Encode(lastRow - firstRow + 1, grid.ColCount(),
-                  [&grid, firstRow](int r, int c) { return grid.CellView(c, firstRow + r); });
+    return Encode(
+        lastRow - firstRow + 1, grid.ColCount(),
+        [&grid, firstRow](int r, int c) { return grid.CellView(c, firstRow + r); }, recordStarts);
 }
 
 std::vector<QStringList> DecodePage(QByteArrayView bytes, int colCount)
 {
     QString text;
     std::vector<GridCells::Range> cells;
-    const int records = DecodeBody(PageBody(bytes), colCount, {}, text, cells);
+    const int records = DecodeBody(PageBody(bytes), colCount, {}, 0, text, cells);
     std::vector<QStringList> rows(static_cast<size_t>(records));
     for (size_t i = 0; i < cells.size(); ++i)
         rows[i / size_t(colCount)].append(text.mid(cells[i].offset, cells[i].length));
@@ -191,7 +182,7 @@ bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* er
 }
 
 bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList& headers,
-                  QString* errorText)
+                  QString* errorText, QByteArray* bytesRead)
 {
     const int colCount = int(headers.size());
     if (colCount <= 0) {
@@ -217,7 +208,9 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
         offset += quint32(h.size());
     }
     QString text;
-    const int records = DecodeBody(PageBody(*bytes), colCount, headers.join(QString()), text, cells);
+    // Room for the contacts of a long session, so that the first one added does not copy the page.
+    const qsizetype room = bytes->size() / 16 + 4096;
+    const int records = DecodeBody(PageBody(*bytes), colCount, headers.join(QString()), room, text, cells);
     // The last row must be an empty entry row, or the next contact would overwrite a record
     // (or, for an empty file, the header row).
     const bool lastEmpty = records > 0
@@ -227,5 +220,7 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
 
     grid.SetRowCount(2);   // back to the first row and the top, as a fresh page
     grid.SetTable(std::move(text), std::move(cells), colCount);
+    if (bytesRead)
+        *bytesRead = *bytes;
     return true;
 }

@@ -18,8 +18,10 @@ QStringList LogPageHeaders();
 // Encodes records of `colCount` cells. A CR, LF or Ctrl-Z inside a cell is written as a blank,
 // so the file always reads back into the same records.
 QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount);
-// Rows firstRow to lastRow of the grid (clamped to the grid), every column.
-QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow);
+// Rows firstRow to lastRow of the grid (clamped to the grid), every column; each record's offset
+// in the bytes is appended to `recordStarts` when given.
+QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow,
+                          std::vector<qsizetype>* recordStarts = nullptr);
 
 // The file's records, `colCount` cells each. A line ends at CR LF or at a lone LF; a Ctrl-Z byte
 // ends the file; a record cut short is completed with "".
@@ -31,9 +33,10 @@ bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* er
 
 // Reads a page into the grid: the grid becomes the header row, then the file's records, then
 // an empty entry row when the last record is not empty (so there are always at least 2 rows).
-// The column count is the number of headers. On failure the grid is left as it was.
+// The column count is the number of headers. On failure the grid is left as it was. The file's
+// bytes are handed back through `bytesRead` when given.
 bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList& headers,
-                  QString* errorText);
+                  QString* errorText, QByteArray* bytesRead = nullptr);
 
 // Files larger than this are refused rather than read into memory.
 constexpr qint64 kMaxPageFileSize = qint64(256) * 1024 * 1024;

@@ -2,6 +2,8 @@
 
 #include "toolkit/dispatch.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionFrame>
@@ -89,14 +91,14 @@ void TToolButton::SetCaption(const QString& caption)
     TControl::SetCaption(caption);
     button_->setText(caption);
     if (auto* bar = dynamic_cast<TToolBar*>(Parent()))
-        bar->Arrange();
+        bar->RequestArrange();
 }
 
 void TToolButton::SetImage(const QImage& image)
 {
     button_->setIcon(QIcon(QPixmap::fromImage(image)));
     if (auto* bar = dynamic_cast<TToolBar*>(Parent()))
-        bar->Arrange();
+        bar->RequestArrange();
 }
 
 void TToolButton::SetSeparator(bool separator)
@@ -110,7 +112,7 @@ void TToolButton::SetParent(TWinControl* parent)
 {
     TControl::SetParent(parent);
     if (auto* bar = dynamic_cast<TToolBar*>(parent))
-        bar->Arrange();
+        bar->RequestArrange();
 }
 
 void TToolButton::SetVisible(bool visible)
@@ -124,7 +126,28 @@ void TToolButton::SetVisible(bool visible)
     TControl::SetVisible(visible);
 }
 
-TToolBar::TToolBar(TComponent* owner) : TWinControl(owner, new QWidget())
+namespace {
+
+// The bar's widget: arranges a requested layout before it shows and when the request comes round.
+class ToolBarWidget : public QWidget {
+public:
+    explicit ToolBarWidget(TToolBar* bar) : bar_(bar) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
+            bar_->ArrangeIfRequested();
+        return QWidget::event(e);
+    }
+
+private:
+    TToolBar* bar_;
+};
+
+} // namespace
+
+TToolBar::TToolBar(TComponent* owner) : TWinControl(owner, new ToolBarWidget(this))
 {
     Widget()->setFocusPolicy(Qt::NoFocus);
     Widget()->resize(400, 29);
@@ -135,11 +158,26 @@ void TToolBar::SetButtonSize(int width, int height)
 {
     buttonWidth_ = width;
     buttonHeight_ = height;
-    Arrange();
+    RequestArrange();
+}
+
+void TToolBar::RequestArrange()
+{
+    if (arrangeRequested_)
+        return;
+    arrangeRequested_ = true;
+    QCoreApplication::postEvent(Widget(), new QEvent(QEvent::LayoutRequest));
+}
+
+void TToolBar::ArrangeIfRequested()
+{
+    if (arrangeRequested_)
+        Arrange();
 }
 
 void TToolBar::Arrange()
 {
+    arrangeRequested_ = false;
     int x = 0;
     for (TControl* c : Controls()) {
         auto* button = dynamic_cast<TToolButton*>(c);

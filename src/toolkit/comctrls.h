@@ -50,11 +50,15 @@ private:
     bool separator_ = false;
 };
 
-// Lays its buttons out from the left, in the order they were placed on it.
+// Lays its buttons out from the left, in the order they were placed on it. Changes of its buttons
+// ask for one arrangement, made before the bar next shows or at the next turn of the event loop,
+// so a window that sets up many buttons arranges them once.
 class TToolBar : public TWinControl {
 public:
     explicit TToolBar(TComponent* owner);
     void Arrange();
+    void RequestArrange();
+    void ArrangeIfRequested();
     void SetFlat(bool flat) { flat_ = flat; }
     void SetShowCaptions(bool show) { showCaptions_ = show; }
     bool ShowCaptions() const { return showCaptions_; }
@@ -66,6 +70,7 @@ private:
     bool showCaptions_ = true;
     int buttonWidth_ = 23;
     int buttonHeight_ = 22;
+    bool arrangeRequested_ = false;
 };
 
 // A dockable bar; here it holds its bands in place.

@@ -1,5 +1,7 @@
 #include "toolkit/stdctrls.h"
 
+#include <QStringListModel>
+
 #include "toolkit/dispatch.h"
 #include "toolkit/tform.h"
 
@@ -194,6 +196,12 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new ComboWidget())
 {
     auto* combo = static_cast<ComboWidget*>(Widget());
     combo_ = combo;
+    // A plain list model takes a long item list in one step, where the default model makes an
+    // object per item.
+    combo_->setModel(new QStringListModel(combo_));
+    // Font and colours first, so the edit field is made with them rather than told of each.
+    SetColor(clWindow);
+    ApplyFont();
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
@@ -210,7 +218,6 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new ComboWidget())
         Fire(OnClick, this);
     });
     SetColor(clWindow);
-    ApplyFont();
 }
 
 QString TComboBox::Caption() const
@@ -240,8 +247,7 @@ void TComboBox::SetItems(const QStringList& items)
 {
     const QString text = Caption();
     const QSignalBlocker block(combo_);
-    combo_->clear();
-    combo_->addItems(items);
+    static_cast<QStringListModel*>(combo_->model())->setStringList(items);
     combo_->setCurrentIndex(-1);
     if (combo_->isEditable())
         combo_->setEditText(text);

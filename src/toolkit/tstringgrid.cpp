@@ -59,7 +59,7 @@ bool TStringGrid::CellShowing(int col, int row) const
 void TStringGrid::SetCell(int col, int row, QStringView text)
 {
     cells_.SetCell(col, row, text);
-    ++version_;
+    changes_.Note(row, row);
     if (CellShowing(col, row))
         Changed();
 }
@@ -67,14 +67,14 @@ void TStringGrid::SetCell(int col, int row, QStringView text)
 void TStringGrid::SetCols(int col, const QStringList& cells)
 {
     cells_.SetCol(col, cells);
-    ++version_;
+    changes_.Note(0, RowCount() - 1);
     Changed();
 }
 
 void TStringGrid::SetRows(int row, const QStringList& cells)
 {
     cells_.SetRow(row, cells);
-    ++version_;
+    changes_.Note(row, row);
     if (row < fixedRows_ || (row >= topRow_ && Position(true, row) >= 0))
         Changed();
 }
@@ -92,7 +92,7 @@ void TStringGrid::MoveRow(int from, int to)
         else
             std::rotate(heights + to, heights + from, heights + from + 1);
     }
-    ++version_;
+    changes_.Note(std::min(from, to), std::max(from, to));
     Changed();
 }
 
@@ -112,7 +112,7 @@ void TStringGrid::SetTable(QString text, std::vector<GridCells::Range> cells, in
 
 void TStringGrid::TableReplaced()
 {
-    ++version_;
+    changes_.NoteAll();
     if (cells_.RowCount() < 1)
         cells_.SetRowCount(1);
     colWidths_.resize(ColCount(), defaultColWidth_);
@@ -127,8 +127,9 @@ void TStringGrid::SetRowCount(int rows)
         return;
     if (editRow_ >= rows)
         CancelEditor();
+    const int kept = std::min(rows, RowCount());
     cells_.SetRowCount(rows);
-    ++version_;
+    changes_.Note(kept, GridRowSpan::kToEnd);
     rowHeights_.resize(rows, defaultRowHeight_);
     ShapeChanged();
 }
@@ -141,7 +142,7 @@ void TStringGrid::SetColCount(int cols)
     if (editCol_ >= cols)
         CancelEditor();
     cells_.SetColCount(cols);
-    ++version_;
+    changes_.NoteAll();
     colWidths_.resize(cols, defaultColWidth_);
     ShapeChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/gridcells.h"
+#include "toolkit/gridchanges.h"
 #include "toolkit/tcanvas.h"
 #include "toolkit/tcontrol.h"
 
@@ -55,8 +56,11 @@ public:
     void SetTable(QString text, std::vector<GridCells::Range> cells, int colCount);
 
     // Grows on every change of a cell or of the table's shape, so callers can cache what
-    // they derive from the cells.
-    quint64 ContentVersion() const { return version_; }
+    // they derive from the cells; RowsChangedSince tells which rows a cache must redo.
+    quint64 ContentVersion() const { return changes_.Version(); }
+    std::optional<GridRowSpan> RowsChangedSince(quint64 version) const { return changes_.ChangedSince(version); }
+    // Differs between any two grids of the process, for caches keyed on a grid.
+    quint64 TableId() const { return changes_.Id(); }
 
     // ---- shape
     int RowCount() const { return cells_.RowCount(); }
@@ -179,5 +183,5 @@ private:
     bool paintSuspended_ = false;
     int editCol_ = -1, editRow_ = -1;
     bool committing_ = false;
-    quint64 version_ = 0;
+    GridChangeLog changes_;
 };

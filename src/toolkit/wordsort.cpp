@@ -1,6 +1,8 @@
 #include "toolkit/wordsort.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,7 +50,33 @@ int CompareWordSort(const QString& a, const QString& b)
 
 void SortByWords(QStringList& list)
 {
-    std::stable_sort(list.begin(), list.end(), WordSortLess);
+    if (std::is_sorted(list.begin(), list.end(), WordSortLess))
+        return;   // the built-in lists come in order
+    // Each item's weights once, rather than again at every comparison.
+    struct Keyed {
+        std::u32string key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        std::u32string key;
+        key.reserve(size_t(list[i].size()));
+        for (QChar c : list[i])
+            if (!Ignored(c))
+                key.push_back(char32_t(Weight(c)));
+        keyed.push_back({std::move(key), i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&list](const Keyed& a, const Keyed& b) {
+        if (const int byWeight = a.key.compare(b.key))
+            return byWeight < 0;
+        return list[a.index].compare(list[b.index]) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(list.size());
+    for (const Keyed& k : keyed)
+        sorted.append(std::move(list[k.index]));
+    list = std::move(sorted);
 }
 
 qsizetype WordSortInsertPosition(const QStringList& sorted, const QString& item)

@@ -78,6 +78,10 @@ TEST_F(ProgramTest, SplashRunsItsProgressWhileTheMainWindowIsCreated)
     EXPECT_EQ(Form33->DclProgress1->Position(), 0);
     const QDateTime started = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
     EXPECT_EQ(started.msecsTo(platform::clock().now()), 101 * 5);
+    EXPECT_TRUE(Form33->Image1->Picture().isNull());   // drawn only where it shows
+    EXPECT_EQ(Form33->ClientWidth(), 420);
+    Form33->Show();
+    EXPECT_EQ(Form33->Image1->Picture().size(), QSize(420, 220));
 }
 
 TEST_F(ProgramTest, ActivationMaximisesAndSetsFontsByScreenClass)

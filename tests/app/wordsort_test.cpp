@@ -1,5 +1,6 @@
 #include "toolkit/wordsort.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(WordSort, IgnoresCaseHyphenAndApostrophe)
@@ -38,4 +39,22 @@ TEST(WordSort, InsertPositionKeepsTheListSorted)
     EXPECT_EQ(WordSortInsertPosition(list, QStringLiteral("Сочи")), 2);
     EXPECT_EQ(WordSortInsertPosition(list, QStringLiteral("а")), 0);
     EXPECT_EQ(WordSortInsertPosition(list, QStringLiteral("Яр")), 4);
+}
+
+TEST(WordSort, SortingGivesTheComparatorsOrderStably)
+{
+    // Pairs equal under the rules (case, hyphen, apostrophe) and a reversed start, so a sort that
+    // keyed the items differently from the comparator, or lost stability, would show.
+    const QStringList items = {
+        QStringLiteral("Ёлкино"), QStringLiteral("o'neil"), QStringLiteral("ONEIL"), QStringLiteral("Калач-на-Дону"),
+        QStringLiteral("UA3QQQ"), QStringLiteral("ua3qqq"), QStringLiteral("С-Петербург"), QStringLiteral("Сомово"),
+        QStringLiteral("Елец"), QStringLiteral("Калач"), QStringLiteral("-"), QStringLiteral(""),
+        QStringLiteral("Белый Яр"), QStringLiteral("Белыйяр"), QStringLiteral("RA-01"), QStringLiteral("RA01")};
+    QStringList reversed(items.rbegin(), items.rend());
+    for (QStringList list : {items, reversed}) {
+        QStringList expected = list;
+        std::stable_sort(expected.begin(), expected.end(), WordSortLess);
+        SortByWords(list);
+        EXPECT_EQ(list, expected);
+    }
 }

@@ -4,6 +4,7 @@
 #include "logpage/pagelayout.h"
 
 #include <QImage>
+#include <functional>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,41 @@ TEST(LogCellPaint, RowNumbersFromTheFirstRowDatedTodayToTheEntryRow)
     page.style.todayText = kToday;   // a changed date cell is seen at the next paint
     page.grid.SetCell(12, 1, kToday);
     EXPECT_EQ(CellCorner(page.Render(), 0, 1), today);
+}
+
+TEST(LogCellPaint, TheFirstRowDatedTodayFollowsEveryChangeOfThePage)
+{
+    Page page;
+    page.Render();   // remembered: row 3
+    struct Step {
+        const char* what;
+        std::function<void(TStringGrid&)> change;
+        int firstMarked;   // the first row whose number stands on the today colour, 0 for none
+    };
+    const Step steps[] = {
+        {"a later row changed", [](TStringGrid& g) { g.SetCell(3, 4, QStringLiteral("UA9X")); }, 3},
+        {"the row found dated otherwise", [](TStringGrid& g) { g.SetCell(12, 3, QStringLiteral("01.01.2024")); }, 4},
+        {"no row dated today", [](TStringGrid& g) { g.SetCell(12, 4, QString()); }, 0},
+        {"a contact added today", [](TStringGrid& g) {
+             g.SetRowCount(7);
+             g.SetCell(12, 5, kToday);
+         }, 5},
+        {"an earlier row dated today", [](TStringGrid& g) { g.SetCell(12, 2, kToday); }, 2},
+        {"rows removed", [](TStringGrid& g) { g.SetRowCount(2); }, 0},
+        {"a new table", [](TStringGrid& g) {
+             std::vector<QString> cells(14 * 3);
+             cells[14 * 2 + 12] = kToday;
+             g.SetTable(cells, 14);
+         }, 2},
+    };
+    const TColor today = RGB(166, 202, 240);
+    for (const Step& step : steps) {
+        step.change(page.grid);
+        const QImage image = page.Render();
+        for (int r = 1; r < std::min(page.grid.RowCount(), 6); ++r)
+            EXPECT_EQ(CellCorner(image, 0, r) == today, step.firstMarked >= 1 && r >= step.firstMarked)
+                << step.what << ", row " << r;
+    }
 }
 
 TEST(LogCellPaint, FilterMatchesAreHighlightedHeadersIncluded)

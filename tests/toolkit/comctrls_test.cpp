@@ -1,0 +1,44 @@
+#include "toolkit/comctrls.h"
+
+#include <QApplication>
+#include <QToolButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+TToolButton* AddButton(TToolBar& bar, const QString& caption, bool separator = false)
+{
+    auto* b = new TToolButton(&bar);
+    b->SetParent(&bar);
+    if (separator)
+        b->SetSeparator(true);
+    else
+        b->SetCaption(caption);
+    return b;
+}
+
+} // namespace
+
+TEST(ToolBar, ArrangesItsButtonsOnceTheyAreSetAndAgainAfterAChange)
+{
+    TToolBar bar(nullptr);
+    bar.SetButtonSize(60, 38);
+    TToolButton* open = AddButton(bar, QStringLiteral("Открыть "));
+    AddButton(bar, QString(), true);
+    TToolButton* wide = AddButton(bar, QStringLiteral("Очень длинная надпись кнопки"));
+    const int openWidth = std::max(60, open->Widget()->sizeHint().width());
+    const int wideWidth = wide->Widget()->sizeHint().width();
+    ASSERT_GT(wideWidth, openWidth);
+
+    bar.Widget()->show();   // arranged before it shows
+    EXPECT_EQ(open->Widget()->geometry(), QRect(0, 0, openWidth, 38));
+    EXPECT_EQ(wide->Widget()->geometry(), QRect(openWidth + 8, 0, wideWidth, 38));
+
+    open->SetCaption(QStringLiteral("Открыть страницу журнала целиком"));
+    const int longer = open->Widget()->sizeHint().width();
+    ASSERT_GT(longer, openWidth);
+    QCoreApplication::sendPostedEvents(bar.Widget(), QEvent::LayoutRequest);
+    EXPECT_EQ(open->Widget()->width(), longer);
+    EXPECT_EQ(wide->Widget()->x(), longer + 8);
+}
