@@ -71,6 +71,12 @@ bool CheckSynchronize()
     return !pending.empty();
 }
 
+bool HasPending()
+{
+    std::lock_guard lock(g_mutex);
+    return !g_queue.empty();
+}
+
 void WaitServing(const std::function<bool()>& done)
 {
     for (;;) {

@@ -16,6 +16,9 @@ void Call(const std::function<void()>& call);
 // Runs the calls that workers have handed over (user-interface thread only); true when any ran.
 bool CheckSynchronize();
 
+// True while a worker waits for its call to run.
+bool HasPending();
+
 // User-interface thread: blocks until done() holds, running handed-over calls meanwhile.
 // Whoever makes done() true calls Wake().
 void WaitServing(const std::function<bool()>& done);

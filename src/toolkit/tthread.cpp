@@ -80,7 +80,7 @@ void TThread::SetSuspended(bool suspended)
 void TThread::Start()
 {
     std::lock_guard lock(mutex_);
-    if (started_ || terminated_)
+    if (started_)
         return;
     started_ = true;
     thread_ = std::thread([this] { Run(); });
@@ -108,8 +108,11 @@ void TThread::Run()
 
 void TThread::DoTerminate()
 {
-    if (OnTerminate)
-        Synchronize([this] { OnTerminate(this); });
+    // Read on the interface thread, where the handler is set and cleared.
+    Synchronize([this] {
+        if (OnTerminate)
+            OnTerminate(this);
+    });
 }
 
 int TThread::WaitFor()
