@@ -177,6 +177,8 @@ TxcsFolderMonitorThread::TxcsFolderMonitorThread(const QString& folder, bool sub
 {
     SetSettings(folder, subtree, filter);
     restart_ = false;
+    // Armed here, so that every change after the monitor is made is seen.
+    armed_ = watch_.arm(folder_, subtree_, filter_);
 }
 
 TxcsFolderMonitorThread::~TxcsFolderMonitorThread() = default;
@@ -196,22 +198,18 @@ void TxcsFolderMonitorThread::SetSettings(const QString& folder, bool subtree, u
 
 void TxcsFolderMonitorThread::Execute()
 {
-    platform::FolderWatch watch;
-    {
-        std::lock_guard lock(xcsFolderMonitorLock());
-        if (!watch.arm(folder_, subtree_, filter_))
-            return;
-    }
+    if (!armed_)
+        return;
     while (!Terminated()) {
         bool changed = false;
-        if (!WaitForChange({watch.fd()}, &changed))
+        if (!WaitForChange({watch_.fd()}, &changed))
             break;
         if (Terminated())
             break;
-        if (changed && watch.readChanges())
+        if (changed && watch_.readChanges())
             Changed();
         std::lock_guard lock(xcsFolderMonitorLock());
-        if (restart_.exchange(false) && !watch.arm(folder_, subtree_, filter_))
+        if (restart_.exchange(false) && !watch_.arm(folder_, subtree_, filter_))
             break;
     }
 }
@@ -221,6 +219,7 @@ TxcsRegistryMonitorThread::TxcsRegistryMonitorThread(platform::RegistryRoot root
 {
     SetSettings(root, key, subtree, filter);
     restart_ = false;
+    wait_ = Arm();
 }
 
 TxcsRegistryMonitorThread::~TxcsRegistryMonitorThread() = default;
@@ -248,16 +247,15 @@ void TxcsRegistryMonitorThread::Execute()
 {
     // The armed state includes whether the key exists, so its appearing and vanishing are
     // changes too.
-    std::unique_ptr<TxcsRegistryChangeWait> wait = Arm();
-    while (!Terminated() && wait) {
+    while (!Terminated() && wait_) {
         bool changed = false;
-        if (!WaitForChange(wait->Fds(), &changed))
+        if (!WaitForChange(wait_->Fds(), &changed))
             break;
         if (Terminated())
             break;
-        if (changed && wait->Changed())
+        if (changed && wait_->Changed())
             Changed();
         if (restart_.exchange(false))
-            wait = Arm();
+            wait_ = Arm();
     }
 }

@@ -111,6 +111,8 @@ private:
     QString folder_;
     bool subtree_;
     unsigned filter_;
+    platform::FolderWatch watch_;
+    bool armed_ = false;
 };
 
 class TxcsRegistryChangeWait;
@@ -126,6 +128,8 @@ protected:
 
 private:
     std::unique_ptr<TxcsRegistryChangeWait> Arm();
+
+    std::unique_ptr<TxcsRegistryChangeWait> wait_;
 
     platform::RegistryRoot root_;
     QString key_;
