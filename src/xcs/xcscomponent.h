@@ -9,6 +9,11 @@ class TxcsComponent : public TComponent {
 public:
     using TComponent::TComponent;
     QString About() const { return QStringLiteral("XCS component library"); }
+    // This program has no form designer; a host that edits components marks them so.
+    void SetDesigning(bool designing)
+    {
+        SetState(designing ? ComponentState() | csDesigning : ComponentState() & ~csDesigning);
+    }
 
 protected:
     bool Designing() const { return ComponentState() & csDesigning; }
