@@ -2,10 +2,12 @@
 
 #include "support/recordingresponder.h"
 
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -19,6 +21,9 @@ void installTestServices()
     platform::installKeyboard(std::make_unique<platform::MemoryKeyboard>());
     platform::installProcesses(std::make_unique<platform::MemoryProcesses>());
     platform::installShell(std::make_unique<platform::MemoryShell>());
+    // No test may end the session or add a program to the user's start-up.
+    platform::installSession(std::make_unique<platform::MemorySession>());
+    platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 
 QString host(const QString& windowsPath)

@@ -59,7 +59,7 @@ TEST(XcsAutoRun, KindsGoToTheirPlaces)
     QTemporaryDir root;
     qputenv("XDG_CONFIG_HOME", (root.path() + QLatin1String("/home-config")).toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", (root.path() + QLatin1String("/etc-xdg:/elsewhere")).toLocal8Bit());
-    platform::installAutostart(nullptr);
+    platform::installAutostart(std::make_unique<platform::XdgAutostart>());
     const QString program = QStringLiteral("/opt/trv/trv");
     const QString user = root.path() + QLatin1String("/home-config/autostart/trv.desktop");
     const QString machine = root.path() + QLatin1String("/etc-xdg/autostart/trv.desktop");
@@ -76,6 +76,7 @@ TEST(XcsAutoRun, KindsGoToTheirPlaces)
     EXPECT_FALSE(xcsRegisterAutoRun(aekServiceRun, program));
     EXPECT_FALSE(xcsUnregisterAutoRun(aekServiceRunOnce, program));
     EXPECT_FALSE(xcsUnregisterAutoRun(aekUserRunOnce, program));   // nothing there: False, no error
+    platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 
 // The Exec line as a session would run it: string escapes first, then the quoted arguments.
@@ -106,7 +107,7 @@ TEST(XcsAutoRun, ARunOnceEntryRemovesItselfWhenItRuns)
 {
     QTemporaryDir root;
     qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
-    platform::installAutostart(nullptr);
+    platform::installAutostart(std::make_unique<platform::XdgAutostart>());
     const QString marker = root.filePath(QStringLiteral("ran"));
     const QString program = root.filePath(QStringLiteral("my $prog"));
     WriteBytes(program, ("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
@@ -121,6 +122,7 @@ TEST(XcsAutoRun, ARunOnceEntryRemovesItselfWhenItRuns)
     ASSERT_EQ(QProcess::execute(command, args), 0);
     EXPECT_TRUE(QFile::exists(marker));
     EXPECT_FALSE(QFile::exists(entry));
+    platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 
 TEST(FileRegistry, KeysSurviveAReloadAndADamagedFileReadsEmpty)
