@@ -18,9 +18,17 @@ struct Request {
     bool done = false;
 };
 
-std::mutex g_mutex;
-std::condition_variable g_changed;
-std::deque<Request*> g_queue;
+// Never destroyed: a worker may still wait here when the program ends, and destroying a
+// condition variable that has waiters blocks.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Request*> queue;
+};
+Shared& g = *new Shared;
+std::mutex& g_mutex = g.mutex;
+std::condition_variable& g_changed = g.changed;
+std::deque<Request*>& g_queue = g.queue;
 
 } // namespace
 

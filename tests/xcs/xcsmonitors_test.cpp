@@ -185,7 +185,11 @@ protected:
         monitor.SetOnChange([this](TComponent*) { ++changes; onUi = onUi && OnUiThread(); });
         monitor.SetActive(true);
     }
-    void TearDown() override { platform::installRegistry(nullptr); }
+    void TearDown() override
+    {
+        monitor.SetActive(false);
+        platform::installRegistry(nullptr);
+    }
 
     TxcsRegistryMonitor monitor{nullptr};
     int changes = 0;
