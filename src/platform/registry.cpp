@@ -98,13 +98,13 @@ template <class F>
 bool Registry::change(RegistryRoot root, F&& edit)
 {
     std::lock_guard lock(mutex_);
+    beginChange(root);
     RegistryTree tree = load(root);
-    if (!edit(tree))
-        return false;
-    if (!save(root, tree))
-        return false;
-    LocalNotices::instance().signal(root);
-    return true;
+    const bool saved = edit(tree) && save(root, tree);
+    endChange(root);
+    if (saved)
+        LocalNotices::instance().signal(root);
+    return saved;
 }
 
 bool Registry::keyExists(RegistryRoot root, const QString& path)

@@ -68,6 +68,9 @@ public:
 protected:
     virtual RegistryTree load(RegistryRoot root) = 0;
     virtual bool save(RegistryRoot root, const RegistryTree& tree) = 0;
+    // Around every read-change-write of a root, so that other writers wait (other processes too).
+    virtual void beginChange(RegistryRoot) {}
+    virtual void endChange(RegistryRoot) {}
 
 private:
     template <class F>

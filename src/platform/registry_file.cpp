@@ -126,6 +126,18 @@ bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
     return writeFileAtomically(fileOf(root), QJsonDocument(keys).toJson(), nullptr);
 }
 
+void FileRegistry::beginChange(RegistryRoot root)
+{
+    // Without the lock (a folder that cannot be written) the save fails on its own.
+    QDir().mkpath(registryFolder());
+    writing_.lock(fileOf(root) + QLatin1String(".lock"), true);
+}
+
+void FileRegistry::endChange(RegistryRoot)
+{
+    writing_.unlock();
+}
+
 std::unique_ptr<RegistryNotifier> FileRegistry::notifier(RegistryRoot root)
 {
     return std::make_unique<FileNotifier>(Registry::notifier(root), root);

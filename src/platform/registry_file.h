@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lockfile.h"
 #include "platform/registry.h"
 
 namespace platform {
@@ -13,6 +14,11 @@ public:
 protected:
     RegistryTree load(RegistryRoot root) override;
     bool save(RegistryRoot root, const RegistryTree& tree) override;
+    void beginChange(RegistryRoot root) override;
+    void endChange(RegistryRoot root) override;
+
+private:
+    LockFile writing_;
 };
 
 QString registryFolder();

@@ -164,7 +164,9 @@ void TxcsCustomThreadTimer::SetEnabled(bool enabled)
     thread_->SetPriority(priority_);
     thread_->SetSynchronized(synchronized_);
     thread_->SetOnRun([this](TxcsThread*) {
-        if (synchronized_)
+        // On the interface thread an exception goes to the application's handler; on the
+        // worker it ends the timer's thread.
+        if (mainthread::IsMainThread())
             Fire(OnTimer, this);
         else if (OnTimer)
             OnTimer(this);
