@@ -1,8 +1,11 @@
 #include "platform/folderwatch.h"
 
+#include "platform/service.h"
+
 #include <QDirIterator>
 #include <QFile>
 
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -38,17 +41,17 @@ bool wanted(uint32_t event, unsigned changes)
 
 } // namespace
 
-FolderWatch::FolderWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+InotifyWatch::InotifyWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
 }
 
-FolderWatch::~FolderWatch()
+InotifyWatch::~InotifyWatch()
 {
     if (fd_ >= 0)
         ::close(fd_);
 }
 
-void FolderWatch::disarm()
+void InotifyWatch::disarm()
 {
     for (auto it = folders_.cbegin(); it != folders_.cend(); ++it)
         ::inotify_rm_watch(fd_, it.key());
@@ -59,7 +62,7 @@ void FolderWatch::disarm()
     }
 }
 
-bool FolderWatch::arm(const QString& hostFolder, bool subtree, unsigned changes)
+bool InotifyWatch::arm(const QString& hostFolder, bool subtree, unsigned changes)
 {
     disarm();
     subtree_ = subtree;
@@ -77,14 +80,14 @@ bool FolderWatch::arm(const QString& hostFolder, bool subtree, unsigned changes)
     return true;
 }
 
-void FolderWatch::add(const QString& folder)
+void InotifyWatch::add(const QString& folder)
 {
     const int wd = ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), maskOf(changes_, subtree_) | IN_ONLYDIR);
     if (wd >= 0)
         folders_.insert(wd, folder);
 }
 
-bool FolderWatch::readChanges()
+bool InotifyWatch::readChanges()
 {
     bool any = false;
     alignas(inotify_event) char buffer[16 * 1024];
@@ -110,6 +113,73 @@ bool FolderWatch::readChanges()
         }
     }
     return any;
+}
+
+namespace {
+
+class MemoryWatch : public FolderWatch {
+public:
+    explicit MemoryWatch(std::shared_ptr<MemoryFolderWatches::State> owner) : owner_(std::move(owner))
+    {
+        state_.fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        std::lock_guard lock(owner_->mutex);
+        owner_->armed.push_back(&state_);
+    }
+    ~MemoryWatch() override
+    {
+        {
+            std::lock_guard lock(owner_->mutex);
+            owner_->armed.remove(&state_);
+        }
+        ::close(state_.fd);
+    }
+    bool arm(const QString& hostFolder, bool subtree, unsigned changes) override
+    {
+        std::lock_guard lock(owner_->mutex);
+        state_.folder = hostFolder;
+        state_.subtree = subtree;
+        state_.changes = changes;
+        return !hostFolder.isEmpty();
+    }
+    int fd() const override { return state_.fd; }
+    bool readChanges() override
+    {
+        uint64_t count = 0;
+        return ::read(state_.fd, &count, sizeof count) > 0 && count > 0;
+    }
+
+private:
+    std::shared_ptr<MemoryFolderWatches::State> owner_;
+    MemoryFolderWatches::Armed state_;
+};
+
+} // namespace
+
+std::unique_ptr<FolderWatch> MemoryFolderWatches::create()
+{
+    return std::make_unique<MemoryWatch>(state);
+}
+
+void MemoryFolderWatches::change(const QString& hostFolder, unsigned kind)
+{
+    std::lock_guard lock(state->mutex);
+    for (const Armed* a : state->armed) {
+        const bool inside = hostFolder == a->folder || (a->subtree && hostFolder.startsWith(a->folder + u'/'));
+        if (inside && (a->changes & kind)) {
+            const uint64_t one = 1;
+            [[maybe_unused]] const ssize_t n = ::write(a->fd, &one, sizeof one);
+        }
+    }
+}
+
+FolderWatches& folderWatches()
+{
+    return currentService<FolderWatches, InotifyWatches>();
+}
+
+void installFolderWatches(std::unique_ptr<FolderWatches> w)
+{
+    installService(std::move(w));
 }
 
 } // namespace platform

@@ -178,7 +178,8 @@ TxcsFolderMonitorThread::TxcsFolderMonitorThread(const QString& folder, bool sub
     SetSettings(folder, subtree, filter);
     restart_ = false;
     // Armed here, so that every change after the monitor is made is seen.
-    armed_ = watch_.arm(folder_, subtree_, filter_);
+    watch_ = platform::folderWatches().create();
+    armed_ = watch_->arm(folder_, subtree_, filter_);
 }
 
 TxcsFolderMonitorThread::~TxcsFolderMonitorThread() = default;
@@ -202,14 +203,14 @@ void TxcsFolderMonitorThread::Execute()
         return;
     while (!Terminated()) {
         bool changed = false;
-        if (!WaitForChange({watch_.fd()}, &changed))
+        if (!WaitForChange({watch_->fd()}, &changed))
             break;
         if (Terminated())
             break;
-        if (changed && watch_.readChanges())
+        if (changed && watch_->readChanges())
             Changed();
         std::lock_guard lock(xcsFolderMonitorLock());
-        if (restart_.exchange(false) && !watch_.arm(folder_, subtree_, filter_))
+        if (restart_.exchange(false) && !watch_->arm(folder_, subtree_, filter_))
             break;
     }
 }

@@ -111,7 +111,7 @@ private:
     QString folder_;
     bool subtree_;
     unsigned filter_;
-    platform::FolderWatch watch_;
+    std::unique_ptr<platform::FolderWatch> watch_;
     bool armed_ = false;
 };
 

@@ -232,3 +232,30 @@ TEST(TxcsRegistryMonitor, SeesAnotherProcessWritingTheStore)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TxcsFolderMonitor, MapsItsFiltersOntoTheWatchesChangeKinds)
+{
+    auto w = std::make_unique<platform::MemoryFolderWatches>();
+    platform::MemoryFolderWatches* watches = w.get();
+    platform::installFolderWatches(std::move(w));
+    {
+        TxcsFolderMonitor monitor(nullptr);
+        int changes = 0;
+        monitor.SetFolder(QStringLiteral("/data"));
+        monitor.SetWatchSubTree(false);
+        monitor.SetNotifyFilters(fmfSecurityChange | fmfWriteChange);
+        monitor.SetOnChange([&](TComponent*) { ++changes; });
+        monitor.SetActive(true);
+        watches->change(QStringLiteral("/data/sub"), platform::fcSecurity);   // not in the subtree
+        watches->change(QStringLiteral("/data"), platform::fcFileName);        // not asked for
+        watches->change(QStringLiteral("/data"), platform::fcSecurity);
+        EXPECT_TRUE(waitFor([&] { return changes == 1; }));
+        watches->change(QStringLiteral("/data"), platform::fcLastWrite);
+        EXPECT_TRUE(waitFor([&] { return changes == 2; }));
+    }
+    platform::installFolderWatches(nullptr);
+}
+
+} // namespace
