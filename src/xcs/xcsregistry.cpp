@@ -1,6 +1,7 @@
 #include "xcs/xcsregistry.h"
 
 #include "platform/autostart.h"
+#include "platform/paths.h"
 #include "toolkit/sysutils.h"
 #include "xcs/xcsstrings.h"
 
@@ -52,7 +53,7 @@ bool xcsRegisterAutoRun(TxcsAutoExecKind kind, const QString& fileName)
     if (IsService(kind) || EntryName(fileName).isEmpty())
         return false;
     const bool once = kind == aekMachineRunOnce || kind == aekUserRunOnce;
-    return platform::autostart().add(ScopeOf(kind), EntryName(fileName), fileName, once);
+    return platform::autostart().add(ScopeOf(kind), EntryName(fileName), platform::hostPath(fileName), once);
 }
 
 bool xcsUnregisterAutoRun(TxcsAutoExecKind kind, const QString& fileName)
