@@ -128,9 +128,11 @@ bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
 
 void FileRegistry::beginChange(RegistryRoot root)
 {
-    // Without the lock (a folder that cannot be written) the save fails on its own.
-    QDir().mkpath(registryFolder());
-    writing_.lock(fileOf(root) + QLatin1String(".lock"), true);
+    // Without the lock (a folder that cannot be written) the save fails on its own. The locks
+    // live in a folder of their own, so that taking one wakes no monitor.
+    const QString locks = registryFolder() + QLatin1String("/locks");
+    QDir().mkpath(locks);
+    writing_.lock(locks + u'/' + Registry::rootName(root) + QLatin1String(".lock"), true);
 }
 
 void FileRegistry::endChange(RegistryRoot)

@@ -259,3 +259,29 @@ TEST(TxcsFolderMonitor, MapsItsFiltersOntoTheWatchesChangeKinds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TxcsRegistryMonitor, ASubtreeFilterIgnoresValuesAndSeesNewKeys)
+{
+    platform::installRegistry(std::make_unique<platform::MemoryRegistry>());
+    platform::Registry& registry = platform::registry();
+    registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"));
+    {
+        TxcsRegistryMonitor monitor(nullptr);
+        QList<int> keysSeen;   // how many subkeys each change found
+        monitor.SetRegistryKey(QStringLiteral("Software\\TRV"));
+        monitor.SetNotifyFilters(rmfSubTreeChange);
+        monitor.SetOnChange([&](TComponent*) { keysSeen << int(registry.subKeys(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV")).size()); });
+        monitor.SetActive(true);
+        registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("v"), {RegistryValue::Integer, {}, 1});
+        registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV\\Bands"));
+        // One change, the new key: the value change before it was not reported. The new key's
+        // change is the last the worker reads, so the store may go once it is reported.
+        EXPECT_TRUE(waitFor([&] { return !keysSeen.isEmpty(); }));
+        EXPECT_EQ(keysSeen, QList<int>{1});
+    }
+    platform::installRegistry(nullptr);
+}
+
+} // namespace
