@@ -1,5 +1,6 @@
 #include "app/forms.h"
 #include "toolkit/tapplication.h"
+#include "xcs/xcsunits.h"
 
 #include <QApplication>
 
@@ -15,7 +16,9 @@ int main(int argc, char** argv)
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
+    xcsStartUnits(QCoreApplication::applicationFilePath());
     CreateAllForms();
     Application->Run();
+    xcsEndUnits();
     return 0;
 }

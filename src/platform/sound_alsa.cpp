@@ -1,6 +1,7 @@
 #include "platform/sound_alsa.h"
 
 #include "platform/clock.h"
+#include "platform/wavefile.h"
 
 #include <QElapsedTimer>
 
@@ -89,6 +90,90 @@ void AlsaSound::tone(int hz, int ms)
     const qint64 left = ms - timer.elapsed();
     if (left > 0)
         sleepMs(int(left));
+}
+
+namespace {
+
+// Plays the samples once on an open device; false when stopped.
+bool playOnce(snd_pcm_t* pcm, const WaveData& wave, const std::atomic<bool>& stop)
+{
+    const int frameBytes = wave.channels * wave.bitsPerSample / 8;
+    const char* data = wave.samples.constData();
+    const snd_pcm_uframes_t total = snd_pcm_uframes_t(wave.samples.size() / frameBytes);
+    snd_pcm_uframes_t done = 0;
+    while (done < total) {
+        if (stop)
+            return false;
+        const snd_pcm_uframes_t chunk = std::min<snd_pcm_uframes_t>(total - done, 2048);
+        const snd_pcm_sframes_t n = snd_pcm_writei(pcm, data + done * frameBytes, chunk);
+        if (n < 0) {
+            if (snd_pcm_recover(pcm, int(n), 1) < 0)
+                return false;
+        } else {
+            done += snd_pcm_uframes_t(n);
+        }
+    }
+    return true;
+}
+
+void playWaveOn(const WaveData& wave, bool loop, const std::atomic<bool>& stop)
+{
+    static const bool silenced = (snd_lib_error_set_handler(quiet), true);
+    Q_UNUSED(silenced);
+    snd_pcm_t* pcm = nullptr;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0)
+        return;
+    const snd_pcm_format_t format = wave.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+    if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(wave.channels),
+                           unsigned(wave.sampleRate), 1, 100000) == 0) {
+        while (playOnce(pcm, wave, stop) && loop) {
+        }
+        if (stop)
+            snd_pcm_drop(pcm);
+        else
+            snd_pcm_drain(pcm);
+    }
+    snd_pcm_close(pcm);
+}
+
+} // namespace
+
+AlsaSound::~AlsaSound()
+{
+    stopWave();
+}
+
+bool AlsaSound::playWave(const QByteArray& bytes, const WaveOptions& options)
+{
+    const std::optional<WaveData> wave = parseWave(bytes);
+    if (!wave || wave->samples.isEmpty())
+        return false;
+    if (busy_ && (options.noStop || options.noWait))
+        return false;
+    stopWave();
+    stop_ = false;
+    busy_ = true;
+    player_ = std::thread([this, data = *wave, loop = options.loop] {
+        playWaveOn(data, loop, stop_);
+        busy_ = false;
+    });
+    // A looped sound always plays in the background, as it would never return otherwise.
+    if (!options.async && !options.loop)
+        player_.join();
+    return true;
+}
+
+void AlsaSound::stopWave()
+{
+    stop_ = true;
+    if (player_.joinable())
+        player_.join();
+    busy_ = false;
+}
+
+bool AlsaSound::waveBusy()
+{
+    return busy_;
 }
 
 void AlsaSound::beep()

@@ -1,5 +1,6 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/mainthread.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/types.h"
 #include "platform/paths.h"
@@ -72,20 +73,22 @@ DialogResponder* Responder()
 
 int MessageBox(const QString& text, const QString& caption, int flags)
 {
+    // A box asked for by a worker thread opens on the user-interface thread.
     const MessageBoxRequest request{text, caption, flags, false};
-    if (g_responder)
-        return g_responder->MessageBox(request);
-    return RealMessageBox(request);
+    int answer = IDCANCEL;
+    mainthread::Call([&] { answer = g_responder ? g_responder->MessageBox(request) : RealMessageBox(request); });
+    return answer;
 }
 
 void ShowMessage(const QString& text)
 {
-    const MessageBoxRequest request{text, Application ? Application->Title() : QString(), MB_OK, true};
-    if (g_responder) {
-        g_responder->MessageBox(request);
-        return;
-    }
-    RealMessageBox(request);
+    mainthread::Call([&] {
+        const MessageBoxRequest request{text, Application ? Application->Title() : QString(), MB_OK, true};
+        if (g_responder)
+            g_responder->MessageBox(request);
+        else
+            RealMessageBox(request);
+    });
 }
 
 namespace {

@@ -24,6 +24,12 @@ public:
     using Exception::Exception;
 };
 
+// A registry key that cannot be opened or a value that cannot be written.
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Decimal (or "$" hexadecimal) whole number with optional leading blanks and sign;
 // anything else raises EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);

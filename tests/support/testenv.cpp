@@ -2,12 +2,14 @@
 
 #include "support/recordingresponder.h"
 
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/notifyarea.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
 #include "platform/screen.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -23,6 +25,9 @@ void installTestServices()
     platform::installShell(std::make_unique<platform::MemoryShell>());
     platform::installNotificationArea(std::make_unique<platform::MemoryNotificationArea>());
     platform::installScreenService(std::make_unique<platform::MemoryScreen>());
+    // No test may end the session or add a program to the user's start-up.
+    platform::installSession(std::make_unique<platform::MemorySession>());
+    platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 
 QString host(const QString& windowsPath)

@@ -1,0 +1,185 @@
+#include "platform/folderwatch.h"
+
+#include "platform/service.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+
+uint32_t maskOf(unsigned changes, bool subtree)
+{
+    uint32_t mask = IN_DELETE_SELF | IN_MOVE_SELF;
+    if (changes & (fcFileName | fcDirName))
+        mask |= kNameEvents;
+    if (changes & (fcAttributes | fcSecurity))
+        mask |= IN_ATTRIB;
+    if (changes & (fcSize | fcLastWrite))
+        mask |= IN_MODIFY | IN_CLOSE_WRITE;
+    // New folders must be seen to be watched in turn.
+    if (subtree)
+        mask |= IN_CREATE | IN_MOVED_TO;
+    return mask;
+}
+
+bool wanted(uint32_t event, unsigned changes)
+{
+    const bool dir = event & IN_ISDIR;
+    if ((event & kNameEvents) && (changes & (dir ? fcDirName : fcFileName)))
+        return true;
+    if ((event & IN_ATTRIB) && (changes & (fcAttributes | fcSecurity)))
+        return true;
+    return (event & (IN_MODIFY | IN_CLOSE_WRITE)) && (changes & (fcSize | fcLastWrite)) && !dir;
+}
+
+} // namespace
+
+InotifyWatch::InotifyWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+}
+
+InotifyWatch::~InotifyWatch()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void InotifyWatch::disarm()
+{
+    for (auto it = folders_.cbegin(); it != folders_.cend(); ++it)
+        ::inotify_rm_watch(fd_, it.key());
+    folders_.clear();
+    // Events of the old watches that are still queued belong to the old settings.
+    alignas(inotify_event) char buffer[4096];
+    while (fd_ >= 0 && ::read(fd_, buffer, sizeof buffer) > 0) {
+    }
+}
+
+bool InotifyWatch::arm(const QString& hostFolder, bool subtree, unsigned changes)
+{
+    disarm();
+    subtree_ = subtree;
+    changes_ = changes;
+    if (fd_ < 0)
+        return false;
+    add(hostFolder);
+    if (folders_.isEmpty())
+        return false;
+    if (subtree_) {
+        QDirIterator it(hostFolder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            add(it.next());
+    }
+    return true;
+}
+
+void InotifyWatch::add(const QString& folder)
+{
+    const int wd = ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), maskOf(changes_, subtree_) | IN_ONLYDIR);
+    if (wd >= 0)
+        folders_.insert(wd, folder);
+}
+
+bool InotifyWatch::readChanges()
+{
+    bool any = false;
+    alignas(inotify_event) char buffer[16 * 1024];
+    ssize_t length;
+    while ((length = ::read(fd_, buffer, sizeof buffer)) > 0) {
+        for (char* p = buffer; p < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            p += sizeof(inotify_event) + event->len;
+            if (event->mask & IN_IGNORED) {
+                folders_.remove(event->wd);
+                continue;
+            }
+            const QString parent = folders_.value(event->wd);
+            if (subtree_ && (event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && event->len > 0) {
+                const QString made = parent + u'/' + QFile::decodeName(event->name);
+                add(made);
+                QDirIterator it(made, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    add(it.next());
+            }
+            if (wanted(event->mask, changes_))
+                any = true;
+        }
+    }
+    return any;
+}
+
+namespace {
+
+class MemoryWatch : public FolderWatch {
+public:
+    explicit MemoryWatch(std::shared_ptr<MemoryFolderWatches::State> owner) : owner_(std::move(owner))
+    {
+        state_.fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        std::lock_guard lock(owner_->mutex);
+        owner_->armed.push_back(&state_);
+    }
+    ~MemoryWatch() override
+    {
+        {
+            std::lock_guard lock(owner_->mutex);
+            owner_->armed.remove(&state_);
+        }
+        ::close(state_.fd);
+    }
+    bool arm(const QString& hostFolder, bool subtree, unsigned changes) override
+    {
+        std::lock_guard lock(owner_->mutex);
+        state_.folder = hostFolder;
+        state_.subtree = subtree;
+        state_.changes = changes;
+        return !hostFolder.isEmpty();
+    }
+    int fd() const override { return state_.fd; }
+    bool readChanges() override
+    {
+        uint64_t count = 0;
+        return ::read(state_.fd, &count, sizeof count) > 0 && count > 0;
+    }
+
+private:
+    std::shared_ptr<MemoryFolderWatches::State> owner_;
+    MemoryFolderWatches::Armed state_;
+};
+
+} // namespace
+
+std::unique_ptr<FolderWatch> MemoryFolderWatches::create()
+{
+    return std::make_unique<MemoryWatch>(state);
+}
+
+void MemoryFolderWatches::change(const QString& hostFolder, unsigned kind)
+{
+    std::lock_guard lock(state->mutex);
+    for (const Armed* a : state->armed) {
+        const bool inside = hostFolder == a->folder || (a->subtree && hostFolder.startsWith(a->folder + u'/'));
+        if (inside && (a->changes & kind)) {
+            const uint64_t one = 1;
+            [[maybe_unused]] const ssize_t n = ::write(a->fd, &one, sizeof one);
+        }
+    }
+}
+
+FolderWatches& folderWatches()
+{
+    return currentService<FolderWatches, InotifyWatches>();
+}
+
+void installFolderWatches(std::unique_ptr<FolderWatches> w)
+{
+    installService(std::move(w));
+}
+
+} // namespace platform

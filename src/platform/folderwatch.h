@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <list>
+#include <memory>
+#include <mutex>
+
+// Changes in a folder (and optionally every folder below it) through inotify.
+namespace platform {
+
+// What to report, with the classic change-notification values.
+enum FolderChange : unsigned {
+    fcFileName = 0x1, fcDirName = 0x2, fcAttributes = 0x4, fcSize = 0x8, fcLastWrite = 0x10, fcSecurity = 0x100
+};
+
+class FolderWatch {
+public:
+    virtual ~FolderWatch() = default;
+    // Drops the old watches and watches the folder (and its subfolders, also those made later,
+    // with `subtree`); false when the folder cannot be watched.
+    virtual bool arm(const QString& hostFolder, bool subtree, unsigned changes) = 0;
+    // Readable (poll) when changes are waiting.
+    virtual int fd() const = 0;
+    // Reads what is waiting; true when any of it is a change asked for.
+    virtual bool readChanges() = 0;
+};
+
+// Makes the watches; a test may install one that reports changes it is told of.
+class FolderWatches {
+public:
+    virtual ~FolderWatches() = default;
+    virtual std::unique_ptr<FolderWatch> create() = 0;
+};
+
+FolderWatches& folderWatches();
+// Takes ownership; nullptr restores the real backend.
+void installFolderWatches(std::unique_ptr<FolderWatches> w);
+
+class InotifyWatch : public FolderWatch {
+public:
+    InotifyWatch();
+    ~InotifyWatch() override;
+    InotifyWatch(const InotifyWatch&) = delete;
+    InotifyWatch& operator=(const InotifyWatch&) = delete;
+
+    bool arm(const QString& hostFolder, bool subtree, unsigned changes) override;
+    int fd() const override { return fd_; }
+    bool readChanges() override;
+
+private:
+    void disarm();
+    void add(const QString& folder);
+
+    int fd_ = -1;
+    bool subtree_ = false;
+    unsigned changes_ = 0;
+    QHash<int, QString> folders_;   // by watch descriptor
+};
+
+class InotifyWatches : public FolderWatches {
+public:
+    std::unique_ptr<FolderWatch> create() override { return std::make_unique<InotifyWatch>(); }
+};
+
+// Watches that see only what the test reports through change().
+class MemoryFolderWatches : public FolderWatches {
+public:
+    std::unique_ptr<FolderWatch> create() override;
+    // Reports a change of the given kind in the folder (a host path) to the watches that see it.
+    void change(const QString& hostFolder, unsigned kind);
+
+    struct Armed {
+        QString folder;
+        bool subtree = false;
+        unsigned changes = 0;
+        int fd = -1;
+    };
+    // Shared with the watches, which may outlive the backend on a worker that is still ending.
+    struct State {
+        std::mutex mutex;
+        std::list<Armed*> armed;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+} // namespace platform

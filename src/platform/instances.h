@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Telling whether another copy of the program runs, and bringing its window forward.
+namespace platform {
+
+class InstanceLock {
+public:
+    virtual ~InstanceLock() = default;
+};
+
+class Instances {
+public:
+    virtual ~Instances() = default;
+    // Takes the named lock; nullptr when another holder has it (without `wait`) or it cannot be
+    // made. The lock is given back when the object goes or the process ends.
+    virtual std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) = 0;
+    // Restores and raises the top-level window of the program class `windowClass` titled `title`;
+    // false when there is none.
+    virtual bool activateWindow(const QString& windowClass, const QString& title) = 0;
+};
+
+Instances& instances();
+// Takes ownership; nullptr restores the real backend.
+void installInstances(std::unique_ptr<Instances> i);
+
+// Lock files in $XDG_RUNTIME_DIR (else the temporary folder), the windows through X11.
+class LinuxInstances : public Instances {
+public:
+    std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) override;
+    bool activateWindow(const QString& windowClass, const QString& title) override;
+    static QString lockPath(const QString& name);
+};
+
+class MemoryInstances : public Instances {
+public:
+    std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) override;
+    bool activateWindow(const QString& windowClass, const QString& title) override;
+
+    QSet<QString> held;            // names held now; a test may add one for "another process"
+    QStringList windows;           // "class|title" of the windows activateWindow() finds
+    QStringList activated;         // every "class|title" asked for
+};
+
+} // namespace platform

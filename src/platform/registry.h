@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// Linux has no registry: one store of keys and values per root, shared by every component that
+// reads or writes keys. The real backend keeps a file per root under $TRV_ROOT/registry.
+namespace platform {
+
+enum class RegistryRoot { ClassesRoot, CurrentUser, LocalMachine, Users, CurrentConfig, DynData };
+
+struct RegistryValue {
+    enum Kind { String, ExpandString, Integer };
+    Kind kind = String;
+    QString text;
+    qint32 number = 0;
+    friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
+};
+
+struct RegistryKey {
+    QString path;                                            // as first written
+    QMap<QString, std::pair<QString, RegistryValue>> values; // by case-folded name
+};
+// Every key of a root by its case-folded path ("software\\x"); parents exist with their children.
+using RegistryTree = QMap<QString, RegistryKey>;
+
+// Becomes readable (poll) when the root may have changed, in this process or another one.
+class RegistryNotifier {
+public:
+    virtual ~RegistryNotifier() = default;
+    virtual std::vector<int> fds() const = 0;
+    // Reads what made the descriptors readable, so that the next wait waits for a new change.
+    virtual void clear() = 0;
+};
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+
+    bool keyExists(RegistryRoot root, const QString& path);
+    // Creates the key and its parents; false when the store cannot be written.
+    bool createKey(RegistryRoot root, const QString& path);
+    // Deletes the key with everything under it; false when it does not exist.
+    bool deleteKey(RegistryRoot root, const QString& path);
+    std::optional<RegistryValue> value(RegistryRoot root, const QString& path, const QString& name);
+    // Creates the key when missing.
+    bool setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value);
+    bool deleteValue(RegistryRoot root, const QString& path, const QString& name);
+    QStringList subKeys(RegistryRoot root, const QString& path);
+
+    // What a change monitor compares: the key's existence, the names of the keys under it and/or
+    // their values, for the key alone or its whole subtree.
+    QByteArray fingerprint(RegistryRoot root, const QString& path, bool subtree, bool keyNames, bool values);
+
+    virtual std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root);
+
+    // "Software\\X\\" and "\\Software\\\\X" are the same key.
+    static QString normalKey(const QString& path);
+    static QString rootName(RegistryRoot root);
+
+protected:
+    virtual RegistryTree load(RegistryRoot root) = 0;
+    virtual bool save(RegistryRoot root, const RegistryTree& tree) = 0;
+    // Around every read-change-write of a root, so that other writers wait (other processes too).
+    virtual void beginChange(RegistryRoot) {}
+    virtual void endChange(RegistryRoot) {}
+
+private:
+    template <class F>
+    bool change(RegistryRoot root, F&& edit);
+
+    std::recursive_mutex mutex_;
+};
+
+Registry& registry();
+// Takes ownership; nullptr restores the real backend.
+void installRegistry(std::unique_ptr<Registry> r);
+
+// Keys in memory only; change notices reach monitors in this process.
+class MemoryRegistry : public Registry {
+public:
+    bool failWrites = false;    // every write fails, as a store without rights would
+
+protected:
+    RegistryTree load(RegistryRoot root) override { return trees_[int(root)]; }
+    bool save(RegistryRoot root, const RegistryTree& tree) override;
+
+private:
+    QMap<int, RegistryTree> trees_;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+
+#include <memory>
+
+// Ending the session or the machine's run.
+namespace platform {
+
+enum class SessionAction { PowerOff, Halt, Reboot, LogOff, Suspend, Hibernate };
+
+class Session {
+public:
+    virtual ~Session() = default;
+    // Whether this user may take the action (the system's policy answers yes or asks for a password).
+    virtual bool allowed(SessionAction action) = 0;
+    // True when the system accepted the request. `force` skips what could hold the action up.
+    virtual bool perform(SessionAction action, bool force) = 0;
+};
+
+Session& session();
+// Takes ownership; nullptr restores the real backend.
+void installSession(std::unique_ptr<Session> s);
+
+// systemd-logind over the system bus.
+class LogindSession : public Session {
+public:
+    bool allowed(SessionAction action) override;
+    bool perform(SessionAction action, bool force) override;
+};
+
+// Records the requests; never ends anything.
+class MemorySession : public Session {
+public:
+    struct Request {
+        SessionAction action;
+        bool force;
+        friend bool operator==(const Request&, const Request&) = default;
+    };
+    bool allowed(SessionAction) override { return allow; }
+    bool perform(SessionAction action, bool force) override
+    {
+        requests.append({action, force});
+        return succeed;
+    }
+
+    bool allow = true;
+    bool succeed = true;
+    QList<Request> requests;
+};
+
+} // namespace platform

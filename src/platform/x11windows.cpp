@@ -1,0 +1,104 @@
+#include "platform/x11windows.h"
+
+#include "platform/x11display.h"
+
+#include <QByteArray>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace platform {
+namespace {
+
+QString netWmName(Display* display, Window window)
+{
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString name;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success
+        && type == utf8 && format == 8 && data)
+        name = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
+    if (data)
+        XFree(data);
+    return name;
+}
+
+QString wmName(Display* display, Window window)
+{
+    XTextProperty property {};
+    if (!XGetWMName(display, window, &property) || !property.value)
+        return {};
+    QString name;
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && list && count > 0)
+        name = QString::fromUtf8(list[0]);
+    if (list)
+        XFreeStringList(list);
+    XFree(property.value);
+    return name;
+}
+
+} // namespace
+
+bool x11HasTitle(Display* display, Window window, const QString& title)
+{
+    return netWmName(display, window) == title || wmName(display, window) == title;
+}
+
+QList<Window> x11Children(Display* display, Window parent)
+{
+    Window root = 0, parentOut = 0;
+    Window* list = nullptr;
+    unsigned int count = 0;
+    QList<Window> result;
+    if (XQueryTree(display, parent, &root, &parentOut, &list, &count)) {
+        // Topmost first, as a search by title on the original platform finds it.
+        for (unsigned int i = count; i > 0; --i)
+            result.append(list[i - 1]);
+    }
+    if (list)
+        XFree(list);
+    return result;
+}
+
+bool compositorRunning()
+{
+    const DisplayPtr display = openDisplay();
+    if (!display)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display.get()));
+    return XGetSelectionOwner(display.get(), XInternAtom(display.get(), name.constData(), False)) != None;
+}
+
+namespace {
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+} // namespace
+
+X11ErrorsIgnored::X11ErrorsIgnored(Display* display)
+    : display_(display), previous_(reinterpret_cast<void*>(XSetErrorHandler(ignoreErrors)))
+{
+}
+
+X11ErrorsIgnored::~X11ErrorsIgnored()
+{
+    XSync(display_, False);
+    XSetErrorHandler(reinterpret_cast<XErrorHandler>(previous_));
+}
+
+QString x11WindowTitle(Display* display, Window window)
+{
+    const QString name = netWmName(display, window);
+    return name.isEmpty() ? wmName(display, window) : name;
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Reading the top-level windows of the X11 display (Xlib's types without its macros).
+typedef struct _XDisplay Display;
+typedef unsigned long Window;
+
+namespace platform {
+
+// The window's children, topmost first.
+QList<Window> x11Children(Display* display, Window parent);
+bool x11HasTitle(Display* display, Window window, const QString& title);
+QString x11WindowTitle(Display* display, Window window);
+// True when a compositing manager owns the screen's compositing selection.
+bool compositorRunning();
+
+// While it lives, X errors are ignored: a window may vanish between listing and reading it.
+class X11ErrorsIgnored {
+public:
+    explicit X11ErrorsIgnored(Display* display);
+    ~X11ErrorsIgnored();
+
+private:
+    Display* display_;
+    void* previous_;
+};
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#include "toolkit/mainthread.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+
+namespace mainthread {
+namespace {
+
+struct Request {
+    const std::function<void()>* call = nullptr;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+// Never destroyed: a worker may still wait here when the program ends, and destroying a
+// condition variable that has waiters blocks.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Request*> queue;
+};
+Shared& g = *new Shared;
+std::mutex& g_mutex = g.mutex;
+std::condition_variable& g_changed = g.changed;
+std::deque<Request*>& g_queue = g.queue;
+
+} // namespace
+
+bool IsMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+void Call(const std::function<void()>& call)
+{
+    if (IsMainThread()) {
+        call();
+        return;
+    }
+    Request request;
+    request.call = &call;
+    {
+        std::lock_guard lock(g_mutex);
+        g_queue.push_back(&request);
+        g_changed.notify_all();
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { CheckSynchronize(); }, Qt::QueuedConnection);
+    std::unique_lock lock(g_mutex);
+    g_changed.wait(lock, [&] { return request.done; });
+    if (request.error)
+        std::rethrow_exception(request.error);
+}
+
+bool CheckSynchronize()
+{
+    std::deque<Request*> pending;
+    {
+        std::lock_guard lock(g_mutex);
+        pending.swap(g_queue);
+    }
+    for (Request* request : pending) {
+        try {
+            (*request->call)();
+        } catch (...) {
+            request->error = std::current_exception();
+        }
+        std::lock_guard lock(g_mutex);
+        request->done = true;
+        g_changed.notify_all();
+    }
+    return !pending.empty();
+}
+
+bool HasPending()
+{
+    std::lock_guard lock(g_mutex);
+    return !g_queue.empty();
+}
+
+void WaitServing(const std::function<bool()>& done)
+{
+    for (;;) {
+        {
+            std::unique_lock lock(g_mutex);
+            g_changed.wait(lock, [&] { return !g_queue.empty() || done(); });
+            if (g_queue.empty())
+                return;
+        }
+        CheckSynchronize();
+    }
+}
+
+void Wake()
+{
+    std::lock_guard lock(g_mutex);
+    g_changed.notify_all();
+}
+
+} // namespace mainthread

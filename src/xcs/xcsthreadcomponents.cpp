@@ -1,0 +1,181 @@
+#include "xcs/xcsthreadcomponents.h"
+
+#include "toolkit/dialogs.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/mainthread.h"
+#include "toolkit/sysutils.h"
+#include "toolkit/tapplication.h"
+
+TxcsCustomThreadComponent::TxcsCustomThreadComponent(TComponent* owner) : TxcsComponent(owner)
+{
+    if (!Designing())
+        CreateThread();
+}
+
+TxcsCustomThreadComponent::~TxcsCustomThreadComponent()
+{
+    if (thread_) {
+        thread_->SetOnRun(nullptr);
+        thread_->OnTerminate = nullptr;
+        thread_->OnStop = nullptr;
+        thread_->TerminateRequest();
+        thread_.reset();   // a suspended thread is let go, a running one waited for
+    }
+}
+
+void TxcsCustomThreadComponent::CreateThread()
+{
+    thread_ = std::make_unique<TxcsEventThread>(true);
+    thread_->SetPriority(priority_);
+    thread_->SetSynchronized(synchronized_);
+    thread_->SetReturnValue(returnValue_);
+    thread_->SetOnRun([this](TxcsThread*) { Execute(); });
+    thread_->OnTerminate = [this](TThread*) { Fire(OnTerminate, this); };
+    thread_->OnStop = [this](TxcsThread*) { Fire(OnFinish, this); };
+    if (!suspended_)
+        thread_->Resume();
+}
+
+void TxcsCustomThreadComponent::Execute()
+{
+    try {
+        if (OnExecute)
+            OnExecute(this);
+    } catch (const std::exception& e) {
+        const std::exception_ptr error = std::current_exception();
+        mainthread::Call([&] {
+            if (OnException) {
+                Dispatch([&] { OnException(this, e); });
+                return;
+            }
+            const auto* own = dynamic_cast<const Exception*>(&e);
+            dialogs::MessageBox(own ? own->Message() : QString::fromUtf8(e.what()),
+                                Application ? Application->Title() : QString(), MB_OK | MB_ICONERROR);
+        });
+    }
+}
+
+void TxcsCustomThreadComponent::SetPriority(TThreadPriority priority)
+{
+    priority_ = priority;
+    if (thread_)
+        thread_->SetPriority(priority);
+}
+
+int TxcsCustomThreadComponent::ReturnValue() const
+{
+    return thread_ ? thread_->ReturnValue() : returnValue_;
+}
+
+void TxcsCustomThreadComponent::SetReturnValue(int value)
+{
+    returnValue_ = value;
+    if (thread_)
+        thread_->SetReturnValue(value);
+}
+
+void TxcsCustomThreadComponent::SetSuspended(bool suspended)
+{
+    suspended_ = suspended;
+    if (thread_)
+        thread_->SetSuspended(suspended);
+}
+
+void TxcsCustomThreadComponent::SetSynchronized(bool synchronized)
+{
+    synchronized_ = synchronized;
+    if (thread_)
+        thread_->SetSynchronized(synchronized);
+}
+
+bool TxcsCustomThreadComponent::Terminated() const
+{
+    return !thread_ || thread_->Terminated();
+}
+
+void TxcsCustomThreadComponent::Terminate()
+{
+    if (thread_)
+        thread_->TerminateRequest();
+}
+
+int TxcsCustomThreadComponent::WaitFor()
+{
+    return thread_ ? thread_->WaitFor() : returnValue_;
+}
+
+void TxcsCustomThreadComponent::Restart()
+{
+    if (Designing())
+        return;
+    if (thread_) {
+        thread_->OnStop = nullptr;
+        thread_->TerminateRequest();
+        thread_.reset();
+    }
+    CreateThread();
+}
+
+// ---------------------------------------------------------------- thread timer
+
+TxcsCustomThreadTimer::TxcsCustomThreadTimer(TComponent* owner) : TxcsComponent(owner)
+{
+}
+
+TxcsCustomThreadTimer::~TxcsCustomThreadTimer()
+{
+    thread_.reset();
+}
+
+void TxcsCustomThreadTimer::SetInterval(int ms)
+{
+    interval_ = ms;
+    if (thread_)
+        thread_->SetInterval(ms);
+}
+
+void TxcsCustomThreadTimer::SetPriority(TThreadPriority priority)
+{
+    priority_ = priority;
+    if (thread_)
+        thread_->SetPriority(priority);
+}
+
+void TxcsCustomThreadTimer::SetSynchronized(bool synchronized)
+{
+    synchronized_ = synchronized;
+    if (thread_)
+        thread_->SetSynchronized(synchronized);
+}
+
+void TxcsCustomThreadTimer::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (Designing())
+        return;
+    if (!enabled) {
+        thread_.reset();
+        return;
+    }
+    thread_ = std::make_unique<TxcsTimerThread>(true);
+    thread_->SetInterval(interval_);
+    thread_->SetPriority(priority_);
+    thread_->SetSynchronized(synchronized_);
+    thread_->SetOnRun([this](TxcsThread*) {
+        // On the interface thread an exception goes to the application's handler; on the
+        // worker it ends the timer's thread.
+        if (mainthread::IsMainThread())
+            Fire(OnTimer, this);
+        else if (OnTimer)
+            OnTimer(this);
+    });
+    thread_->Resume();
+}
+
+void TxcsCustomThreadTimer::Wake()
+{
+    if (thread_)
+        thread_->Wake();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "toolkit/tcontrol.h"
+#include "xcs/xcscomponent.h"
+#include "xcs/xcsthreads.h"
+
+#include <exception>
+#include <memory>
+
+using TxcsExceptionEvent = std::function<void(TComponent* Sender, const std::exception& E)>;
+
+// A worker thread as a component: OnExecute runs on its own thread (on the interface thread
+// when Synchronized). Setting Suspended to False starts it.
+class TxcsCustomThreadComponent : public TxcsComponent {
+public:
+    explicit TxcsCustomThreadComponent(TComponent* owner);
+    ~TxcsCustomThreadComponent() override;
+
+    TThreadPriority Priority() const { return priority_; }
+    void SetPriority(TThreadPriority priority);
+    int ReturnValue() const;
+    void SetReturnValue(int value);
+    bool Suspended() const { return suspended_; }
+    void SetSuspended(bool suspended);
+    bool Synchronized() const { return synchronized_; }
+    void SetSynchronized(bool synchronized);
+
+    bool Terminated() const;
+    // Asks the thread to end; OnFinish follows on the interface thread.
+    void Terminate();
+    int WaitFor();
+    // Asks the running thread to end, waits for it, and makes a new one with the same settings.
+    void Restart();
+    TxcsEventThread* Thread() const { return thread_.get(); }
+
+    TNotifyEvent OnExecute;
+    TxcsExceptionEvent OnException;
+    TNotifyEvent OnTerminate;
+    TNotifyEvent OnFinish;
+
+private:
+    void CreateThread();
+    void Execute();
+
+    std::unique_ptr<TxcsEventThread> thread_;
+    TThreadPriority priority_ = tpNormal;
+    int returnValue_ = 0;
+    bool suspended_ = true;
+    bool synchronized_ = false;
+};
+
+class TxcsThreadComponent : public TxcsCustomThreadComponent {
+public:
+    using TxcsCustomThreadComponent::TxcsCustomThreadComponent;
+};
+
+// A timer whose ticks come from a worker thread: OnTimer every Interval ms while Enabled,
+// on the interface thread when Synchronized.
+class TxcsCustomThreadTimer : public TxcsComponent {
+public:
+    explicit TxcsCustomThreadTimer(TComponent* owner);
+    ~TxcsCustomThreadTimer() override;
+
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    TThreadPriority Priority() const { return priority_; }
+    void SetPriority(TThreadPriority priority);
+    bool Synchronized() const { return synchronized_; }
+    void SetSynchronized(bool synchronized);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Ends the current wait at once; the next tick comes a full interval later.
+    void Wake();
+
+    TNotifyEvent OnTimer;
+
+private:
+    std::unique_ptr<TxcsTimerThread> thread_;
+    int interval_ = 1000;
+    TThreadPriority priority_ = tpNormal;
+    bool synchronized_ = false;
+    bool enabled_ = false;
+};
+
+class TxcsThreadTimer : public TxcsCustomThreadTimer {
+public:
+    using TxcsCustomThreadTimer::TxcsCustomThreadTimer;
+};

@@ -1,0 +1,144 @@
+#include "support/recordingresponder.h"
+
+#include "toolkit/dialogs.h"
+#include "toolkit/mainthread.h"
+#include "toolkit/tthread.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+// Runs the given body as its Execute.
+class LambdaThread : public TThread {
+public:
+    LambdaThread(bool suspended, std::function<void(LambdaThread&)> body, std::atomic<bool>* freed = nullptr)
+        : TThread(suspended), body_(std::move(body)), freed_(freed) {}
+    ~LambdaThread() override
+    {
+        StopAndWait();
+        if (freed_)
+            *freed_ = true;
+    }
+    using TThread::Synchronize;
+
+protected:
+    void Execute() override { body_(*this); }
+
+private:
+    std::function<void(LambdaThread&)> body_;
+    std::atomic<bool>* freed_;
+};
+
+bool OnUiThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+TEST(TThread, SuspendedThreadWaitsForResumeAndReturnsItsValue)
+{
+    std::atomic<bool> ran{false};
+    LambdaThread thread(true, [&](LambdaThread& t) { ran = true; t.SetReturnValue(42); });
+    thread.AfterConstruction();
+    EXPECT_TRUE(thread.Suspended());
+    EXPECT_FALSE(ran);
+    thread.Resume();
+    EXPECT_EQ(thread.WaitFor(), 42);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(thread.Finished());
+}
+
+TEST(TThread, SynchronizeAndOnTerminateRunOnTheInterfaceThread)
+{
+    bool syncOnUi = false, terminateOnUi = false;
+    LambdaThread thread(true, [&](LambdaThread& t) { t.Synchronize([&] { syncOnUi = OnUiThread(); }); });
+    thread.OnTerminate = [&](TThread*) { terminateOnUi = OnUiThread(); };
+    thread.Resume();
+    thread.WaitFor();
+    EXPECT_TRUE(syncOnUi);
+    EXPECT_TRUE(terminateOnUi);
+}
+
+TEST(TThread, SynchronizeRaisesTheCallsExceptionInTheWorker)
+{
+    std::atomic<bool> caught{false};
+    LambdaThread thread(false, [&](LambdaThread& t) {
+        try {
+            t.Synchronize([] { throw std::runtime_error("boom"); });
+        } catch (const std::runtime_error&) {
+            caught = true;
+        }
+    });
+    thread.AfterConstruction();
+    thread.WaitFor();
+    EXPECT_TRUE(caught);
+}
+
+TEST(TThread, DestructionWhileTheWorkerWaitsInSynchronizeDoesNotDeadlock)
+{
+    std::atomic<bool> inside{false};
+    int calls = 0;
+    auto* thread = new LambdaThread(false, [&](LambdaThread& t) {
+        inside = true;
+        while (!t.Terminated())
+            t.Synchronize([&] { ++calls; });
+    });
+    thread->AfterConstruction();
+    while (!inside)
+        QThread::yieldCurrentThread();
+    delete thread;   // waits, serving the worker's calls
+    EXPECT_GE(calls, 1);
+}
+
+TEST(TThread, ANeverStartedThreadIsFreedWithoutRunning)
+{
+    std::atomic<bool> ran{false};
+    {
+        LambdaThread thread(true, [&](LambdaThread&) { ran = true; });
+        thread.AfterConstruction();
+    }
+    EXPECT_FALSE(ran);
+}
+
+TEST(TThread, FreeOnTerminateFreesTheThreadWhenItEnds)
+{
+    std::atomic<bool> freed{false};
+    auto* thread = new LambdaThread(true, [](LambdaThread&) {}, &freed);
+    thread->SetFreeOnTerminate(true);
+    thread->Resume();
+    while (!freed)
+        mainthread::CheckSynchronize();
+    SUCCEED();
+}
+
+TEST(TThread, BelowNormalPriorityRaisesTheWorkersNiceValue)
+{
+    std::atomic<int> nice{-100};
+    LambdaThread thread(true, [&](LambdaThread&) { nice = ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid))); });
+    thread.SetPriority(tpLowest);
+    thread.Resume();
+    thread.WaitFor();
+    EXPECT_GE(nice, 10);
+}
+
+TEST(TThread, AMessageBoxAskedForByAWorkerOpensOnTheInterfaceThread)
+{
+    Responder().Clear();
+    std::atomic<int> answer{0};
+    LambdaThread thread(true, [&](LambdaThread&) { answer = dialogs::MessageBox(QStringLiteral("Из потока"), QStringLiteral("TRV"), MB_YESNO); });
+    Responder().answers = {IDNO};
+    thread.Resume();
+    thread.WaitFor();
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("Из потока"));
+    EXPECT_EQ(answer, IDNO);
+}
+
+} // namespace

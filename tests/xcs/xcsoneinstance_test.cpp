@@ -1,0 +1,86 @@
+#include "support/recordingresponder.h"
+
+#include "platform/instances.h"
+#include "toolkit/tapplication.h"
+#include "xcs/xcsoneinstance.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kAlreadyRunning = 3;
+
+// Run as a second program by the test below: exits kAlreadyRunning when the guard ends it.
+TEST(OneInstanceChild, Run)
+{
+    if (qEnvironmentVariableIsEmpty("TRV_ONE_INSTANCE_CHILD"))
+        GTEST_SKIP() << "runs only as the child of OneInstance.AChildSeesTheFirstRunning";
+    TApplication app;
+    app.SetTitle(QStringLiteral("TRV"));
+    TxcsOneInstance guard(nullptr);
+    guard.Identifier = qEnvironmentVariable("TRV_ONE_INSTANCE_CHILD");
+    guard.Check();
+    std::exit(app.Terminated() ? kAlreadyRunning : 0);
+}
+
+int RunChild(const QString& identifier)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TRV_ONE_INSTANCE_CHILD"), identifier);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=OneInstanceChild.Run")});
+    child.waitForFinished(60000);
+    return child.exitCode();
+}
+
+TEST(OneInstance, AChildSeesTheFirstRunningAndAfterItEndsANewOneRuns)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    platform::installInstances(nullptr);
+    TApplication app;
+    app.SetTitle(QStringLiteral("TRV"));
+    const QString identifier = QStringLiteral("C:\\TRV\\%1").arg(QCoreApplication::applicationPid());
+
+    auto* first = new TxcsOneInstance(nullptr);
+    first->Identifier = identifier;
+    EXPECT_FALSE(first->Check());
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_EQ(RunChild(identifier), kAlreadyRunning);
+    delete first;
+    EXPECT_EQ(RunChild(identifier), 0);
+}
+
+TEST(OneInstance, TheSecondCopyTellsRaisesTheFirstAndEnds)
+{
+    Responder().Clear();
+    auto memory = std::make_unique<platform::MemoryInstances>();
+    platform::MemoryInstances* instances = memory.get();
+    platform::installInstances(std::move(memory));
+    TApplication app;
+    app.SetTitle(QStringLiteral("TRV"));
+    TxcsOneInstance guard(nullptr);
+    guard.Identifier = QStringLiteral("a\\b");
+    EXPECT_EQ(guard.BaseName(), QStringLiteral(".OneInstance.a/bTRV"));
+    guard.ExeNameAsIdentifier = true;
+    EXPECT_EQ(guard.BaseName(), QStringLiteral(".OneInstance.a/b") + QCoreApplication::applicationFilePath().section(u'/', -1).toUpper());
+    guard.ExeNameAsIdentifier = false;
+    guard.ShowMessage = true;
+    instances->held.insert(guard.BaseName() + QLatin1String("Default"));   // another copy holds it
+
+    EXPECT_TRUE(guard.Check());
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_FALSE(app.ShowMainForm());
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("Application \"TRV\" is already running."));
+    EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("TRV"));
+    EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONWARNING);
+    EXPECT_FALSE(instances->held.contains(guard.BaseName() + QLatin1String("CriticalSection")));
+    platform::installInstances(nullptr);
+}
+
+} // namespace

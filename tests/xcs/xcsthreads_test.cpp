@@ -1,0 +1,132 @@
+#include "support/recordingresponder.h"
+
+#include "../platform/waitfor.h"
+#include "toolkit/mainthread.h"
+#include "toolkit/sysutils.h"
+#include "toolkit/tapplication.h"
+#include "xcs/xcsthreadcomponents.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+bool OnUiThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+TEST(TxcsThreadTimer, TicksAndANewIntervalEndsTheCurrentWait)
+{
+    TComponent owner;
+    auto* timer = new TxcsThreadTimer(&owner);
+    std::atomic<int> ticks{0};
+    timer->OnTimer = [&](TComponent* sender) { EXPECT_EQ(sender, timer); ++ticks; };
+    timer->SetInterval(5);
+    timer->SetEnabled(true);
+    EXPECT_TRUE(waitFor([&] { return ticks >= 3; }));
+
+    // A wait of an hour is cut short by the new interval.
+    timer->SetInterval(3600 * 1000);
+    timer->Wake();
+    const int before = ticks;
+    timer->SetInterval(5);
+    EXPECT_TRUE(waitFor([&] { return ticks > before + 1; }));
+
+    timer->SetEnabled(false);
+    const int stopped = ticks;
+    timer->SetEnabled(false);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST(TxcsThreadTimer, SynchronizedTicksRunOnTheInterfaceThreadAndDestructionWhileOneWaitsEndsCleanly)
+{
+    auto* timer = new TxcsThreadTimer(nullptr);
+    bool allOnUi = true;
+    int ticks = 0;
+    timer->OnTimer = [&](TComponent*) { allOnUi = allOnUi && OnUiThread(); ++ticks; };
+    timer->SetSynchronized(true);
+    timer->SetInterval(1);
+    timer->SetEnabled(true);
+    EXPECT_TRUE(waitFor([&] { return ticks >= 2; }));
+    EXPECT_TRUE(allOnUi);
+
+    // The worker now waits for the interface thread to run its tick; destruction must neither
+    // hang nor run the handler.
+    while (!mainthread::HasPending())
+        QThread::yieldCurrentThread();
+    const int before = ticks;
+    delete timer;
+    EXPECT_EQ(ticks, before);
+}
+
+TEST(TxcsThreadComponent, RunsOnExecuteOnItsThreadWhenResumed)
+{
+    TxcsThreadComponent component(nullptr);
+    std::atomic<bool> onWorker{false};
+    bool terminateOnUi = false;
+    component.OnExecute = [&](TComponent*) { onWorker = !OnUiThread(); component.Thread()->SetReturnValue(7); };
+    component.OnTerminate = [&](TComponent*) { terminateOnUi = OnUiThread(); };
+    EXPECT_TRUE(component.Suspended());
+    component.SetSuspended(false);
+    EXPECT_EQ(component.WaitFor(), 7);
+    EXPECT_TRUE(onWorker);
+    EXPECT_TRUE(terminateOnUi);
+    EXPECT_EQ(component.ReturnValue(), 7);
+}
+
+TEST(TxcsThreadComponent, AnExceptionGoesToOnExceptionOrAnErrorBox)
+{
+    Responder().Clear();
+    TApplication app;
+    app.SetTitle(QStringLiteral("TRV"));
+    TxcsThreadComponent component(nullptr);
+    component.OnExecute = [](TComponent*) { throw Exception(QStringLiteral("Нет связи")); };
+    component.SetSuspended(false);
+    component.WaitFor();
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("Нет связи"));
+    EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("TRV"));
+    EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
+
+    QString seen;
+    bool onUi = false;
+    component.OnException = [&](TComponent*, const std::exception& e) { seen = QString::fromUtf8(e.what()); onUi = OnUiThread(); };
+    component.Restart();
+    component.WaitFor();
+    EXPECT_EQ(seen, QStringLiteral("Нет связи"));
+    EXPECT_TRUE(onUi);
+    EXPECT_EQ(Responder().boxes.size(), 1u);
+}
+
+TEST(TxcsThreadComponent, RestartAsksTheRunningThreadToEndAndWaits)
+{
+    TxcsThreadComponent component(nullptr);
+    std::atomic<int> runs{0}, ended{0};
+    std::atomic<bool> running{false};
+    component.OnExecute = [&](TComponent*) {
+        ++runs;
+        running = true;
+        while (!component.Terminated())
+            QThread::yieldCurrentThread();
+        running = false;
+        ++ended;
+    };
+    int finished = 0;
+    component.OnFinish = [&](TComponent*) { ++finished; };
+    component.SetSuspended(false);
+    while (!running)
+        QThread::yieldCurrentThread();
+    component.Restart();
+    EXPECT_EQ(ended, 1);            // the old run ended on its own before the new thread came
+    EXPECT_TRUE(waitFor([&] { return runs == 2; }));
+    component.Terminate();
+    component.WaitFor();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(finished, 1);         // the stop asked for by Terminate
+}
+
+} // namespace
