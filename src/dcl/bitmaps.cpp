@@ -17,6 +17,14 @@ void SetBitmapImage(TBitmap& Bitmap, const QImage& Image)
     Bitmap.Canvas()->Release();
 }
 
+void CopyBitmap(TBitmap& Target, const TBitmap* Source)
+{
+    if (!Source)
+        Target.SetSize(0, 0);
+    else if (Source != &Target)
+        SetBitmapImage(Target, const_cast<TBitmap*>(Source)->Image());   // reading ends drawing
+}
+
 void FillBitmapColor(TBitmap* Bitmap, const TRect& R, TColor Color)
 {
     if (!Bitmap || R.Width() <= 0 || R.Height() <= 0)

@@ -100,7 +100,7 @@ void TDclGlyph::SetGlyph(TBitmap* Value)
         glyph_.SetSize(0, 0);
         return;
     }
-    SetBitmapImage(glyph_, Value->Image());
+    CopyBitmap(glyph_, Value);
     transparentColor_ = glyph_.Canvas()->Pixels(0, glyph_.Height() - 1);
     if (glyph_.Width() % glyph_.Height() == 0) {
         const int n = glyph_.Width() / glyph_.Height();
@@ -139,7 +139,7 @@ int TDclGlyph::Build(int State)
     } else if (State == 0 && style_ == 1) {
         TBitmap first;
         SetBitmapImage(first, Cell(0));
-        SetBitmapImage(image, first.Image());
+        CopyBitmap(image, &first);
         MakeDisabledBitmap(&image, &first);
     } else if (State >= 2 && State <= 4) {
         SetBitmapImage(image, Cell(0));

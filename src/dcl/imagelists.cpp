@@ -34,10 +34,7 @@ TBitmap& TDclBitmapListItem::Bitmap()
 
 void TDclBitmapListItem::SetBitmap(TBitmap* Value)
 {
-    if (Value)
-        SetBitmapImage(bitmap_, Value->Image());
-    else
-        bitmap_.SetSize(0, 0);
+    CopyBitmap(bitmap_, Value);
     Change();
 }
 
@@ -46,7 +43,7 @@ void TDclBitmapListItem::Assign(const TDclListItem* Source)
     TDclListItem::Assign(Source);
     if (auto* item = dynamic_cast<const TDclBitmapListItem*>(Source)) {
         PixelFormat = item->PixelFormat;
-        SetBitmapImage(bitmap_, const_cast<TBitmap&>(item->bitmap_).Image());
+        CopyBitmap(bitmap_, &item->bitmap_);
     }
 }
 
@@ -92,7 +89,7 @@ void TDclBitmapListItem::LazyLoad()
         if (list->StorageMode == 1) {
             TDclBitmapListItem stored;
             list->LoadItemFromFile(path, Ident, &stored);
-            SetBitmapImage(bitmap_, stored.bitmap_.Image());
+            CopyBitmap(bitmap_, &stored.bitmap_);
         } else if (list->StorageMode == 3) {
             // Only asks whether such a library is there; it is neither loaded nor read.
             qCDebug(lcLists) << "library" << path << (QLibrary::isLibrary(path) && QFileInfo::exists(path));
@@ -153,7 +150,7 @@ bool TDclBitmapList::ImageValid(int Index, int)
 void TDclBitmapList::CopyImageTo(int Index, int, TBitmap& Graphic)
 {
     if (TBitmap* b = ItemBitmap(Index))
-        SetBitmapImage(Graphic, b->Image());
+        CopyBitmap(Graphic, b);
 }
 
 TColor TDclBitmapList::ImageTransparentColor(int Index, int)

@@ -124,7 +124,7 @@ void TDclImageListItem::SetBitmap(TBitmap* Bitmap)
         return;
     if (Bitmap->Height() != height_ || Bitmap->Width() % width_ != 0)
         InvalidSize();
-    SetBitmapImage(strip_, Bitmap->Image());
+    CopyBitmap(strip_, Bitmap);
     if (masked_)
         SetBitmapImage(mask_, Widened({}, strip_.Width(), height_, qRgb(0, 0, 0)));
     used_ = Bitmap->Width();
@@ -235,11 +235,11 @@ TColor TDclImageListItem::TransparentColor(int Index)
     return BottomLeft(strip_.Image(), x, x + width_);
 }
 
-QImage TDclImageListItem::CellThroughMask(int Index, TColor Background) const
+QImage TDclImageListItem::CellThroughMask(int Index, TColor Background)
 {
     const int x = records_[std::size_t(Index)].X;
-    QImage cell = const_cast<TBitmap&>(strip_).Image().copy(x, 0, width_, height_).convertToFormat(QImage::Format_ARGB32);
-    const QImage mask = const_cast<TBitmap&>(mask_).Image().copy(x, 0, width_, height_);
+    QImage cell = strip_.Image().copy(x, 0, width_, height_).convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = mask_.Image().copy(x, 0, width_, height_);
     for (int yy = 0; yy < height_; ++yy)
         for (int xx = 0; xx < width_; ++xx)
             if (!IsOpaque(mask.pixel(xx, yy)))
@@ -293,8 +293,8 @@ void TDclImageListItem::Assign(const TDclListItem* Source)
     height_ = item->height_;
     masked_ = item->masked_;
     used_ = item->used_;
-    SetBitmapImage(strip_, const_cast<TBitmap&>(item->strip_).Image());
-    SetBitmapImage(mask_, const_cast<TBitmap&>(item->mask_).Image());
+    CopyBitmap(strip_, &item->strip_);
+    CopyBitmap(mask_, &item->mask_);
     records_ = item->records_;
     Change();
 }
@@ -343,11 +343,11 @@ void TDclImageListItem::ReadContent(TStream& Stream, bool Present)
     AllocBy = allocBy;
     masked_ = masked;
     used_ = count * width;
-    SetBitmapImage(strip_, strip.Image());
+    CopyBitmap(strip_, &strip);
     if (masked && count == 0)
         mask_.SetSize(0, 0);
     else
-        SetBitmapImage(mask_, mask.Image());
+        CopyBitmap(mask_, &mask);
     records_.clear();
     for (int i = 0; i < count; ++i)
         records_.push_back({std::uint16_t(i * width), std::uint8_t(masked)});

@@ -70,7 +70,7 @@ protected:
 private:
     void Fill(int Index, TBitmap* Image, TBitmap* Mask);
     void ResizeStrip(int Width);
-    QImage CellThroughMask(int Index, TColor Background) const;
+    QImage CellThroughMask(int Index, TColor Background);
 
     int width_ = 16, height_ = 16, used_ = 0;
     bool masked_ = false;

@@ -71,26 +71,24 @@ bool TDclMeterValue::SetUserValue(std::int32_t Value)
 
 bool TDclMeterValue::SetMaxValue(std::int32_t Value)
 {
-    if (Value == maxValue_ || Value == minValue_)
-        return false;
-    const std::int32_t low = std::min(Value, minValue_), high = std::max(Value, minValue_);
-    minValue_ = low;
-    maxValue_ = high;
-    if (userValue_ < minValue_ || userValue_ > maxValue_)
-        userValue_ = maxValue_;
-    position_ = std::uint8_t(PositionOf(userValue_, minValue_, maxValue_));
-    return true;
+    return SetBound(Value, minValue_, true);
 }
 
 bool TDclMeterValue::SetMinValue(std::int32_t Value)
 {
-    if (Value == minValue_ || Value == maxValue_)
+    return SetBound(Value, maxValue_, false);
+}
+
+bool TDclMeterValue::SetBound(std::int32_t Value, std::int32_t Other, bool Upper)
+{
+    if (Value == maxValue_ || Value == minValue_)
         return false;
-    const std::int32_t low = std::min(Value, maxValue_), high = std::max(Value, maxValue_);
-    minValue_ = low;
-    maxValue_ = high;
+    // The new value and the other bound make the range, whichever is larger; a value that
+    // falls outside goes to the bound just set.
+    minValue_ = std::min(Value, Other);
+    maxValue_ = std::max(Value, Other);
     if (userValue_ < minValue_ || userValue_ > maxValue_)
-        userValue_ = minValue_;
+        userValue_ = Upper ? maxValue_ : minValue_;
     position_ = std::uint8_t(PositionOf(userValue_, minValue_, maxValue_));
     return true;
 }

@@ -64,6 +64,7 @@ public:
     static std::int32_t UserValueOf(int Position, std::int64_t Min, std::int64_t Max);
 
 private:
+    bool SetBound(std::int32_t Value, std::int32_t Other, bool Upper);
     std::uint8_t position_ = 0, lastPainted_ = 0, delta_ = 1;
     std::int32_t userValue_ = 0, minValue_ = 0, maxValue_ = 100;
 };

@@ -24,16 +24,13 @@ TDclShapeFill::TDclShapeFill(TDclFillStyle Style) : TDclShapeFill()
 
 void TDclShapeFill::SetBitmap(TBitmap* Value)
 {
-    if (Value)
-        SetBitmapImage(bitmap_, Value->Image());
-    else
-        bitmap_.SetSize(0, 0);
+    CopyBitmap(bitmap_, Value);
     Change();
 }
 
 void TDclShapeFill::AssignFill(const TDclShapeFill* Source)
 {
-    SetBitmapImage(bitmap_, const_cast<TBitmap&>(Source->bitmap_).Image());
+    CopyBitmap(bitmap_, &Source->bitmap_);
     style_ = Source->style_;
     gradient_.BeginObjectUpdate();
     gradient_.Assign(&Source->gradient_);
