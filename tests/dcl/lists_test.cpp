@@ -2,6 +2,7 @@
 #include "dcl/bytereaders.h"
 #include "dcl/dclcontainer.h"
 #include "dcl/dclstreams.h"
+#include "dcl/effecttext.h"
 #include "dcl/glyphs.h"
 #include "platform/paths.h"
 #include "support/testfiles.h"
@@ -313,6 +314,14 @@ TEST(Glyphs, StatesShareTheCache)
         ASSERT_TRUE(b.StateImage(1, image, mask));
         EXPECT_EQ(At(image, 0, 0), ColorToRGB(clBtnShadow));
         EXPECT_EQ(At(image, 15, 15), ColorToRGB(clBtnShadow));
+
+        // Drawn without a caption, the up picture lands in the middle with its white rows left out.
+        auto paper = Bands(24, 24, {clYellow});
+        TRect text, glyphRect;
+        a.Draw(paper->Canvas(), "", nullptr, 0, dcltext::Enabled, false, false, nullptr, 0, Rect(0, 0, 24, 24), text,
+               glyphRect);
+        EXPECT_EQ(At(*paper, 12, 8), clBlack);
+        EXPECT_EQ(At(*paper, 12, 22), clYellow);
 
         ASSERT_NE(GlyphCache(), nullptr);
         EXPECT_EQ(GlyphCache()->Count(), 1);   // both 16 x 16

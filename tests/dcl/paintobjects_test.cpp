@@ -250,6 +250,17 @@ TEST(PaintObjects, FillStyles)
     EXPECT_EQ(At(*paper, 6, 5), clBlue);
     EXPECT_EQ(At(*paper, 7, 4), clWhite);
 
+    // A pattern bitmap repeats from the canvas origin.
+    auto checker = Solid(2, 2, clBlack);
+    checker->Canvas()->SetPixel(1, 0, clWhite);
+    checker->Canvas()->SetPixel(0, 1, clWhite);
+    fill.SetStyle(sfBrushBitmap);
+    fill.SetBitmap(checker.get());
+    EXPECT_TRUE(fill.FillCanvas(paper->Canvas(), Rect(1, 1, 9, 9), clRed));
+    EXPECT_EQ(At(*paper, 2, 2), clBlack);
+    EXPECT_EQ(At(*paper, 3, 2), clWhite);
+    EXPECT_EQ(At(*paper, 0, 0), clWhite);   // outside: the earlier fill
+
     // The list bitmap comes from the alpha object's image list and goes with the image.
     TDclAlphaObject alpha;
     TDclBitmapList list;
