@@ -268,6 +268,19 @@ TEST(Lists, DrawStylesOnATwoByTwoCell)
     auto paper = Bands(2, 2, {clYellow});
     item.Draw(paper->Canvas(), 0, 0, 0);
     EXPECT_EQ(At(*paper, 0, 0), clRed);
+
+    // Through a list, the rectangle routine takes the mask along.
+    TDclImageList list;
+    list.Add(nullptr);
+    static_cast<TDclImageListItem*>(list.Items(0))->Assign(&item);
+    auto target = Bands(4, 4, {clYellow});
+    list.DrawInRect(target->Canvas(), Rect(1, 1, 3, 3), 0, 0, 0, clNone, 0);
+    EXPECT_EQ(At(*target, 1, 1), clYellow);
+    EXPECT_EQ(At(*target, 2, 1), clRed);
+    EXPECT_EQ(At(*target, 2, 2), clRed);
+    list.DrawInRect(target->Canvas(), Rect(1, 1, 3, 3), 0, 5, 0, clNone, 0);   // no such image: nothing
+    EXPECT_EQ(list.ImageBounds(0, 0), Rect(0, 0, 2, 2));
+    EXPECT_EQ(list.ImageCount(1), -1);
 }
 
 TEST(Glyphs, CellCountFromTheBitmap)
