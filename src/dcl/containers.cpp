@@ -9,6 +9,7 @@ namespace {
 
 const char* const kSignatures[] = {"DCLIML30", "DCLBML30", "DCLWVL30", "DCLSLL30", "DCLGLL50", "DCLRTL50"};
 const char* const kExtensions[] = {"iml", "bmp", "wav", "txt", "*", "rtf"};
+const char* const kListClasses[] = {"TDclImageList", "TDclBitmapList", "TDclWaveList", "TDclStringList"};
 
 // What is left of the stream: a count read from it may not promise more entries than bytes.
 std::int64_t Remaining(TStream& Stream)
@@ -154,8 +155,8 @@ void TDclCustomContainer::Assign(const TDclCustomContainer* Source)
     if (!Source || Source == this)
         return;
     if (Source->Kind() != Kind())
-        throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2").arg(ContainerSignature(Source->Kind()),
-                                                                              ContainerSignature(Kind())));
+        throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2")
+                                .arg(QLatin1String(kListClasses[Source->Kind()]), QLatin1String(kListClasses[Kind()])));
     BeginUpdate();
     try {
         AssignSettings(Source);

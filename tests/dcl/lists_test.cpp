@@ -400,6 +400,11 @@ TEST(Lists, DefaultContainerAndReferences)
     def->ImageList()->Assign(&copy);
     EXPECT_EQ(def->ImageList()->DefaultPixelFormat, spf4bit);
     EXPECT_EQ(def->ImageList()->ImageCount(0), 1);
-    EXPECT_THROW(def->ImageList()->Assign(def->BitmapList()), EConvertError);
+    try {
+        def->ImageList()->Assign(def->BitmapList());
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "Cannot assign a TDclBitmapList to a TDclImageList");
+    }
     FreeDefaultContainer();
 }
