@@ -17,6 +17,14 @@ void SetBitmapImage(TBitmap& Bitmap, const QImage& Image)
     Bitmap.Canvas()->Release();
 }
 
+void CopyBitmap(TBitmap& Target, const TBitmap* Source)
+{
+    if (!Source)
+        Target.SetSize(0, 0);
+    else if (Source != &Target)
+        SetBitmapImage(Target, const_cast<TBitmap*>(Source)->Image());   // reading ends drawing
+}
+
 void FillBitmapColor(TBitmap* Bitmap, const TRect& R, TColor Color)
 {
     if (!Bitmap || R.Width() <= 0 || R.Height() <= 0)
@@ -77,7 +85,8 @@ TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const T
     if (!p)
         return Dest;
     QImage picture = Source->Image().copy(SourceRect.Left, SourceRect.Top, SourceRect.Width(), SourceRect.Height());
-    if (Flags & (TransparentColor | TransparentBrush)) {
+    // The flag, not the colour parameter of the same name.
+    if (Flags & (dclbmp::TransparentColor | TransparentBrush)) {
         const QRgb key = ToQColor(TransparentColor).rgb() & 0xFFFFFF;
         picture = Keyed(picture, [&](int, int, QRgb c) { return (c & 0xFFFFFF) == key; });
     } else if ((Flags & Masked) && Mask) {

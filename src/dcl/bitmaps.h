@@ -7,6 +7,8 @@
 // Masks are black and white bitmaps: white marks the transparent pixels.
 
 void SetBitmapImage(TBitmap& Bitmap, const QImage& Image);
+// Target takes a copy of the source's picture; a null source empties it.
+void CopyBitmap(TBitmap& Target, const TBitmap* Source);
 void FillBitmapColor(TBitmap* Bitmap, const TRect& R, TColor Color);
 void CreateMaskFromCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Mask, TColor TransparentColor, TBitmap* Image);
 void CreateMaskBitmap(TBitmap* Source, TBitmap* Mask, TBitmap* Image, TColor TransparentColor);

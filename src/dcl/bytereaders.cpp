@@ -3,8 +3,10 @@
 #include "dcl/blockcodec.h"
 #include "dcl/dclbuffers.h"
 #include "dcl/dclstreams.h"
+#include "dcl/dclcontainer.h"
 #include "dcl/dclwave.h"
 
+#include <memory>
 #include <vector>
 
 namespace dclreaders {
@@ -64,6 +66,42 @@ QString ShortString(const QByteArray& bytes)
 {
     TMemoryStream stream(bytes);
     return ReadStreamShortString(stream);
+}
+
+namespace {
+
+std::unique_ptr<TDclCustomContainer> ListOfKind(int kind)
+{
+    switch (kind) {
+    case 0: return std::make_unique<TDclImageList>();
+    case 1: return std::make_unique<TDclBitmapList>();
+    case 2: return std::make_unique<TDclWaveList>();
+    case 3: return std::make_unique<TDclStringList>();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int ContainerStream(const QByteArray& bytes, int kind, bool withOffsets)
+{
+    auto list = ListOfKind(kind);
+    if (!list)
+        return 0;
+    TMemoryStream stream(bytes);
+    list->LoadFromStream(stream, withOffsets);
+    return list->Count();
+}
+
+int ContainerFile(const QByteArray& bytes)
+{
+    TMemoryStream stream(bytes);
+    const TDclContainerHeader header = ReadContainerHeader(stream);
+    if (auto list = ListOfKind(header.Kind)) {
+        stream.SetPosition(9);
+        list->LoadFromStream(stream, true);
+    }
+    return header.Kind;
 }
 
 } // namespace dclreaders

@@ -18,5 +18,9 @@ QByteArray WaveBlock(const QByteArray& bytes, bool compressed);
 QStringList StringsBlock(const QByteArray& bytes, bool compressed);
 QImage GraphicBlock(const QByteArray& bytes, bool compressed);
 QString ShortString(const QByteArray& bytes);
+// A list stream of the kind (0 image, 1 bitmap, 2 wave, 3 string list): the items read.
+int ContainerStream(const QByteArray& bytes, int kind, bool withOffsets);
+// A container file: its kind (6 unknown) after reading the header and, when known, the items.
+int ContainerFile(const QByteArray& bytes);
 
 } // namespace dclreaders

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "dcl/dclcomponent.h"
+#include "dcl/dclobject.h"
+#include "toolkit/tfont.h"
+
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class TDcl3DCaption;
+class TDclBevel;
+class TDclBitmapEffectObject;
+class TDclFillObject;
+
+// A colour as a setting object.
+class TDclColorObject : public TDclObject {
+public:
+    QString ClassName() const override { return QStringLiteral("TDclColorObject"); }
+    TColor Color() const { return color_; }
+    void SetColor(TColor Value) { Store(color_, Value); }
+    void Assign(const TDclObject* Source) override;
+
+private:
+    TColor color_ = clBtnFace;
+};
+
+// Transparency and the themed look as a setting object.
+class TDclCtlSettings : public TDclObject {
+public:
+    enum { Transparent, CtlXP };
+    QString ClassName() const override { return QStringLiteral("TDclCtlSettings"); }
+    bool Get(int Index) const { return values_[Index]; }
+    void Set(int Index, bool Value) { Store(values_[Index], Value); }
+    void Assign(const TDclObject* Source) override;
+    QString SummaryText() const override;
+
+private:
+    bool values_[2] = {false, true};
+};
+
+// The toolkit font as a setting object.
+class TDclFontObject : public TDclObject {
+public:
+    QString ClassName() const override { return QStringLiteral("TFont"); }
+    TFont Font;
+    void Assign(const TDclObject* Source) override;
+};
+
+// The seven conditions of a control's state: focused, mouse above, down, modified, read-only,
+// wrong data, disabled.
+using TDclStateConditions = std::array<bool, 7>;
+// A state kind: per condition 0 any, 1 must be true, 2 must be false.
+using TDclStateKind = std::array<std::uint8_t, 7>;
+constexpr int kStateKindCount = 8;
+const TDclStateKind& StateKind(int Index);
+QString StateKindName(int Index);
+constexpr int kNormalStateKind = 7;
+// The first kind that accepts the conditions; "Normal" when none does.
+int MatchStateKind(const TDclStateConditions& Conditions);
+// The kind streamed as seven values: the one equal byte for byte, else "Normal".
+int StateKindFromValues(const std::vector<int>& Values);
+TDclStateConditions ReadControlConditions(TComponent* Control);
+
+// Creates a setting object by its stored class name; null for any class but the eight known.
+std::unique_ptr<TDclObject> CreateSettingObject(const QString& ClassName);
+
+// Named setting objects, owned.
+class TDclCFCSettingObjects : public TComponent {
+public:
+    using TComponent::TComponent;
+    // An empty name becomes the class name and the lowest free number from 0. Answers the index
+    // (-1 for no object).
+    int AddSetting(std::unique_ptr<TDclObject> Object, const QString& Name);
+    int Count() const { return int(items_.size()); }
+    TDclObject* Object(int Index) const { return items_[std::size_t(Index)].object.get(); }
+    QString SettingName(int Index) const { return items_[std::size_t(Index)].name; }
+    TDclObject* Find(const QString& Name) const;
+    void Clear() { items_.clear(); }
+
+private:
+    struct Item {
+        QString name;
+        std::unique_ptr<TDclObject> object;
+    };
+    std::vector<Item> items_;
+};
+
+// One state: its kind and the names of the setting objects in force.
+class TDclCFCStateObject {
+public:
+    int Kind = kNormalStateKind;
+    QStringList Settings;
+    // Names resolved to their objects, last to first; names without an object are dropped.
+    void Resolve(const TDclCFCSettingObjects& Objects);
+    const std::vector<TDclObject*>& Objects() const { return objects_; }
+
+private:
+    std::vector<TDclObject*> objects_;
+};
+
+// A shared look for several controls that changes with their state.
+class TDclFaceController : public TDclCustomComponent {
+public:
+    explicit TDclFaceController(TComponent* Owner = nullptr);
+
+    std::vector<std::unique_ptr<TDclCFCStateObject>>& States() { return states_; }
+    TDclCFCStateObject* AddState(int Kind);
+    TDclCFCSettingObjects& SettingObjects() { return *settings_; }
+    int AddSetting(std::unique_ptr<TDclObject> Object, const QString& Name = {});
+
+    void RegisterControl(TComponent* Control);
+    void UnregisterControl(TComponent* Control);
+    const std::vector<TComponent*>& Controls() const { return controls_; }
+
+    // The state in force for the control (null: none, every look-up falls back).
+    TDclCFCStateObject* StateFor(TComponent* Control) const;
+
+    // Look-ups: the state's object of the class, or the control's own value.
+    TFont* GetFont(TComponent* Control, TFont* Own) const;
+    TDcl3DCaption* Get3DCaption(TComponent* Control) const;
+    bool GetTransparent(TComponent* Control) const;
+    bool GetCtlXP(TComponent* Control) const;
+    TColor GetColor(TComponent* Control) const;
+    TDclFillObject* GetFillObject(TComponent* Control) const;
+    TDclBitmapEffectObject* GetBackFX(TComponent* Control, TDclBitmapEffectObject* Own) const;
+    bool GetThemedLook(TComponent* Control) const;
+    bool GetCtl3D(TComponent* Control) const;
+    TDclBevel* GetBevel(TComponent* Control) const;
+
+    void Assign(const TDclFaceController* Source);
+    void Loaded() override;
+
+    template <class T>
+    T* Lookup(TComponent* Control) const
+    {
+        if (TDclCFCStateObject* state = StateFor(Control))
+            for (TDclObject* object : state->Objects())
+                if (auto* found = dynamic_cast<T*>(object))
+                    return found;
+        return nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<TDclCFCStateObject>> states_;
+    TDclCFCSettingObjects* settings_;
+    std::vector<TComponent*> controls_;
+};
