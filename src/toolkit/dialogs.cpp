@@ -1,5 +1,6 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/modalscope.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/types.h"
 #include "platform/paths.h"
@@ -50,6 +51,7 @@ int RealMessageBox(const MessageBoxRequest& request)
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
+    ModalScope scope;
     const int clicked = box.exec();
     for (const Choice& c : choices)
         if (c.button == clicked)
@@ -130,6 +132,7 @@ QString FileDialog(const FileDialogRequest& request)
         dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(QFileInfo(platform::hostPath(request.fileName)).fileName());
+    ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return platform::programPath(dialog.selectedFiles().first());

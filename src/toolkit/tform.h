@@ -2,6 +2,8 @@
 
 #include "toolkit/tcontrol.h"
 
+#include "platform/windowframes.h"
+
 #include <QRect>
 
 class TMainMenu;
@@ -85,13 +87,20 @@ public:
     // The operator closed the window from its title bar or with Alt+F4; a window that holds
     // work may route this through its own command first.
     virtual void CloseByOperator() { Close(); }
+    // The window manager has put the window in its maximised place.
+    bool ReallyMaximized() const;
+    // While a modal window, box or dialog is up, a stay-on-top window stands aside for it.
+    void StandAsideForModal(bool aside);
 
 private:
     friend class FormWidget;
     void ApplyWindowFlags();
-    void PlaceOnFirstShow();
+    void PlaceForShowing();
     void FinishModal();
     void LayOutClient();
+    platform::FrameExtents CurrentExtents() const;
+    QRect FrameRect() const;
+    void SetFrameRect(const QRect& frame);
 
     FormWidget* formWidget_;
     TFormBorderStyle borderStyle_ = bsSizeable;
@@ -101,9 +110,12 @@ private:
     bool keyPreview_ = false;
     bool modal_ = false;
     bool placed_ = false;
+    bool sizedByClient_ = false;   // the last size given was the client area's, not the frame's
     bool closing_ = false;
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;
     class QEventLoop* modalLoop_ = nullptr;
+    // The frame the window manager gives this window, as last learnt.
+    mutable platform::FrameExtents extents_;
 };
