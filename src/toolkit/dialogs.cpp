@@ -90,19 +90,20 @@ void ShowMessage(const QString& text)
     RealMessageBox(request);
 }
 
-namespace {
-
-// "Страницы|*.trv;*.txt|Все|*.*" -> Qt's "Страницы (*.trv *.txt);;Все (*.*)".
+// "Страницы|*.trv;*.txt|Все|*.*" -> Qt's "Страницы (*.trv *.txt);;Все (*.*)". A description that
+// already shows its patterns ("Страницы журнала (*.trv)") is taken as it stands, since Qt reads
+// the patterns from it and would otherwise show them twice.
 QStringList QtFilters(const QString& filter)
 {
     QStringList result;
     const QStringList parts = filter.split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        result << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString shown = QStringLiteral("(%1)").arg(patterns);
+        result << (parts[i].trimmed().endsWith(shown) ? parts[i] : QStringLiteral("%1 %2").arg(parts[i], shown));
+    }
     return result;
 }
-
-} // namespace
 
 QString DefaultSuffix(const QString& defaultExt)
 {
