@@ -114,7 +114,7 @@ void TForm::SetCaption(const QString& caption)
 
 bool TForm::Visible() const
 {
-    return formWidget_->isVisible();
+    return showing_ || formWidget_->isVisible();
 }
 
 void TForm::SetVisible(bool visible)
@@ -323,9 +323,15 @@ void TForm::Show()
         formWidget_->activateWindow();
         return;
     }
+    if (showing_)
+        return;
     PlaceForShowing();
-    formWidget_->show();
+    // OnShow runs before the window is mapped, so what it places and sizes is what the operator
+    // first sees; the window already counts as visible.
+    showing_ = true;
     Fire(OnShow, this);
+    showing_ = false;
+    formWidget_->show();
     formWidget_->activateWindow();
     if (Application)
         Application->FormActivated(this);

@@ -110,6 +110,7 @@ private:
     bool keyPreview_ = false;
     bool modal_ = false;
     bool placed_ = false;
+    bool showing_ = false;   // OnShow runs
     bool sizedByClient_ = false;   // the last size given was the client area's, not the frame's
     bool closing_ = false;
     TModalResult modalResult_ = mrNone;
