@@ -102,8 +102,10 @@ bool ScreenSession::StartProgram()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.path());
     program_.setProcessEnvironment(env);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The test programs live in build/tests, the program in build.
-    program_.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../trv")), {});
+    // The test programs live in build/tests; the program and its map pictures in build.
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    program_.setWorkingDirectory(folder);
+    program_.start(folder + QStringLiteral("/trv"), {});
     if (!program_.waitForStarted(10000))
         return false;
     return WaitFor([this] { return (mainWindow_ = WindowTitled(QStringLiteral("Аппаратный журнал - TRV -  "))) != 0; });
