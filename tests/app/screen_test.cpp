@@ -96,6 +96,22 @@ TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
     EXPECT_GT(frame.top(), 150);
 }
 
+TEST(Screen, TheAwardsWindowStandsAtTheTopLeftWithItsTitleBarOnTheScreen)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    const unsigned long page = OpenNewPage(s);
+    ASSERT_NE(page, 0u);
+    s.PressKey("d", "Control_L+Alt_L");   // view the award data
+    unsigned long awards = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (awards = s.WindowTitled(QStringLiteral("<TRV> Дипломы "))) != 0; }));
+    QRect frame;
+    EXPECT_TRUE(s.WaitFor([&] { return (frame = s.FrameRect(awards)).topLeft() == QPoint(0, 0); }))
+        << frame.x() << "," << frame.y();
+    EXPECT_EQ(frame.width(), s.ScreenRect().width());
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(awards, page); }));
+}
+
 TEST(Screen, RememberedPositionsSurviveRestartsUnchanged)
 {
     ScreenSession s;

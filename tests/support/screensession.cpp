@@ -191,16 +191,18 @@ void ScreenSession::CloseWindow(unsigned long window)
     XSync(display_, False);
 }
 
-void ScreenSession::PressKey(const char* keysym, const char* modifier)
+void ScreenSession::PressKey(const char* keysym, const char* modifiers)
 {
-    const KeyCode mod = modifier ? XKeysymToKeycode(display_, XStringToKeysym(modifier)) : 0;
+    std::vector<KeyCode> held;
+    for (const QString& name : QString::fromLatin1(modifiers ? modifiers : "").split(QLatin1Char('+'), Qt::SkipEmptyParts))
+        held.push_back(XKeysymToKeycode(display_, XStringToKeysym(name.toLatin1().constData())));
     const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysym));
-    if (mod)
-        XTestFakeKeyEvent(display_, mod, True, CurrentTime);
+    for (KeyCode k : held)
+        XTestFakeKeyEvent(display_, k, True, CurrentTime);
     XTestFakeKeyEvent(display_, key, True, CurrentTime);
     XTestFakeKeyEvent(display_, key, False, CurrentTime);
-    if (mod)
-        XTestFakeKeyEvent(display_, mod, False, CurrentTime);
+    for (auto k = held.rbegin(); k != held.rend(); ++k)
+        XTestFakeKeyEvent(display_, *k, False, CurrentTime);
     XSync(display_, False);
 }
 

@@ -38,7 +38,8 @@ public:
 
     // Asks the window manager to close the window, as its title bar's close box does.
     void CloseWindow(unsigned long window);
-    void PressKey(const char* keysym, const char* modifier = nullptr);
+    // Presses and releases a key with the modifiers held ("Control_L+Alt_L").
+    void PressKey(const char* keysym, const char* modifiers = nullptr);
     void Click(unsigned long window, int clientX, int clientY);
 
     // Polls the display until the condition holds or the deadline passes.
