@@ -22,7 +22,11 @@ TEST(MenuItem, DashCaptionIsASeparator)
     ASSERT_EQ(file->SubMenu()->actions().size(), std::size(cases));
     ASSERT_EQ(popup->Items()->SubMenu()->actions().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(file->SubMenu()->actions()[i]->isSeparator(), cases[i].separator) << cases[i].caption;
-        EXPECT_EQ(popup->Items()->SubMenu()->actions()[i]->isSeparator(), cases[i].separator) << cases[i].caption;
+        for (const QAction* action : {file->SubMenu()->actions()[i], popup->Items()->SubMenu()->actions()[i]}) {
+            EXPECT_EQ(action->isSeparator(), cases[i].separator) << cases[i].caption;
+            // Qt's styles would draw a separator's text as a section title.
+            EXPECT_EQ(action->text(), cases[i].separator ? QString() : QString::fromUtf8(cases[i].caption));
+        }
+        EXPECT_EQ(file->Items()[i]->Caption(), QString::fromUtf8(cases[i].caption));
     }
 }
