@@ -16,22 +16,6 @@ namespace {
 // once per first showing.
 constexpr std::chrono::milliseconds kAnswerTime{500};
 
-std::vector<unsigned long> readCardinals(Display* d, Window w, const char* property, Atom type)
-{
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    if (XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 64, False, type, &actualType,
-                           &format, &count, &after, &data) == Success && data) {
-        if (format == 32)
-            values.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
-        XFree(data);
-    }
-    return values;
-}
-
 std::optional<FrameExtents> readExtents(Display* d, Window w)
 {
     const auto v = readCardinals(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL);

@@ -1,5 +1,7 @@
 #include "support/screensession.h"
 
+#include "platform/x11display.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,22 +13,6 @@
 #include <X11/extensions/XTest.h>
 
 namespace {
-
-std::vector<unsigned long> Cardinals(Display* d, Window w, const char* property, Atom type)
-{
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    if (XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 4096, False, type, &actualType,
-                           &format, &count, &after, &data) == Success && data) {
-        if (format == 32)
-            values.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
-        XFree(data);
-    }
-    return values;
-}
 
 int IgnoreErrors(Display*, XErrorEvent*)
 {
@@ -63,7 +49,7 @@ ScreenSession::ScreenSession(const QString& screen)
     if (!wm_.waitForStarted(10000))
         return;
     wmRunning_ = WaitFor([this] {
-        const auto check = Cardinals(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        const auto check = platform::readCardinals(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
         return !check.empty() && check.front() != 0;
     });
 }
@@ -118,7 +104,7 @@ bool ScreenSession::ProgramEnds()
 
 std::vector<unsigned long> ScreenSession::Stacking()
 {
-    return Cardinals(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    return platform::readCardinals(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
 QString ScreenSession::Title(unsigned long window)
@@ -153,7 +139,7 @@ QRect ScreenSession::FrameRect(unsigned long window)
     int x = 0, y = 0;
     Window child = 0;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-    const auto e = Cardinals(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const auto e = platform::readCardinals(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     const QRect client(x, y, attributes.width, attributes.height);
     if (e.size() != 4)
         return client;
@@ -174,7 +160,7 @@ bool ScreenSession::StandsAbove(unsigned long upper, unsigned long lower)
 
 unsigned long ScreenSession::ActiveWindow()
 {
-    const auto active = Cardinals(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    const auto active = platform::readCardinals(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? 0 : active.front();
 }
 
