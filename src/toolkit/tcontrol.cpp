@@ -313,8 +313,11 @@ void TControl::SetCaption(const QString& caption)
 void TControl::SetHint(const QString& hint)
 {
     hint_ = hint;
+    // A hint taken from a cell of megabytes would be laid out whole when it shows; no screen
+    // holds more than this.
+    constexpr qsizetype kShownHintLength = 4096;
     if (widget_)
-        widget_->setToolTip(showHint_ ? hint : QString());
+        widget_->setToolTip(showHint_ ? hint.left(kShownHintLength) : QString());
 }
 
 void TControl::SetShowHint(bool show)

@@ -313,3 +313,14 @@ TEST_F(FormEvents, GeometryIsTheFramesAndReadsBackAsSet)
     EXPECT_EQ(QSize(box->Width(), box->Height()), QSize(338, 147));
     platform::installWindowFrames(nullptr);
 }
+
+TEST_F(FormEvents, AHintOfMegabytesKeepsItsTextButShowsOnlyAScreensWorth)
+{
+    TForm* form = new TForm(app.get());
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    const QString huge(4 * 1024 * 1024, QLatin1Char('W'));
+    edit->SetHint(huge);
+    EXPECT_EQ(edit->Hint(), huge);
+    EXPECT_EQ(edit->Widget()->toolTip(), huge.left(4096));
+}
