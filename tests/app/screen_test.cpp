@@ -110,6 +110,21 @@ TEST(Screen, TheAwardsWindowStandsAtTheTopLeftWithItsTitleBarOnTheScreen)
         << frame.x() << "," << frame.y();
     EXPECT_EQ(frame.width(), s.ScreenRect().width());
     EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(awards, page); }));
+
+    // A new award page: its borderless window stands right below the awards window, above the
+    // log page window it covers.
+    const std::vector<unsigned long> before = s.Stacking();
+    s.Click(awards, 39, 48);   // "Создать"
+    unsigned long awardPage = 0;
+    ASSERT_TRUE(s.WaitFor([&] {
+        for (unsigned long w : s.Stacking())
+            if (std::find(before.begin(), before.end(), w) == before.end())
+                awardPage = w;
+        return awardPage != 0;
+    }));
+    EXPECT_TRUE(s.WaitFor([&] { return s.FrameRect(awardPage).top() == frame.bottom() + 1; }))
+        << s.FrameRect(awardPage).top() << " " << frame.bottom();
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(awardPage, page); }));
 }
 
 TEST(Screen, RememberedPositionsSurviveRestartsUnchanged)
