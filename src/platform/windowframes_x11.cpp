@@ -1,10 +1,13 @@
 #include "platform/windowframes_x11.h"
 
+#include <QGuiApplication>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -70,12 +73,20 @@ FrameExtents X11WindowFrames::extents(unsigned long window)
         lastKnown_ = *known;
         return *known;
     }
-    // Not framed yet: ask, and wait for the answer to land on the window.
+    // Not framed yet: ask, and wait for the answer to land on the window. The window was made
+    // on the toolkit's own connection, so that one is flushed first; a window manager that does
+    // not answer such requests is not waited for.
+    const auto supported = readCardinals(d, DefaultRootWindow(d), "_NET_SUPPORTED", XA_ATOM);
+    const Atom requestAtom = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
+        return lastKnown_;
+    if (qGuiApp)
+        QGuiApplication::sync();
     XSelectInput(d, window, PropertyChangeMask);
     XEvent request {};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.message_type = requestAtom;
     request.xclient.format = 32;
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
     XFlush(d);
