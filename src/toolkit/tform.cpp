@@ -265,7 +265,8 @@ void TForm::StandAsideForModal(bool aside)
     if (formStyle_ != fsStayOnTop || modal_ || !formWidget_->windowHandle())
         return;
     formWidget_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !aside);
-    if (!aside && formWidget_->isVisible())
+    // Standing aside it stays above the program's other windows, only the modal one covers it.
+    if (formWidget_->isVisible())
         formWidget_->raise();
 }
 

@@ -58,11 +58,13 @@ TEST(Screen, ModalBoxesAndDialogsStandAboveTheStayOnTopPage)
     const unsigned long page = OpenNewPage(s);
     ASSERT_NE(page, 0u);
 
-    // Saving an empty page: the program's notice.
-    s.PressKey("F5");
+    // Saving an empty page from the tool bar's "Сохранить" (the click raises the main window too):
+    // the program's notice.
+    s.Click(s.MainWindow(), 166, 40);
     unsigned long box = 0;
     ASSERT_TRUE(s.WaitFor([&] { return (box = s.WindowTitled(QStringLiteral("<TRV>  ВНИМАНИЕ !"))) != 0; }));
     EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(box, page); }));
+    EXPECT_TRUE(s.StandsAbove(page, s.MainWindow()));   // the page stays in sight below the box
     s.Click(box, 165, 96);   // its "OK"
     ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(QStringLiteral("<TRV>  ВНИМАНИЕ !")) == 0; }));
     // The page stands on top again once the box is gone.
