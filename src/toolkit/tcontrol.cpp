@@ -12,14 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVariant>
-#include <QElapsedTimer>
-#include <QWindow>
 
 #include <cstring>
-
-namespace {
-constexpr int kExposureWait = 1000;   // ms a window may take to reach the screen
-}
 
 namespace {
 const char* const kControlProperty = "trvControl";
@@ -347,18 +341,8 @@ void TControl::Invalidate()
 
 void TControl::Repaint()
 {
-    if (!widget_)
-        return;
-    // A window shown a moment ago is mapped by the window manager later; painting before that
-    // reaches nothing, so a blocking loop (the splash run) would leave an empty rectangle.
-    QWindow* window = widget_->window()->windowHandle();
-    if (window && widget_->isVisible() && !window->isExposed()) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->isExposed() && waited.elapsed() < kExposureWait)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    }
-    widget_->repaint();
+    if (widget_)
+        widget_->repaint();
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const

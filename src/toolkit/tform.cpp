@@ -8,6 +8,7 @@
 #include "toolkit/tapplication.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -336,6 +337,18 @@ void TForm::Show()
     formWidget_->activateWindow();
     if (Application)
         Application->FormActivated(this);
+}
+
+void TForm::WaitUntilOnScreen()
+{
+    constexpr int kLongestWait = 1000;   // ms
+    QWindow* window = formWidget_->windowHandle();
+    if (!window || !formWidget_->isVisible())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < kLongestWait)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void TForm::Hide()

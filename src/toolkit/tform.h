@@ -31,6 +31,9 @@ public:
 
     void Show();
     void Hide();
+    // The window manager maps a shown window a moment later, and painting before that reaches
+    // nothing; a blocking loop that shows its progress (the splash) waits for it first.
+    void WaitUntilOnScreen();
     int ShowModal();
     void Close();
     bool Modal() const { return modal_; }
