@@ -32,6 +32,8 @@ TForm33::TForm33(TComponent* owner) : TForm(owner)
 
 void TForm33::FormActivate()
 {
+    // Each step is painted and reaches the screen at once, inside the blocking run.
+    WaitUntilOnScreen();
     Repaint();
     for (int position = 0; position <= 100; ++position) {
         DclProgress1->SetPosition(position);

@@ -165,7 +165,7 @@ bool SettingsStore::save(const QString& hostPath, QString* errorText) const
     if (platform::writeFileAtomically(hostPath, rtf::writeParagraphs(lines_), &reason))
         return true;
     // The platform names the path itself; the message names it once, as the program knows it.
-    const QString prefix = hostPath + QLatin1String(": ");
+    const QString prefix = platform::programPath(hostPath) + QLatin1String(": ");
     if (reason.startsWith(prefix))
         reason.remove(0, prefix.size());
     if (errorText)

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/programroutines.h"
 #include "app/screenclass.h"
+#include "app/toolpictures.h"
 #include "toolkit/formbuilder.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -94,6 +95,11 @@ void TForm1::BuildToolBar()
     separator("ToolButton9");
     ToolButton5 = button("ToolButton5", QStringLiteral("В диплом"));
     ToolButton5->OnClick = [this](TComponent*) { ToolButton5Click(); };
+    const std::pair<TToolButton*, ToolPictureId> pictures[] = {
+        {ToolButton3, ToolPictureId::Create}, {ToolButton1, ToolPictureId::Open}, {ToolButton2, ToolPictureId::Save},
+        {ToolButton6, ToolPictureId::Print}, {ToolButton5, ToolPictureId::Award}};
+    for (const auto& [b, picture] : pictures)
+        b->SetImage(ToolPicture(picture));
     ToolBar1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
 }
 
@@ -184,6 +190,13 @@ void TForm1::BuildPageTools()
     SpeedButton2 = MakeSpeedButton(this, AutoPanel1, "SpeedButton2", 584, 80, QStringLiteral("Удалить"));
     SpeedButton12 = MakeSpeedButton(this, AutoPanel1, "SpeedButton12", 668, 110, QStringLiteral(" Очистить поля"));
     SpeedButton9 = MakeSpeedButton(this, AutoPanel1, "SpeedButton9", 782, 80, QStringLiteral("Закрыть"));
+
+    const std::pair<TSpeedButton*, ToolPictureId> glyphs[] = {
+        {SpeedButton7, ToolPictureId::Statistics}, {SpeedButton8, ToolPictureId::Matches},
+        {SpeedButton4, ToolPictureId::Top}, {SpeedButton3, ToolPictureId::LastRow},
+        {SpeedButton10, ToolPictureId::Enlarge}, {SpeedButton11, ToolPictureId::StandardSize}};
+    for (const auto& [b, picture] : glyphs)
+        b->SetGlyph(ToolPicture(picture));
 
     for (TSpeedButton* b : {SpeedButton7, SpeedButton8, SpeedButton6, SpeedButton5, SpeedButton10, SpeedButton11,
                             SpeedButton4, SpeedButton3, SpeedButton1, SpeedButton2, SpeedButton9})

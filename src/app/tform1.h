@@ -10,6 +10,8 @@
 #include "toolkit/stdctrls.h"
 #include "toolkit/tform.h"
 
+#include <QSize>
+
 // The main window: menus, toolbar, entry fields, page tools, status bar, the settings store,
 // option marks, start-up and the exit.
 class TForm1 : public TForm {
@@ -63,6 +65,7 @@ public:
     void FormCreate();
     void FormActivate();
     void FormCanResize(int& newWidth, int& newHeight, bool& resize);
+    void TakeFloorOnceMaximized();
     void FormCloseQuery(bool& canClose);
     void FormClose(TCloseAction& action);
     void Timer2Timer();
@@ -244,6 +247,8 @@ private:
     SettingsStore settings_;
     int floorWidth_ = 0;
     int floorHeight_ = 0;
+    bool floorPending_ = false;
+    QSize sizeAsked_;   // the size when maximising was asked for
     bool close9Red_ = false;
 };
 

@@ -54,8 +54,9 @@ bool TForm1::RunExit()
     settings_.setLine(52, N110->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
     settings_.setLine(53, N210->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
     QString error;
+    // Reported as the toolkit reports a file that cannot be created: under the program's title.
     if (!settings_.save(platform::hostPath(QString::fromLatin1(kSettingsFile)), &error))
-        Application->MessageBox(error, kNoticeCaption, MB_OK | MB_ICONERROR);
+        Application->ShowException(error);
 
     if (!OfferToSaveOpenPage())
         return false;

@@ -57,9 +57,12 @@ void TForm1::ApplyMarksFromStore()
 
 void TForm1::FormActivate()
 {
+    const bool maximised = WindowState() == wsMaximized;
     SetWindowState(wsMaximized);
-    floorWidth_ = Width();
-    floorHeight_ = Height();
+    floorPending_ = true;
+    sizeAsked_ = QSize(Width(), Height());
+    if (maximised)
+        TakeFloorOnceMaximized();
 
     Label10->SetCaption(QString::number(Screen->PixelsPerInch()));
     if (Screen->Width() < 800)
@@ -89,7 +92,21 @@ void TForm1::ApplyScreenClassFonts()
             b->Font()->SetSize(*fonts.pageButtons);
 }
 
+// The window manager maximises some time after the request; the floor is the size it gives,
+// so a floor taken too early cannot hold the window larger than a small screen.
+void TForm1::TakeFloorOnceMaximized()
+{
+    if (!floorPending_ || !ReallyMaximized())
+        return;
+    floorPending_ = false;
+    floorWidth_ = Width();
+    floorHeight_ = Height();
+}
+
 void TForm1::FormCanResize(int&, int&, bool&)
 {
-    SetMinimumSize(floorWidth_, floorHeight_);
+    if (floorPending_ && QSize(Width(), Height()) != sizeAsked_)
+        TakeFloorOnceMaximized();
+    if (!floorPending_)
+        SetMinimumSize(floorWidth_, floorHeight_);
 }

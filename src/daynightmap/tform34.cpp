@@ -141,8 +141,9 @@ TForm34::~TForm34()
 
 void TForm34::FormCreate()
 {
-    // The panel's rendering context comes with its first show; the view is set up and the
-    // picture loaded then.
+    // The picture is read and checked now, so a missing or damaged one is reported at start-up;
+    // the panel's rendering context comes with its first show, and the upload waits for it.
+    ReadMapPicture();
     Panel1->OnGLCreate = [this] { SetupGlView(); };
     Panel1->OnGLResize = [this](int width, int height) { FormResize(width, height); };
     Panel1->OnGLPaint = [this] { FormPaint(); };
@@ -158,6 +159,17 @@ void TForm34::SetupGlView()
     QTimer::singleShot(0, Panel1->GLWidget(), [this] { LoadMapTexture(); });
 }
 
+void TForm34::ReadMapPicture()
+{
+    const QString name = MapPictureFile(MapChoiceFromLine(Form1->Settings().line(35)));
+    if (name.isEmpty())
+        return;
+    PictureLoad load = DecodePictureFile(name);
+    if (load.hasMessage())
+        Application->MessageBox(load.text, load.caption, MB_OK);
+    mapPicture_ = std::move(load.picture);
+}
+
 void TForm34::LoadMapTexture()
 {
     if (!glReady_ || !Panel1->MakeCurrent())
@@ -165,15 +177,11 @@ void TForm34::LoadMapTexture()
     GLuint reserved = 0;
     glGenTextures(1, &reserved);
     mapTexture_ = reserved;
-    const QString picture = MapPictureFile(MapChoiceFromLine(Form1->Settings().line(35)));
-    unsigned loaded = 0;
-    const bool made = !picture.isEmpty() && TextureFromFile(picture, loaded);
-    // A message box may have made another context current meanwhile.
-    if (!Panel1->MakeCurrent())
-        return;
-    if (made) {
+    const unsigned made = mapPicture_ ? MakeMipmappedTexture(*mapPicture_) : 0;
+    mapPicture_.reset();   // the texture holds it now
+    if (made != 0) {
         glDeleteTextures(1, &reserved);
-        mapTexture_ = loaded;
+        mapTexture_ = made;
     }
     glBindTexture(GL_TEXTURE_2D, mapTexture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

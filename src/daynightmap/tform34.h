@@ -1,6 +1,7 @@
 #pragma once
 
 #include "daynightmap/astronomy.h"
+#include "daynightmap/picturedecode.h"
 #include "daynightmap/tglpanel.h"
 #include "components/autopnl.h"
 #include "toolkit/extctrls.h"
@@ -40,6 +41,7 @@ public:
 
     void FormCreate();
     void SetupGlView();
+    void ReadMapPicture();
     void LoadMapTexture();
     void FormResize(int width, int height);
     void FormPaint();
@@ -61,6 +63,7 @@ private:
 
     DayNightSky sky_;
     unsigned mapTexture_ = 0;
+    std::optional<DecodedPicture> mapPicture_;   // read at creation, uploaded at the first showing
     GLUtesselator* ShadowTessellator = nullptr;
     bool glReady_ = false;
 };

@@ -69,7 +69,7 @@ void PaintLogCell(const TStringGrid& grid, TCanvas& canvas, int col, int row, co
                   TGridDrawState state, const LogCellStyle& style)
 {
     Q_UNUSED(state);
-    const QString& text = grid.Cells(col, row);
+    const QStringView text = grid.CellView(col, row);
     if (col == 0 && row >= 1) {
         const int first = CachedFirstRow(grid, style);
         if (first >= 1 && row >= first) {

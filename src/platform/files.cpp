@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/paths.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -20,10 +22,15 @@ void setError(QString* errorText, const QString& text)
         *errorText = text;
 }
 
+// Messages name a file as the operator knows it: "C:\TRV\Callsign.tr", not the host folder.
+QString shown(const QString& hostPath)
+{
+    return programPath(hostPath) + QLatin1String(": ");
+}
+
 QString describe(const fs::path& path, const std::error_code& ec)
 {
-    return QString::fromStdString(path.string()) + QLatin1String(": ")
-        + QString::fromLocal8Bit(ec.message());
+    return shown(QString::fromStdString(path.string())) + QString::fromLocal8Bit(ec.message());
 }
 
 bool isInside(const fs::path& inner, const fs::path& outer)
@@ -57,8 +64,8 @@ bool copyFolder(const QString& hostFrom, const QString& hostTo, QString* errorTe
     }
     // A copy into its own subfolder would keep finding what it has just copied.
     if (isInside(to, from)) {
-        setError(errorText, QString::fromStdString(to.string())
-                     + QLatin1String(": the target folder is inside the source folder."));
+        setError(errorText, shown(QString::fromStdString(to.string()))
+                     + QLatin1String("the target folder is inside the source folder."));
         return false;
     }
     fs::create_directories(to, ec);
@@ -80,20 +87,20 @@ bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QStri
     // Unbuffered: a buffered flush can stop after a short write without reporting it, and the
     // commit would then rename a truncated file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        setError(errorText, shown(hostPath) + file.errorString());
         return false;
     }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         // A short write leaves no error in the file object; errno holds what stopped it.
         const int cause = errno;
-        setError(errorText, hostPath + QLatin1String(": ")
+        setError(errorText, shown(hostPath)
                      + (cause ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString()));
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        setError(errorText, shown(hostPath) + file.errorString());
         return false;
     }
     return true;
@@ -103,12 +110,12 @@ std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorT
 {
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        setError(errorText, shown(hostPath) + file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+        setError(errorText, shown(hostPath) + file.errorString());
         return std::nullopt;
     }
     return bytes;

@@ -25,11 +25,24 @@ void MemoryKeyboard::setCapsLock(bool on)
 
 bool MemoryKeyboard::loadLayout(const QString& id)
 {
-    if (!configured.contains(id))
+    const bool own = id == QLatin1String(kRussianLayout) && !configured.contains(id);
+    if (!own && !configured.contains(id))
         return false;
     active = id;
+    ownRussian = own;
     ++layoutLoads;
     return true;
+}
+
+QChar ownRussianCharacter(QChar us)
+{
+    // The US keys in order, and what the same keys give in the Russian layout.
+    static const QString from = QStringLiteral(
+        "qwertyuiop[]asdfghjkl;'zxcvbnm,./`QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>?~@#$^&|");
+    static const QString to = QStringLiteral(
+        "йцукенгшщзхъфывапролджэячсмитьбю.ёЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,Ё\"№;:?/");
+    const qsizetype at = from.indexOf(us);
+    return at < 0 ? us : to.at(at);
 }
 
 } // namespace platform

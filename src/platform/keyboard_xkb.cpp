@@ -85,6 +85,8 @@ QString X11Keyboard::activeLayout() const
     Display* d = display();
     if (!d)
         return m_fallback.activeLayout();
+    if (m_ownRussian)
+        return QString::fromLatin1(kRussianLayout);
     XkbStateRec state {};
     if (XkbGetState(d, XkbUseCoreKbd, &state) != Success)
         return {};
@@ -103,10 +105,19 @@ bool X11Keyboard::loadLayout(const QString& id)
         if (wanted.contains(layouts[group])) {
             XkbLockGroup(d, XkbUseCoreKbd, unsigned(group));
             XSync(d, False);
+            m_ownRussian = false;
             return true;
         }
     }
-    return false;
+    // No Russian group: the keys stay on the keymap's layout and the program's fields type
+    // Russian through its own table.
+    m_ownRussian = id == QLatin1String(kRussianLayout);
+    return m_ownRussian;
+}
+
+bool X11Keyboard::typesOwnRussian() const
+{
+    return display() ? m_ownRussian : m_fallback.typesOwnRussian();
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@ public:
     void setCapsLock(bool on) override;
     QString activeLayout() const override;
     bool loadLayout(const QString& id) override;
+    bool typesOwnRussian() const override;
 
 private:
     Display* display() const;
@@ -22,6 +23,7 @@ private:
     mutable DisplayPtr m_display;
     mutable bool m_triedDisplay = false;
     MemoryKeyboard m_fallback;
+    bool m_ownRussian = false;   // Russian asked for, and the keymap has no Russian group
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 // Xlib's Display, kept opaque here so that Xlib's macros stay out of other headers.
 typedef struct _XDisplay Display;
@@ -14,5 +15,10 @@ using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
 // A connection to the display named by $DISPLAY; null when there is none.
 DisplayPtr openDisplay();
+
+// A window property of 32-bit items (CARDINAL, WINDOW, ATOM ...) of the given type; empty when
+// the window has no such property.
+std::vector<unsigned long> readCardinals(Display* display, unsigned long window, const char* property,
+                                         unsigned long type);
 
 } // namespace platform

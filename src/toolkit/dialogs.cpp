@@ -1,6 +1,7 @@
 #include "toolkit/dialogs.h"
 
 #include "toolkit/mainthread.h"
+#include "toolkit/modalscope.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/types.h"
 #include "platform/paths.h"
@@ -51,6 +52,7 @@ int RealMessageBox(const MessageBoxRequest& request)
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
+    ModalScope scope;
     const int clicked = box.exec();
     for (const Choice& c : choices)
         if (c.button == clicked)
@@ -91,19 +93,20 @@ void ShowMessage(const QString& text)
     });
 }
 
-namespace {
-
-// "Страницы|*.trv;*.txt|Все|*.*" -> Qt's "Страницы (*.trv *.txt);;Все (*.*)".
+// "Страницы|*.trv;*.txt|Все|*.*" -> Qt's "Страницы (*.trv *.txt);;Все (*.*)". A description that
+// already shows its patterns ("Страницы журнала (*.trv)") is taken as it stands, since Qt reads
+// the patterns from it and would otherwise show them twice.
 QStringList QtFilters(const QString& filter)
 {
     QStringList result;
     const QStringList parts = filter.split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        result << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString shown = QStringLiteral("(%1)").arg(patterns);
+        result << (parts[i].trimmed().endsWith(shown) ? parts[i] : QStringLiteral("%1 %2").arg(parts[i], shown));
+    }
     return result;
 }
-
-} // namespace
 
 QString DefaultSuffix(const QString& defaultExt)
 {
@@ -133,6 +136,7 @@ QString FileDialog(const FileDialogRequest& request)
         dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(QFileInfo(platform::hostPath(request.fileName)).fileName());
+    ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return platform::programPath(dialog.selectedFiles().first());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TForm;
 
@@ -51,6 +52,9 @@ QString FileDialog(const FileDialogRequest& request);
 // The ending a file dialog adds to a bare name: the first three characters of the default
 // extension, as the classic dialogs take them ("trv|txt" gives "trv").
 QString DefaultSuffix(const QString& defaultExt);
+
+// The program's filter ("Описание|*.trv|Все|*.*") as Qt's list of name filters.
+QStringList QtFilters(const QString& filter);
 
 } // namespace dialogs
 

@@ -155,7 +155,9 @@ void HintTimer::ShowFor(TControl* control, QPoint cursor)
         THintWindow* w = EnsureWindow();
         if (!w)
             return;
-        const QString text = GetShortHint(source->Hint());
+        // A hint taken from a cell of megabytes would be laid out whole; no screen holds more.
+        constexpr qsizetype kShownHintLength = 4096;
+        const QString text = GetShortHint(source->Hint()).left(kShownHintLength);
         QScreen* screen = QGuiApplication::screenAt(cursor);
         const int maxWidth = screen ? screen->geometry().width() : 1024;
         TRect r = w->CalcHintRect(maxWidth, text, nullptr);

@@ -53,14 +53,17 @@ void TMenuItem::AddSeparator()
 
 QString TMenuItem::Caption() const
 {
-    return action_->text();
+    return caption_;
 }
 
 void TMenuItem::SetCaption(const QString& caption)
 {
-    // The classic "&" marks the access key in Qt too; a lone "-" is a separator line.
-    action_->setText(caption);
-    action_->setSeparator(caption == QLatin1String("-"));
+    // The classic "&" marks the access key in Qt too; a lone "-" is a separator line. A separator
+    // keeps no text, since Qt's styles draw a separator's text as a section title.
+    caption_ = caption;
+    const bool separator = caption == QLatin1String("-");
+    action_->setText(separator ? QString() : caption);
+    action_->setSeparator(separator);
     if (subMenu_)
         subMenu_->setTitle(caption);
 }

@@ -57,6 +57,7 @@ private:
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
     QString hint_;
+    QString caption_;
     bool autoCheck_ = false;
     bool radioItem_ = false;
     int groupIndex_ = 0;

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 #include <QIcon>
 #include <QPixmap>
@@ -50,6 +53,21 @@ void SubstituteClassicFonts()
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
+// Qt's own texts (file dialogs, box buttons, the overwrite question) read as a Russian system's.
+void LoadQtTranslations()
+{
+    static bool loaded = false;
+    if (loaded || !qApp)
+        return;
+    loaded = true;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qt"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 TApplication::TApplication()
@@ -79,6 +97,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     FocusTracker::Install();
+    LoadQtTranslations();
 }
 
 void TApplication::SetTitle(const QString& title)

@@ -201,11 +201,30 @@ void TCanvas::DrawEdge(const TRect& rect, unsigned edge, unsigned sides)
     }
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text)
+namespace {
+
+// The part of a text that can show between x and the right edge: every character that shows
+// takes at least one pixel, so a cell of megabytes costs only what fits in its width. A few
+// characters more leave room for marks that take none.
+QString VisiblePart(QStringView text, int x, int right)
+{
+    const qsizetype room = qsizetype(std::max(0, right - x)) + 64;
+    if (text.size() <= room)
+        return text.toString();
+    qsizetype keep = room;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep).toString();
+}
+
+} // namespace
+
+void TCanvas::TextOut(int x, int y, QStringView whole)
 {
     QPainter* p = Painter();
     if (!p)
         return;
+    const QString text = VisiblePart(whole, x, p->device()->width());
     const QFont& font = CurrentFont();
     const QFontMetrics fm(font, p->device());
     const int width = fm.horizontalAdvance(text);
@@ -217,7 +236,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     penPos_ = {x + width, y};
 }
 
-void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text)
+void TCanvas::TextRect(const TRect& r, int x, int y, QStringView whole)
 {
     QPainter* p = Painter();
     if (!p || r.Width() <= 0 || r.Height() <= 0)
@@ -225,8 +244,9 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text)
     const QRect clip(r.Left, r.Top, r.Width(), r.Height());
     if (brush_.Style() != bsClear)
         p->fillRect(clip, ToQColor(brush_.Color()));
-    if (text.isEmpty())
+    if (whole.isEmpty() || x >= r.Right)
         return;
+    const QString text = VisiblePart(whole, x, r.Right);
     const QFont& font = CurrentFont();
     const QFontMetrics fm(font, p->device());
     const bool hadClip = p->hasClipping();

@@ -104,9 +104,10 @@ public:
     void DrawEdge(const TRect& rect, unsigned edge, unsigned sides);
 
     // The text cell's top-left at (x, y); the background is brush-filled unless the brush is clear.
-    void TextOut(int x, int y, const QString& text);
+    // Text outside the device or rectangle is neither measured nor drawn.
+    void TextOut(int x, int y, QStringView text);
     // Fills the rectangle (unless the brush is clear) and draws the text at (x, y) clipped to it.
-    void TextRect(const TRect& rect, int x, int y, const QString& text);
+    void TextRect(const TRect& rect, int x, int y, QStringView text);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
 

@@ -5,6 +5,7 @@
 #include "toolkit/focustracker_p.h"
 #include "toolkit/tform.h"
 #include "toolkit/menus.h"
+#include "platform/keyboard.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -147,8 +148,11 @@ bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
     if (!down || event->text().isEmpty())
         return false;
     const QString text = event->text();
-    QChar ch = text[0];
-    const QChar original = ch;
+    const QChar original = text[0];
+    QChar ch = original;
+    // Russian through the program's own table: the field gets the ЙЦУКЕН character of the key.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && platform::keyboard().typesOwnRussian())
+        ch = platform::ownRussianCharacter(ch);
     if (form && form != control && form->KeyPreview())
         form->DoKeyPress(ch);
     if (!ch.isNull())

@@ -3,16 +3,21 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/menus.h"
+#include "toolkit/modalscope.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/titlebar_p.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QPointer>
+#include <QWindow>
+
+#include <optional>
 
 // The top-level window of a form: a menu bar (when the form has a menu) above the client area.
 class FormWidget : public QWidget {
@@ -139,7 +144,7 @@ void TForm::SetCaption(const QString& caption)
 
 bool TForm::Visible() const
 {
-    return formWidget_->isVisible();
+    return showing_ || formWidget_->isVisible();
 }
 
 void TForm::SetVisible(bool visible)
@@ -147,19 +152,39 @@ void TForm::SetVisible(bool visible)
     visible ? Show() : Hide();
 }
 
-int TForm::Left() const { return formWidget_->frameGeometry().x(); }
-int TForm::Top() const { return formWidget_->frameGeometry().y(); }
-int TForm::Width() const { return formWidget_->frameGeometry().width(); }
-int TForm::Height() const { return formWidget_->frameGeometry().height(); }
+platform::FrameExtents TForm::CurrentExtents() const
+{
+    // A shown window's frame is read back, since the window manager may change it (a maximised
+    // window loses its border); a hidden one keeps what was learnt last.
+    if (formWidget_->isVisible() && formWidget_->testAttribute(Qt::WA_WState_Created))
+        extents_ = platform::windowFrames().extents(formWidget_->winId());
+    return extents_;
+}
+
+// Left, Top, Width and Height are the frame's outer rectangle, as on the classic platform;
+// Qt's own frame geometry is only known after the window manager has framed the window.
+QRect TForm::FrameRect() const
+{
+    const platform::FrameExtents e = CurrentExtents();
+    return formWidget_->geometry().adjusted(-e.left, -e.top, e.right, e.bottom);
+}
+
+void TForm::SetFrameRect(const QRect& frame)
+{
+    const platform::FrameExtents e = CurrentExtents();
+    const QRect client = frame.adjusted(e.left, e.top, -e.right, -e.bottom);
+    formWidget_->setGeometry(client.x(), client.y(), std::max(1, client.width()), std::max(1, client.height()));
+}
+
+int TForm::Left() const { return FrameRect().x(); }
+int TForm::Top() const { return FrameRect().y(); }
+int TForm::Width() const { return FrameRect().width(); }
+int TForm::Height() const { return FrameRect().height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    const QRect frame = formWidget_->frameGeometry();
-    const QRect inner = formWidget_->geometry();
-    const int extraW = frame.width() - inner.width();
-    const int extraH = frame.height() - inner.height();
-    formWidget_->move(left, top);
-    formWidget_->resize(std::max(1, width - extraW), std::max(1, height - extraH));
+    SetFrameRect(QRect(left, top, width, height));
+    sizedByClient_ = false;
     placed_ = true;
     LayOutClient();
 }
@@ -167,6 +192,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
 void TForm::SetClientSize(int width, int height)
 {
     formWidget_->resize(width, height + formWidget_->MenuHeight());
+    sizedByClient_ = true;
     LayOutClient();
 }
 
@@ -272,10 +298,25 @@ void TForm::SetWindowState(TWindowState state)
 
 void TForm::SetMinimumSize(int width, int height)
 {
-    const QRect frame = formWidget_->frameGeometry();
-    const QRect inner = formWidget_->geometry();
-    formWidget_->setMinimumSize(std::max(0, width - (frame.width() - inner.width())),
-                                std::max(0, height - (frame.height() - inner.height())));
+    const platform::FrameExtents e = CurrentExtents();
+    formWidget_->setMinimumSize(std::max(0, width - e.left - e.right), std::max(0, height - e.top - e.bottom));
+}
+
+bool TForm::ReallyMaximized() const
+{
+    return WindowState() == wsMaximized && formWidget_->testAttribute(Qt::WA_WState_Created)
+        && platform::windowFrames().maximized(formWidget_->winId());
+}
+
+void TForm::StandAsideForModal(bool aside)
+{
+    // The window manager is told through the window's state, so the window is not remapped.
+    if (formStyle_ != fsStayOnTop || modal_ || !formWidget_->windowHandle())
+        return;
+    formWidget_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !aside);
+    // Standing aside it stays above the program's other windows, only the modal one covers it.
+    if (formWidget_->isVisible())
+        formWidget_->raise();
 }
 
 void TForm::SetActiveControl(TWinControl* control)
@@ -297,8 +338,16 @@ bool TForm::Active() const
     return Application && Application->ActiveForm() == this;
 }
 
-void TForm::PlaceOnFirstShow()
+void TForm::PlaceForShowing()
 {
+    // The window manager tells the frame it will give before the window is mapped, so the
+    // frame's outer corner lands where Left and Top say from the very first showing.
+    const QRect frame = FrameRect();
+    extents_ = platform::windowFrames().extents(formWidget_->winId());
+    if (sizedByClient_)
+        formWidget_->setGeometry(QRect(frame.topLeft() + QPoint(extents_.left, extents_.top), formWidget_->size()));
+    else
+        SetFrameRect(frame);
     if (placed_)
         return;
     placed_ = true;
@@ -308,11 +357,12 @@ void TForm::PlaceOnFirstShow()
             area = s->geometry();
     } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
         if (Application && Application->MainForm() && Application->MainForm() != this)
-            area = Application->MainForm()->formWidget_->frameGeometry();
+            area = Application->MainForm()->FrameRect();
     }
     if (area.isValid()) {
-        const QSize size = formWidget_->frameGeometry().size();
-        formWidget_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        const QSize size = FrameRect().size();
+        const QPoint corner = area.center() - QPoint(size.width() / 2, size.height() / 2);
+        formWidget_->setGeometry(QRect(corner + QPoint(extents_.left, extents_.top), formWidget_->size()));
     }
 }
 
@@ -323,12 +373,30 @@ void TForm::Show()
         formWidget_->activateWindow();
         return;
     }
-    PlaceOnFirstShow();
-    formWidget_->show();
+    if (showing_)
+        return;
+    PlaceForShowing();
+    // OnShow runs before the window is mapped, so what it places and sizes is what the operator
+    // first sees; the window already counts as visible.
+    showing_ = true;
     Fire(OnShow, this);
+    showing_ = false;
+    formWidget_->show();
     formWidget_->activateWindow();
     if (Application)
         Application->FormActivated(this);
+}
+
+void TForm::WaitUntilOnScreen()
+{
+    constexpr int kLongestWait = 1000;   // ms
+    QWindow* window = formWidget_->windowHandle();
+    if (!window || !formWidget_->isVisible())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < kLongestWait)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void TForm::Hide()
@@ -359,6 +427,7 @@ int TForm::ShowModal()
     TForm* previous = Application ? Application->ActiveForm() : nullptr;
     modal_ = true;
     modalResult_ = mrNone;
+    std::optional<ModalScope> scope(std::in_place);
     formWidget_->setWindowModality(Qt::ApplicationModal);
     Show();
     for (;;) {
@@ -387,6 +456,7 @@ int TForm::ShowModal()
     }
     formWidget_->hide();
     formWidget_->setWindowModality(Qt::NonModal);
+    scope.reset();
     modal_ = false;
     Fire(OnHide, this);
     if (Application && Application->ActiveForm() == this)

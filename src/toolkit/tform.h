@@ -2,6 +2,8 @@
 
 #include "toolkit/tcontrol.h"
 
+#include "platform/windowframes.h"
+
 #include <QRect>
 #include <memory>
 
@@ -32,6 +34,9 @@ public:
 
     void Show();
     void Hide();
+    // The window manager maps a shown window a moment later, and painting before that reaches
+    // nothing; a blocking loop that shows its progress (the splash) waits for it first.
+    void WaitUntilOnScreen();
     int ShowModal();
     void Close();
     bool Modal() const { return modal_; }
@@ -88,6 +93,10 @@ public:
     // The operator closed the window from its title bar or with Alt+F4; a window that holds
     // work may route this through its own command first.
     virtual void CloseByOperator() { Close(); }
+    // The window manager has put the window in its maximised place.
+    bool ReallyMaximized() const;
+    // While a modal window, box or dialog is up, a stay-on-top window stands aside for it.
+    void StandAsideForModal(bool aside);
 
     // The title bar drawn by the window itself, for components that draw into it: caption,
     // close button and the active look, with its presses, hit tests, paints and activation
@@ -110,9 +119,12 @@ public:
 private:
     friend class FormWidget;
     void ApplyWindowFlags();
-    void PlaceOnFirstShow();
+    void PlaceForShowing();
     void FinishModal();
     void LayOutClient();
+    platform::FrameExtents CurrentExtents() const;
+    QRect FrameRect() const;
+    void SetFrameRect(const QRect& frame);
 
     FormWidget* formWidget_;
     TFormBorderStyle borderStyle_ = bsSizeable;
@@ -122,6 +134,8 @@ private:
     bool keyPreview_ = false;
     bool modal_ = false;
     bool placed_ = false;
+    bool showing_ = false;   // OnShow runs
+    bool sizedByClient_ = false;   // the last size given was the client area's, not the frame's
     bool closing_ = false;
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
@@ -132,4 +146,6 @@ private:
     std::unique_ptr<TBitmap> nonClient_;
     class TitleBarWidget* titleBar_ = nullptr;
     void PaintDefaultTitleBar();
+    // The frame the window manager gives this window, as last learnt.
+    mutable platform::FrameExtents extents_;
 };

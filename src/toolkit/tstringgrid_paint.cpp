@@ -120,7 +120,7 @@ void TStringGrid::DrawOneCell(int col, int row, const TRect& rect)
             canvas_.Brush()->SetColor(fixed ? fixedColor_ : Color());
         }
         canvas_.Brush()->SetStyle(bsSolid);
-        canvas_.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
+        canvas_.TextRect(rect, rect.Left + 2, rect.Top + 2, CellView(col, row));
     }
     if (OnDrawCell)
         OnDrawCell(this, col, row, rect, state);

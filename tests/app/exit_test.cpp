@@ -175,3 +175,19 @@ TEST_F(ProgramTest, BackupCopiesTheDataFolderOnlyWithTheOptionAndAUsableTarget)
     }
     SetUp();
 }
+
+TEST_F(ProgramTest, ASettingsFileThatCannotBeWrittenIsReportedUnderTheProgramTitle)
+{
+    Start();
+    ASSERT_TRUE(QDir().mkpath(Host("C:\\TRV\\Nastroiki.trvN")));   // a folder in the file's place
+
+    Form1->Show();
+    Form1->Close();
+
+    ASSERT_FALSE(Responder().boxes.empty());
+    const auto& box = Responder().boxes.front();
+    EXPECT_EQ(box.caption, QStringLiteral("Аппаратный журнал TRV..."));
+    EXPECT_EQ(box.Icon(), MB_ICONERROR);
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Cannot create file \"C:\\TRV\\Nastroiki.trvN\". "))) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains(platform::trvRoot())) << box.text.toStdString();
+}

@@ -92,3 +92,13 @@ TEST(HistoryAdd, SortedFieldsInsertInWordOrderOthersAppend)
                            QStringLiteral("Ставрополь")}));
     EXPECT_EQ(WithHistoryItem(towns, QStringLiteral("Азов"), false).last(), QStringLiteral("Азов"));
 }
+
+TEST_F(HistoryListTest, AFailedWriteNamesTheFileAsTheProgramKnowsIt)
+{
+    // A folder in the file's place cannot be replaced by the list.
+    ASSERT_TRUE(QDir().mkpath(platform::hostPath(kFile)));
+    QString error;
+    EXPECT_FALSE(WriteHistoryList(kFile, {QStringLiteral("RA3QQ")}, &error));
+    EXPECT_TRUE(error.startsWith(kFile + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_FALSE(error.contains(platform::trvRoot())) << error.toStdString();
+}

@@ -55,7 +55,19 @@ protected:
             Screen->ClearTestMetrics();
     }
 
-    void Start() { CreateAllForms(); }
+    // The map reads its picture from the working folder at start-up; tests that do not provide one
+    // leave its notice out of what they look at.
+    void Start()
+    {
+        CreateAllForms();
+        if (!keepMapNotice) {
+            auto& boxes = Responder().boxes;
+            boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const MessageBoxRequest& b) {
+                return b.caption == QLatin1String("BMP Unit") && b.text.startsWith(QLatin1String("Error opening MAP"));
+            }), boxes.end());
+        }
+    }
+    bool keepMapNotice = false;
 
     // Ends the program's objects and starts them again on the same files.
     void Restart()

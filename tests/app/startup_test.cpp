@@ -1,4 +1,8 @@
 #include "app/programfixture.h"
+#include "app/toolpictures.h"
+
+#include <QToolButton>
+#include <set>
 
 TEST_F(ProgramTest, AllWindowsAreCreatedInTheFixedOrderMainWindowFirst)
 {
@@ -128,4 +132,32 @@ TEST_F(ProgramTest, DisplaySettingsButtonRunsTheDisplayPanelAndEndsTheProgram)
     Form1->Show();
     EXPECT_EQ(shell->commands, QStringList{QStringLiteral("rundll32 shell32,Control_RunDLL desk.cpl")});
     EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(ProgramTest, ToolButtonsShowTheirPictures)
+{
+    Start();
+    const std::pair<TControl*, ToolPictureId> buttons[] = {
+        {Form1->ToolButton3, ToolPictureId::Create}, {Form1->ToolButton1, ToolPictureId::Open},
+        {Form1->ToolButton2, ToolPictureId::Save}, {Form1->ToolButton6, ToolPictureId::Print},
+        {Form1->ToolButton5, ToolPictureId::Award}, {Form1->SpeedButton7, ToolPictureId::Statistics},
+        {Form1->SpeedButton8, ToolPictureId::Matches}, {Form1->SpeedButton4, ToolPictureId::Top},
+        {Form1->SpeedButton3, ToolPictureId::LastRow}, {Form1->SpeedButton10, ToolPictureId::Enlarge},
+        {Form1->SpeedButton11, ToolPictureId::StandardSize}};
+    std::set<QByteArray> distinct;
+    for (const auto& [button, id] : buttons) {
+        SCOPED_TRACE(button->Name().toStdString());
+        const QImage picture = ToolPicture(id);
+        ASSERT_EQ(picture.size(), QSize(16, 16));
+        int drawn = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                drawn += qAlpha(picture.pixel(x, y)) != 0;
+        EXPECT_GT(drawn, 16);   // a picture, not a blank gap
+        distinct.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+        const auto* widget = qobject_cast<const QToolButton*>(button->Widget());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(widget->icon().isNull());
+    }
+    EXPECT_EQ(distinct.size(), std::size(buttons));
 }

@@ -285,12 +285,15 @@ TEST_F(MapFrameTest, NightSideIsDarkenedByTheShadowOpacityAndTheSunIsYellow)
     ExpectNear(PixelAt(day.x, day.y, 61), {0, 255, 0}, "day after the restart");
 }
 
-TEST_F(MapFrameTest, MissingPictureIsReportedAndTheMapIsPlainWhite)
+TEST_F(MapFrameTest, MissingPictureIsReportedAtStartAndTheMapIsPlainWhite)
 {
     WriteSettings({{36, "0"}});
+    keepMapNotice = true;
     Start();
-    Form34->Show();
-    ASSERT_TRUE(WaitFor([] { return !Responder().boxes.empty(); }));
+    // Reported while the program starts, before the map is ever shown; showing it says nothing more.
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_FALSE(Form34->Visible());
+    ShowMap();
     ASSERT_EQ(Responder().boxes.size(), 1u);
     EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("Error opening MAP1.bmp"));
     EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("BMP Unit"));

@@ -77,3 +77,42 @@ TEST(Keyboard, CapsLockAndLayoutsOnTheDisplay)
     if (!original.isEmpty())
         EXPECT_TRUE(keyboard.loadLayout(original));
 }
+
+TEST(Keyboard, OwnRussianTableIsTheYcukenLayout)
+{
+    // Each US key's character, and what the Russian layout gives on the same key.
+    const struct { const char* us; const char* ru; } rows[] = {
+        {"qwertyuiop[]", "йцукенгшщзхъ"},
+        {"asdfghjkl;'", "фывапролджэ"},
+        {"zxcvbnm,./", "ячсмитьбю."},
+        {"QWERTYUIOP{}", "ЙЦУКЕНГШЩЗХЪ"},
+        {"ASDFGHJKL:\"", "ФЫВАПРОЛДЖЭ"},
+        {"ZXCVBNM<>?", "ЯЧСМИТЬБЮ,"},
+        {"`~", "ёЁ"},
+        {"!@#$%^&*()", "!\"№;%:?*()"},
+        {"1234567890-= \\|", "1234567890-= \\/"},
+    };
+    for (const auto& row : rows) {
+        const QString us = QString::fromUtf8(row.us), ru = QString::fromUtf8(row.ru);
+        ASSERT_EQ(us.size(), ru.size()) << row.us;
+        for (qsizetype i = 0; i < us.size(); ++i)
+            EXPECT_EQ(ownRussianCharacter(us[i]), ru[i]) << row.us << " at " << i;
+    }
+    EXPECT_EQ(ownRussianCharacter(QChar(0x0416)), QChar(0x0416));   // a Russian keymap's own letters pass
+}
+
+TEST(Keyboard, RussianWithoutARussianGroupIsTheProgramsOwnTable)
+{
+    MemoryKeyboard keyboard;
+    keyboard.configured = {QString::fromLatin1(kEnglishLayout)};
+    EXPECT_TRUE(keyboard.loadLayout(QString::fromLatin1(kRussianLayout)));
+    EXPECT_EQ(keyboard.activeLayout(), QString::fromLatin1(kRussianLayout));
+    EXPECT_TRUE(keyboard.typesOwnRussian());
+    EXPECT_TRUE(keyboard.loadLayout(QString::fromLatin1(kEnglishLayout)));
+    EXPECT_FALSE(keyboard.typesOwnRussian());
+    EXPECT_FALSE(keyboard.loadLayout(QStringLiteral("00000407")));
+
+    keyboard.configured << QString::fromLatin1(kRussianLayout);   // a real Russian group: no table
+    EXPECT_TRUE(keyboard.loadLayout(QString::fromLatin1(kRussianLayout)));
+    EXPECT_FALSE(keyboard.typesOwnRussian());
+}

@@ -102,3 +102,15 @@ TEST_F(HintsTest, NoWidgetCarriesAQtTooltip)
 {
     EXPECT_TRUE(first->Widget()->toolTip().isEmpty());
 }
+
+TEST_F(HintsTest, AHintOfMegabytesKeepsItsTextButShowsOnlyAScreensWorth)
+{
+    const QString huge(4 * 1024 * 1024, QLatin1Char('W'));
+    first->SetHint(huge);
+    EXPECT_EQ(first->Hint(), huge);
+    HintTimer& t = app->Hints();
+    t.MouseOver(first, QPoint(10, 10));
+    t.Step();
+    ASSERT_NE(t.Window(), nullptr);
+    EXPECT_EQ(t.Window()->Caption(), huge.left(4096));
+}

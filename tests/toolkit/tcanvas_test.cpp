@@ -83,3 +83,26 @@ TEST(Canvas, TextFillsItsCellUnlessTheBrushIsClear)
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(canvas->Pixels(3, 39), clRed);
 }
+
+// A text far longer than its rectangle or the device paints exactly what its visible start
+// paints; the rest is never laid out.
+TEST(Canvas, TextPaintsOnlyWhatCanShow)
+{
+    struct Case { const char* name; QString text; };
+    const Case cases[] = {
+        {"latin", QString(400000, QLatin1Char('W'))},
+        {"cyrillic with blanks", QStringLiteral("Ж ы").repeated(100000)},
+        {"a pair cut at the edge", QStringLiteral("a\U0001F600").repeated(100000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paint = [](const QString& text) {
+            TBitmap bitmap(300, 40);
+            bitmap.Canvas()->TextRect(Rect(10, 2, 200, 20), 12, 4, text);
+            bitmap.Canvas()->Brush()->SetStyle(bsClear);
+            bitmap.Canvas()->TextOut(40, 22, text);
+            return bitmap.Image();
+        };
+        EXPECT_EQ(paint(c.text), paint(c.text.left(600)));
+    }
+}

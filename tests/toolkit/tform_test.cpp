@@ -1,5 +1,6 @@
 #include "support/recordingresponder.h"
 
+#include "platform/windowframes.h"
 #include "toolkit/comctrls.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/menus.h"
@@ -276,3 +277,40 @@ TEST_F(FormEvents, OwnedComponentsDieWithTheirOwner)
     delete form;
     EXPECT_TRUE(labelWidget.isNull());
 }
+
+// Left, Top, Width and Height are the frame's outer rectangle, before and after the first
+// showing alike, with the frame the window manager reports.
+TEST_F(FormEvents, GeometryIsTheFramesAndReadsBackAsSet)
+{
+    auto frames = std::make_unique<platform::MemoryWindowFrames>();
+    frames->frame = {4, 4, 23, 4};
+    platform::installWindowFrames(std::move(frames));
+    struct Case { const char* name; TFormStyle style; bool placeInOnShow; };
+    const Case cases[] = {{"placed before", fsNormal, false}, {"placed in OnShow", fsStayOnTop, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm* form = new TForm(app.get());
+        form->SetFormStyle(c.style);
+        const auto place = [form] { form->SetBounds(400, 100, 300, 700); };
+        if (c.placeInOnShow)
+            form->OnShow = [&](TComponent*) { place(); };
+        else
+            place();
+        form->Show();
+        EXPECT_EQ(QRect(form->Left(), form->Top(), form->Width(), form->Height()), QRect(400, 100, 300, 700));
+        // The client area is what the frame leaves.
+        EXPECT_EQ(form->Widget()->window()->geometry(), QRect(404, 123, 292, 673));
+        form->Hide();
+        EXPECT_EQ(QRect(form->Left(), form->Top(), form->Width(), form->Height()), QRect(400, 100, 300, 700));
+        delete form;
+    }
+
+    // A window sized by its client area keeps that client area when its frame becomes known.
+    TForm* box = new TForm(app.get());
+    box->SetClientSize(330, 120);
+    box->Show();
+    EXPECT_EQ(box->Widget()->window()->size(), QSize(330, 120));
+    EXPECT_EQ(QSize(box->Width(), box->Height()), QSize(338, 147));
+    platform::installWindowFrames(nullptr);
+}
+

@@ -1,0 +1,60 @@
+// A page whose remarks cell holds one line of megabytes: one repaint of the grid, with the page's
+// own cell painting and the filter set to that cell's text, so both the default text and the
+// highlighted one are drawn. Reports the time of one repaint.
+
+#include "logpage/logcellpaint.h"
+#include "logpage/pagelayout.h"
+#include "toolkit/tstringgrid.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void BM_PaintMegabyteCell(benchmark::State& state)
+{
+    const int megabytes = int(state.range(0));
+    const QString huge(megabytes * 1024 * 1024, QLatin1Char('W'));
+    auto grid = std::make_unique<TStringGrid>(nullptr);
+    std::vector<QString> cells;
+    for (const QString& h : LogPageHeaders())
+        cells.push_back(h);
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 0; col < 14; ++col)
+            cells.push_back(row == 1 && col == 13 ? huge : QString());
+    grid->SetTable(std::move(cells), 14);
+    grid->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
+    grid->SetBounds(0, 0, 1280, 900);
+    grid->Widget()->show();
+    grid->SetDefaultColWidth(80);
+    grid->SetDefaultRowHeight(16);
+    LogCellStyle style;
+    style.filterText = huge;
+    grid->OnDrawCell = [&](TComponent*, int col, int row, TRect rect, TGridDrawState st) {
+        PaintLogCell(*grid, *grid->Canvas(), col, row, rect, st, style);
+    };
+    QImage image(grid->Width(), grid->Height(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        grid->Widget()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintMegabyteCell)->Arg(20)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+// What the window manager adds around a top-level window: its border and title bar.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    bool operator==(const FrameExtents&) const = default;
+};
+
+// The window manager's view of the program's top-level windows (X11 window ids).
+class WindowFrames {
+public:
+    virtual ~WindowFrames() = default;
+    // The frame the window has, or will get when it is mapped: the window manager is asked
+    // before the first mapping; without an answer the last known extents stand in. No window
+    // manager means no frame.
+    virtual FrameExtents extents(unsigned long window) = 0;
+    // The window manager has really maximised the window (both directions); without a window
+    // manager nobody will, and the request counts.
+    virtual bool maximized(unsigned long window) = 0;
+};
+
+WindowFrames& windowFrames();
+// Takes ownership; nullptr restores the real backend.
+void installWindowFrames(std::unique_ptr<WindowFrames> frames);
+
+// Every window has the same fixed frame.
+class MemoryWindowFrames : public WindowFrames {
+public:
+    FrameExtents extents(unsigned long) override { return frame; }
+    bool maximized(unsigned long) override { return isMaximized; }
+
+    FrameExtents frame;
+    bool isMaximized = true;
+};
+
+} // namespace platform

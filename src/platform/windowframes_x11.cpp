@@ -1,0 +1,133 @@
+#include "platform/windowframes_x11.h"
+
+#include <QGuiApplication>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// How long a window manager may take to answer a frame request; a silent one costs this
+// once per first showing.
+constexpr std::chrono::milliseconds kAnswerTime{500};
+
+std::optional<FrameExtents> readExtents(Display* d, Window w)
+{
+    const auto v = readCardinals(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (v.size() != 4)
+        return std::nullopt;
+    return FrameExtents{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+}
+
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// A window that is gone by the time we ask must not end the program through Xlib's handler.
+class ErrorGuard {
+public:
+    explicit ErrorGuard(Display* d) : display_(d) { XSync(d, False); old_ = XSetErrorHandler(ignoreErrors); }
+    ~ErrorGuard() { XSync(display_, False); XSetErrorHandler(old_); }
+
+private:
+    Display* display_;
+    int (*old_)(Display*, XErrorEvent*);
+};
+
+} // namespace
+
+Display* X11WindowFrames::display()
+{
+    if (!triedDisplay_) {
+        triedDisplay_ = true;
+        display_ = openDisplay();
+    }
+    return display_.get();
+}
+
+bool X11WindowFrames::windowManagerRuns()
+{
+    Display* d = display();
+    if (!d)
+        return false;
+    const auto check = readCardinals(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return !check.empty() && check.front() != 0;
+}
+
+FrameExtents X11WindowFrames::extents(unsigned long window)
+{
+    if (!window || !windowManagerRuns())
+        return {};
+    Display* d = display();
+    ErrorGuard guard(d);
+    if (const auto known = readExtents(d, window)) {
+        lastKnown_ = *known;
+        return *known;
+    }
+    // Not framed yet: ask, and wait for the answer to land on the window. The window was made
+    // on the toolkit's own connection, so that one is flushed first; a window manager that does
+    // not answer such requests is not waited for.
+    const auto supported = readCardinals(d, DefaultRootWindow(d), "_NET_SUPPORTED", XA_ATOM);
+    const Atom requestAtom = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    if (std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
+        return lastKnown_;
+    if (qGuiApp)
+        QGuiApplication::sync();
+    XSelectInput(d, window, PropertyChangeMask);
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = requestAtom;
+    request.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
+    XFlush(d);
+    const Atom wanted = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    std::optional<FrameExtents> answer;
+    while (!answer) {
+        XEvent e;
+        while (!answer && XCheckTypedWindowEvent(d, window, PropertyNotify, &e))
+            if (e.xproperty.atom == wanted)
+                answer = readExtents(d, window);
+        if (answer)
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd fd{ConnectionNumber(d), POLLIN, 0};
+        poll(&fd, 1, int(left.count()));
+        XEventsQueued(d, QueuedAfterReading);
+    }
+    XSelectInput(d, window, NoEventMask);
+    if (answer)
+        lastKnown_ = *answer;
+    return lastKnown_;
+}
+
+bool X11WindowFrames::maximized(unsigned long window)
+{
+    if (!window || !windowManagerRuns())
+        return true;
+    Display* d = display();
+    ErrorGuard guard(d);
+    const auto states = readCardinals(d, window, "_NET_WM_STATE", XA_ATOM);
+    const Atom vert = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom horz = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    bool v = false, h = false;
+    for (unsigned long s : states) {
+        v = v || s == vert;
+        h = h || s == horz;
+    }
+    return v && h;
+}
+
+} // namespace platform

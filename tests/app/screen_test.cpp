@@ -1,0 +1,163 @@
+// The program as the operator sees it under a real window manager: each case starts its own
+// Xvfb with openbox, runs build/trv there and reads what X11 reports.
+#include "support/screensession.h"
+
+#include "app/settingsstore.h"
+#include "app/tform1.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNewPage = QStringLiteral("Аппаратный журнал < TRV > ... Hовая страница...");
+const QString kPage = QStringLiteral(" Страница журнала");
+
+// The settings file the program reads at start, written before it starts.
+void WriteSettings(const ScreenSession& session, const std::function<void(SettingsStore&)>& edit)
+{
+    SettingsStore store;
+    edit(store);
+    const QString folder = session.DataRoot() + QStringLiteral("/drive_c/TRV");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(store.save(folder + QStringLiteral("/Nastroiki.trvN"), nullptr));
+}
+
+SettingsStore ReadSettings(const ScreenSession& session)
+{
+    SettingsStore store;
+    store.load(session.DataRoot() + QStringLiteral("/drive_c/TRV/Nastroiki.trvN"), nullptr);
+    return store;
+}
+
+// F2 opens a new page; the page window shows with it and takes the keys.
+unsigned long OpenNewPage(ScreenSession& s)
+{
+    unsigned long page = 0;
+    if (!s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }))
+        return 0;
+    s.PressKey("F2");
+    s.WaitFor([&] { return (page = s.WindowTitled(kPage)) != 0 && s.WindowTitled(kNewPage) != 0; });
+    return s.WaitFor([&] { return s.ActiveWindow() == page; }) ? page : 0;
+}
+
+QString Titles(ScreenSession& s)
+{
+    QStringList titles;
+    for (unsigned long w : s.Stacking())
+        titles << s.Title(w);
+    return titles.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+TEST(Screen, ModalBoxesAndDialogsStandAboveTheStayOnTopPage)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    const unsigned long page = OpenNewPage(s);
+    ASSERT_NE(page, 0u);
+
+    // Saving an empty page from the tool bar's "Сохранить" (the click raises the main window too):
+    // the program's notice.
+    s.Click(s.MainWindow(), 166, 40);
+    unsigned long box = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (box = s.WindowTitled(QStringLiteral("<TRV>  ВНИМАНИЕ !"))) != 0; }));
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(box, page); }));
+    EXPECT_TRUE(s.StandsAbove(page, s.MainWindow()));   // the page stays in sight below the box
+    s.Click(box, 165, 96);   // its "OK"
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(QStringLiteral("<TRV>  ВНИМАНИЕ !")) == 0; }));
+    // The page stands on top again once the box is gone.
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(page, s.MainWindow()); }));
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() != 0; }));
+
+    // The open dialog.
+    s.PressKey("F3");
+    unsigned long dialog = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (dialog = s.WindowTitled(QStringLiteral("<TRV> Открыть страницу журнала..."))) != 0; }));
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(dialog, page); }));
+    s.CloseWindow(dialog);
+    EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(QStringLiteral("<TRV> Открыть страницу журнала...")) == 0; }));
+}
+
+TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
+{
+    ScreenSession s;
+    WriteSettings(s, [](SettingsStore& store) { store.setLine(33, QStringLiteral("no")); });
+    ASSERT_TRUE(s.StartProgram());
+    const unsigned long page = OpenNewPage(s);
+    ASSERT_NE(page, 0u);
+    // Left 2 and half the screen + 133 wide; its top is 5 pixels above the main window's lower
+    // panel, so the title bar leaves the page tool row above it uncovered.
+    QRect frame;
+    EXPECT_TRUE(s.WaitFor([&] {
+        frame = s.FrameRect(page);
+        return frame.left() == 2 && frame.width() == 640 + 133;
+    })) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_EQ(s.FrameRect(s.MainWindow()), s.ScreenRect());
+    EXPECT_GT(frame.top(), 150);
+}
+
+TEST(Screen, TheAwardsWindowStandsAtTheTopLeftWithItsTitleBarOnTheScreen)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    const unsigned long page = OpenNewPage(s);
+    ASSERT_NE(page, 0u);
+    s.PressKey("d", "Control_L+Alt_L");   // view the award data
+    unsigned long awards = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (awards = s.WindowTitled(QStringLiteral("<TRV> Дипломы "))) != 0; }));
+    QRect frame;
+    EXPECT_TRUE(s.WaitFor([&] { return (frame = s.FrameRect(awards)).topLeft() == QPoint(0, 0); }))
+        << frame.x() << "," << frame.y();
+    EXPECT_EQ(frame.width(), s.ScreenRect().width());
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(awards, page); }));
+
+    // A new award page: its borderless window stands right below the awards window, above the
+    // log page window it covers.
+    const std::vector<unsigned long> before = s.Stacking();
+    s.Click(awards, 39, 48);   // "Создать"
+    unsigned long awardPage = 0;
+    ASSERT_TRUE(s.WaitFor([&] {
+        for (unsigned long w : s.Stacking())
+            if (std::find(before.begin(), before.end(), w) == before.end())
+                awardPage = w;
+        return awardPage != 0;
+    }));
+    EXPECT_TRUE(s.WaitFor([&] { return s.FrameRect(awardPage).top() == frame.bottom() + 1; }))
+        << s.FrameRect(awardPage).top() << " " << frame.bottom();
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(awardPage, page); }));
+}
+
+TEST(Screen, RememberedPositionsSurviveRestartsUnchanged)
+{
+    ScreenSession s;
+    WriteSettings(s, [](SettingsStore& store) {
+        store.setLine(33, QStringLiteral("no"));
+        store.setLine(38, QStringLiteral("1"));
+        store.setWindowRectangle(40, {100, 400, 700, 300});   // top, left, height, width
+    });
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(s.StartProgram()) << run;
+        const unsigned long page = OpenNewPage(s);
+        ASSERT_NE(page, 0u) << run;
+        EXPECT_EQ(s.FrameRect(page), QRect(400, 100, 300, 700)) << run;
+        s.CloseWindow(page);   // the empty page closes without a question
+        ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(kPage) == 0; })) << run;
+        s.CloseWindow(s.MainWindow());   // ends the program
+        ASSERT_TRUE(s.ProgramEnds()) << run << " " << Titles(s).toStdString();
+        const auto kept = ReadSettings(s).windowRectangle(40);
+        ASSERT_TRUE(kept) << run;
+        EXPECT_EQ(kept->left, 400) << run;
+        EXPECT_EQ(kept->top, 100) << run;
+        EXPECT_EQ(kept->width, 300) << run;
+        EXPECT_EQ(kept->height, 700) << run;
+    }
+}
+
+TEST(Screen, ASmallScreenGivesAMaximisedMainWindow)
+{
+    ScreenSession s(QStringLiteral("800x600x24"));
+    ASSERT_TRUE(s.StartProgram());
+    EXPECT_TRUE(s.WaitFor([&] { return s.FrameRect(s.MainWindow()) == s.ScreenRect(); }));
+}

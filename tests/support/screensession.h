@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+// The real program on a screen of its own: a private Xvfb with openbox, the program in a
+// temporary data root, and the window manager's view of its windows read through X11.
+class ScreenSession {
+public:
+    explicit ScreenSession(const QString& screen = QStringLiteral("1280x1024x24"));
+    ~ScreenSession();
+
+    bool Ready() const { return display_ != nullptr && wmRunning_; }
+    QString DataRoot() const { return root_.path(); }
+
+    // Starts the program and waits for its main window; false when it does not come.
+    bool StartProgram();
+    unsigned long MainWindow() const { return mainWindow_; }
+    // Waits for the program to end by itself.
+    bool ProgramEnds();
+
+    // The program's managed windows, bottom to top, as _NET_CLIENT_LIST_STACKING lists them.
+    std::vector<unsigned long> Stacking();
+    QString Title(unsigned long window);
+    unsigned long WindowTitled(const QString& title);   // 0 when none is mapped
+    // The frame's outer rectangle: the client's place on the screen widened by _NET_FRAME_EXTENTS.
+    QRect FrameRect(unsigned long window);
+    QRect ScreenRect();
+    bool StandsAbove(unsigned long upper, unsigned long lower);
+    unsigned long ActiveWindow();   // _NET_ACTIVE_WINDOW: where the keys go
+
+    // Asks the window manager to close the window, as its title bar's close box does.
+    void CloseWindow(unsigned long window);
+    // Presses and releases a key with the modifiers held ("Control_L+Alt_L").
+    void PressKey(const char* keysym, const char* modifiers = nullptr);
+    void Click(unsigned long window, int clientX, int clientY);
+
+    // Polls the display until the condition holds or the deadline passes.
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+private:
+    QTemporaryDir root_;
+    QProcess xvfb_;
+    QProcess wm_;
+    QProcess program_;
+    QString displayName_;
+    Display* display_ = nullptr;
+    bool wmRunning_ = false;
+    unsigned long mainWindow_ = 0;
+};
