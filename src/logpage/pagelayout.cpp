@@ -70,16 +70,27 @@ QByteArray Encode(int records, int colCount, CellAt cellAt)
 // The part of the file a reader sees: a Ctrl-Z byte ends it.
 QByteArrayView PageBody(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return {};   // an empty view may have no data pointer, which memchr must not be given
     if (const void* z = std::memchr(bytes.data(), kCtrlZ, size_t(bytes.size())))
         return bytes.first(static_cast<const char*>(z) - bytes.data());
     return bytes;
 }
 
-// Decodes the body into `text`, after `prefix`, and appends its cells as ranges of the text,
-// `colCount` to a record; returns the records added. Every byte is one character, so a line's
-// place in the bytes gives its place in the text.
+// The cells a body of `size` bytes with `lineFeeds` LF bytes gives, `colCount` to a record.
+size_t CellCount(qsizetype size, qsizetype lineFeeds, bool endsWithLineFeed, int colCount)
+{
+    const size_t lines = size_t(lineFeeds) + (size > 0 && !endsWithLineFeed ? 1 : 0);
+    const size_t records = (lines + size_t(colCount)) / (size_t(colCount) + 1);
+    return records * size_t(colCount);
+}
+
+// Decodes the body's cells into `text`, after `prefix`, and appends them as ranges of the text,
+// `colCount` to a record; returns the records added. Only the cells' characters are kept (no line
+// ends), and `cells` gets room for the records plus `spareRecords` more, so a page takes little
+// more memory than its own text once its bytes are freed.
 int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& text,
-               std::vector<GridCells::Range>& cells)
+               std::vector<GridCells::Range>& cells, int spareRecords = 0)
 {
     static const std::array<char16_t, 256> kChars = [] {
         QByteArray all(256, Qt::Uninitialized);
@@ -94,29 +105,33 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& t
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     const qsizetype size = body.size();
     const qsizetype base = prefix.size();
-    text = QString(base + size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    std::copy(prefix.utf16(), prefix.utf16() + base, out);
-    for (qsizetype i = 0; i < size; ++i)
-        out[base + i] = kChars[bytes[i]];
-    if (colCount <= 0)
+    if (colCount <= 0) {
+        text = prefix.toString();
         return 0;
+    }
 
-    // Room for every line at once: regrowing a vector of a million cells costs more than counting.
-    cells.reserve(cells.size() + size_t(std::count(body.begin(), body.end(), '\n')) + size_t(colCount) + 1);
+    // Exactly the room the records need: regrowing a vector of a million cells costs more than
+    // counting, and reserving a slot per line would double a page of empty lines.
+    const qsizetype lineFeeds = std::count(body.begin(), body.end(), '\n');
+    const size_t firstCell = cells.size();
+    cells.reserve(firstCell + CellCount(size, lineFeeds, size > 0 && bytes[size - 1] == '\n', colCount)
+                  + size_t(spareRecords) * size_t(colCount));
+
+    // First the cells as ranges of the bytes, then the text they need, decoded cell by cell.
     int line = 0;   // line of the current record; colCount is the empty line that closes it
     int records = 0;
     qsizetype lineStart = 0;
+    qsizetype content = 0;
     const auto endLine = [&](qsizetype stop) {
         qsizetype lineEnd = stop;
         if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r')
             --lineEnd;
         if (line == 0)
             ++records;
-        if (line < colCount)
-            cells.push_back(lineEnd > lineStart
-                                ? GridCells::Range{quint32(base + lineStart), quint32(lineEnd - lineStart)}
-                                : GridCells::Range{});
+        if (line < colCount) {
+            cells.push_back(GridCells::Range{quint32(lineStart), quint32(lineEnd - lineStart)});
+            content += lineEnd - lineStart;
+        }
         line = line == colCount ? 0 : line + 1;
         lineStart = stop + 1;
     };
@@ -142,6 +157,22 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& t
     // Past the end of the file every line is empty, so a record cut short gets empty cells.
     for (; line != 0 && line < colCount; ++line)
         cells.push_back({});
+
+    text = QString(base + content, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    std::copy(prefix.utf16(), prefix.utf16() + base, out);
+    quint32 at = quint32(base);
+    for (auto cell = cells.begin() + ptrdiff_t(firstCell); cell != cells.end(); ++cell) {
+        if (cell->length == 0) {
+            cell->offset = 0;
+            continue;
+        }
+        const unsigned char* from = bytes + cell->offset;
+        for (quint32 k = 0; k < cell->length; ++k)
+            out[at + k] = kChars[from[k]];
+        cell->offset = at;
+        at += cell->length;
+    }
     return records;
 }
 
@@ -204,10 +235,18 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
                                  .arg(info.size()));
         return false;
     }
-    const std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, errorText);
+    std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, errorText, kMaxPageFileSize);
     if (!bytes)
         return false;
+    ReadPageBytes(grid, std::move(*bytes), headers);
+    return true;
+}
 
+void ReadPageBytes(TStringGrid& grid, QByteArray bytes, const QStringList& headers)
+{
+    const int colCount = int(headers.size());
+    if (colCount <= 0)
+        return;
     // The headers go first in the text, so the decoded page never has to grow to take them.
     std::vector<GridCells::Range> cells;
     cells.reserve(size_t(colCount));
@@ -217,7 +256,8 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
         offset += quint32(h.size());
     }
     QString text;
-    const int records = DecodeBody(PageBody(*bytes), colCount, headers.join(QString()), text, cells);
+    const int records = DecodeBody(PageBody(bytes), colCount, headers.join(QString()), text, cells, 1);
+    bytes = QByteArray();   // the grid keeps the decoded text only
     // The last row must be an empty entry row, or the next contact would overwrite a record
     // (or, for an empty file, the header row).
     const bool lastEmpty = records > 0
@@ -227,5 +267,4 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
 
     grid.SetRowCount(2);   // back to the first row and the top, as a fresh page
     grid.SetTable(std::move(text), std::move(cells), colCount);
-    return true;
 }

@@ -35,5 +35,8 @@ bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* er
 bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList& headers,
                   QString* errorText);
 
+// The same from the file's bytes, which are freed once decoded; nothing happens without headers.
+void ReadPageBytes(TStringGrid& grid, QByteArray bytes, const QStringList& headers);
+
 // Files larger than this are refused rather than read into memory.
 constexpr qint64 kMaxPageFileSize = qint64(256) * 1024 * 1024;
