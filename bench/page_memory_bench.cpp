@@ -8,8 +8,8 @@
 
 #include "support/peakmemory.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "benchenvironment.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -59,12 +59,8 @@ BENCHMARK(BM_PageOfEmptyLines)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir root;
-    qputenv("TRV_ROOT", root.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    g_folder = root.path();
+    const BenchEnvironment root(argc, argv);
+    g_folder = root.Root();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

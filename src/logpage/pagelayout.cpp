@@ -117,22 +117,25 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& t
     cells.reserve(firstCell + CellCount(size, lineFeeds, size > 0 && bytes[size - 1] == '\n', colCount)
                   + size_t(spareRecords) * size_t(colCount));
 
-    // First the cells as ranges of the bytes, then the text they need, decoded cell by cell.
+    // The text is the body without its line ends (an LF and a CR just before it), so a line's
+    // place in the text is its place in the bytes less the line ends before it.
     int line = 0;   // line of the current record; colCount is the empty line that closes it
     int records = 0;
     qsizetype lineStart = 0;
-    qsizetype content = 0;
+    qsizetype lineEndsBefore = 0;
     const auto endLine = [&](qsizetype stop) {
         qsizetype lineEnd = stop;
         if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r')
             --lineEnd;
         if (line == 0)
             ++records;
-        if (line < colCount) {
-            cells.push_back(GridCells::Range{quint32(lineStart), quint32(lineEnd - lineStart)});
-            content += lineEnd - lineStart;
-        }
+        if (line < colCount)
+            cells.push_back(lineEnd > lineStart
+                                ? GridCells::Range{quint32(base + lineStart - lineEndsBefore),
+                                                   quint32(lineEnd - lineStart)}
+                                : GridCells::Range{});
         line = line == colCount ? 0 : line + 1;
+        lineEndsBefore += stop + 1 - lineEnd;
         lineStart = stop + 1;
     };
     // Eight bytes at a time: a mask with the top bit of every LF byte set, found without branches.
@@ -158,21 +161,19 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, QString& t
     for (; line != 0 && line < colCount; ++line)
         cells.push_back({});
 
-    text = QString(base + content, Qt::Uninitialized);
+    // Room for the whole body, of which only the pages that get text are ever touched; the rest
+    // is given back when the text is cut to its size.
+    text = QString(base + size, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(prefix.utf16(), prefix.utf16() + base, out);
-    quint32 at = quint32(base);
-    for (auto cell = cells.begin() + ptrdiff_t(firstCell); cell != cells.end(); ++cell) {
-        if (cell->length == 0) {
-            cell->offset = 0;
-            continue;
-        }
-        const unsigned char* from = bytes + cell->offset;
-        for (quint32 k = 0; k < cell->length; ++k)
-            out[at + k] = kChars[from[k]];
-        cell->offset = at;
-        at += cell->length;
+    qsizetype at = base;
+    for (qsizetype k = 0; k < size; ++k) {
+        const unsigned char b = bytes[k];
+        out[at] = kChars[b];
+        at += !(b == '\n' || (b == '\r' && k + 1 < size && bytes[k + 1] == '\n'));
     }
+    text.truncate(at);
+    text.squeeze();
     return records;
 }
 
