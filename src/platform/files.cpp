@@ -107,18 +107,23 @@ std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorT
         setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
         return std::nullopt;
     }
+    return readOpenFile(file, maxBytes, errorText);
+}
+
+std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* errorText)
+{
     const auto tooLarge = [&] {
-        setError(errorText, hostPath + QStringLiteral(": The file is larger than %1 bytes.").arg(maxBytes));
+        setError(errorText, file.fileName() + QStringLiteral(": The file is larger than %1 bytes.").arg(maxBytes));
         return std::nullopt;
     };
     const qint64 limit = maxBytes < 0 ? std::numeric_limits<qsizetype>::max() - 1 : maxBytes;
-    const qint64 declared = file.size();   // 0 for a pipe or a device
+    const qint64 declared = file.size() - file.pos();   // 0 for a pipe or a device
     if (declared > limit)
         return tooLarge();
     // One byte more than the limit tells a file at the limit from one beyond it.
     constexpr qint64 kStep = 64 * 1024;
     QByteArray bytes;
-    bytes.reserve(qsizetype(std::min(declared, limit) + 1));
+    bytes.reserve(qsizetype(std::clamp<qint64>(declared, 0, limit) + 1));
     for (;;) {
         if (bytes.size() == bytes.capacity())
             bytes.reserve(qsizetype(std::min(qint64(bytes.capacity()) * 2 + kStep, limit + 1)));
@@ -129,7 +134,7 @@ std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorT
         bytes.resize(have + qsizetype(room));
         const qint64 got = file.read(bytes.data() + have, room);
         if (got < 0) {
-            setError(errorText, hostPath + QLatin1String(": ") + file.errorString());
+            setError(errorText, file.fileName() + QLatin1String(": ") + file.errorString());
             return std::nullopt;
         }
         bytes.resize(have + qsizetype(got));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -24,5 +25,7 @@ inline constexpr qint64 kNoReadLimit = -1;
 // "<path>: The file is larger than <maxBytes> bytes.".
 std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText,
                                         qint64 maxBytes = kNoReadLimit);
+// The same from a file already open for reading, from where it stands.
+std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* errorText);
 
 } // namespace platform

@@ -400,6 +400,17 @@ TEST(PictureDecode, MissingPicturesAreReported)
     }
 }
 
+// A device that never ends, named as a picture, is refused without reading it.
+TEST(PictureDecode, ADeviceNamedAsAPictureIsRefused)
+{
+    QTemporaryDir dir;
+    const QString tga = dir.filePath(QStringLiteral("zero.tga"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), tga));
+    const PictureLoad load = DecodePictureFile(tga);
+    EXPECT_FALSE(load.ok());
+    EXPECT_EQ(load.text, QStringLiteral("Couldn't read file \"") + tga + QStringLiteral("\"."));
+}
+
 // Every cut of a good file is refused with a message; only the BMP's last-row padding may go.
 TEST(PictureDecode, EveryTruncationIsRefused)
 {
