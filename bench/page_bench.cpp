@@ -12,6 +12,8 @@
 #include "platform/paths.h"
 #include "toolkit/tstringgrid.h"
 
+#include "benchenvironment.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -127,15 +129,11 @@ BENCHMARK(BM_PaintScreen)->Arg(1000)->Arg(kContacts)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir root;
-    qputenv("TRV_ROOT", root.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    const BenchEnvironment root(argc, argv);
     QDir().mkpath(platform::driveRoot(QLatin1Char('C')));
 
-    g_pagePath = root.filePath(QStringLiteral("page.trv"));
-    g_writePath = root.filePath(QStringLiteral("saved.trv"));
+    g_pagePath = root.FilePath(QStringLiteral("page.trv"));
+    g_writePath = root.FilePath(QStringLiteral("saved.trv"));
     QString error;
     if (!platform::writeFileAtomically(g_pagePath, EncodePage(BuildPage(kContacts, kToday), 14), &error)) {
         std::fprintf(stderr, "cannot write the page: %s\n", qPrintable(error));

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite under Xvfb.
+# Installs what is missing, builds, and runs the whole test suite under Xvfb; then builds again
+# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, clang) and runs the whole
+# suite there too, with a short run of every fuzz target from its seeds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
-cd "$top/build"
+
 # -noreset: by default the server resets whenever its last client leaves, and a test program
 # that connects during the reset is refused and ends before any test runs.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+run_suite() {
+  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+     ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+}
+
+status=0
+run_suite "$top/build" || status=1
+"$top/scripts/build-checked.sh"
+run_suite "$top/build-asan" || status=1
+exit $status

@@ -16,26 +16,37 @@ HistoryRead ReadHistoryList(const QString& programPath)
     if (info.isFile() && info.size() > kMaximumHistoryFileSize)
         return {std::nullopt, QStringLiteral("Файл %1 слишком велик для списка (%2 байт).").arg(programPath).arg(info.size())};
     QString error;
-    const std::optional<QByteArray> bytes = platform::readWholeFile(host, &error);
+    const std::optional<QByteArray> bytes = platform::readWholeFile(host, &error, kMaximumHistoryFileSize);
     if (!bytes)
         return {std::nullopt, error};
-    QString text = platform::fromCp1251(*bytes);
+    return {DecodeHistoryList(*bytes), {}};
+}
+
+QStringList DecodeHistoryList(QByteArrayView bytes)
+{
+    QString text = platform::fromCp1251(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();   // the break after the last line ends it; it starts no item
-    return {lines, {}};
+    return lines;
 }
 
-bool WriteHistoryList(const QString& programPath, const QStringList& items, QString* errorText)
+QByteArray EncodeHistoryList(const QStringList& items)
 {
     QByteArray bytes;
     for (const QString& item : items) {
         bytes += platform::toCp1251(item);
         bytes += "\r\n";
     }
-    return platform::writeFileAtomically(platform::hostPath(programPath), bytes, errorText);
+    return bytes;
+}
+
+bool WriteHistoryList(const QString& programPath, const QStringList& items, QString* errorText)
+{
+    return platform::writeFileAtomically(platform::hostPath(programPath), EncodeHistoryList(items),
+                                         errorText);
 }
 
 bool BelongsInHistory(const QStringList& items, const QString& text)

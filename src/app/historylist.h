@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,11 @@ struct HistoryRead {
 
 // The lines of a history file; no items and no error when the file does not exist.
 HistoryRead ReadHistoryList(const QString& programPath);
+
+// The items of a history file's bytes: one a line, lines ended by CR LF, LF or CR.
+QStringList DecodeHistoryList(QByteArrayView bytes);
+// The bytes of a history file holding the items.
+QByteArray EncodeHistoryList(const QStringList& items);
 
 // Writes the whole list; false with the error text when the file cannot be written.
 bool WriteHistoryList(const QString& programPath, const QStringList& items, QString* errorText);

@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "toolkit/rtfcodec.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -30,6 +30,16 @@ QStringList plainTextLines(const QByteArray& bytes)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The platform names the path itself; the store's messages name it once, as the program knows it.
+QString withoutPathPrefix(QString reason, const QString& hostPath)
+{
+    // The platform names the path itself; the message names it once, as the program knows it.
+    const QString prefix = platform::programPath(hostPath) + QLatin1String(": ");
+    if (reason.startsWith(prefix))
+        reason.remove(0, prefix.size());
+    return reason;
 }
 
 std::optional<int> parseWholeNumber(const QString& text)
@@ -129,18 +139,19 @@ bool SettingsStore::load(const QString& hostPath, QString* errorText)
     const QString tooLarge = QStringLiteral("The file is larger than %1 MiB.")
                                  .arg(kMaximumFileSize / (1024 * 1024));
 
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    if (file.size() > kMaximumFileSize)
+    if (QFileInfo(hostPath).size() > kMaximumFileSize)
         return fail(tooLarge);
-    // Read one byte past the limit so that a file growing while we read is refused as well.
-    const QByteArray bytes = file.read(kMaximumFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (bytes.size() > kMaximumFileSize)
-        return fail(tooLarge);
+    // The limit also stops a file that grows while it is read, without reserving it up front.
+    QString reason;
+    const std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, &reason, kMaximumFileSize);
+    if (!bytes)
+        return fail(withoutPathPrefix(reason, hostPath));
+    lines_ = linesOfFile(*bytes);
+    return true;
+}
 
+QStringList SettingsStore::linesOfFile(const QByteArray& bytes)
+{
     QStringList loaded;
     if (const auto paragraphs = rtf::readParagraphs(bytes))
         loaded = *paragraphs;
@@ -154,9 +165,7 @@ bool SettingsStore::load(const QString& hostPath, QString* errorText)
     const QStringList fill = templateLines();
     for (qsizetype i = loaded.size(); i < kMinimumLineCount; ++i)
         loaded << fill.at(i);
-
-    lines_ = loaded;
-    return true;
+    return loaded;
 }
 
 bool SettingsStore::save(const QString& hostPath, QString* errorText) const
@@ -164,13 +173,9 @@ bool SettingsStore::save(const QString& hostPath, QString* errorText) const
     QString reason;
     if (platform::writeFileAtomically(hostPath, rtf::writeParagraphs(lines_), &reason))
         return true;
-    // The platform names the path itself; the message names it once, as the program knows it.
-    const QString prefix = platform::programPath(hostPath) + QLatin1String(": ");
-    if (reason.startsWith(prefix))
-        reason.remove(0, prefix.size());
     if (errorText)
         *errorText = QStringLiteral("Cannot create file \"%1\". %2")
-                         .arg(platform::programPath(hostPath), reason);
+                         .arg(platform::programPath(hostPath), withoutPathPrefix(reason, hostPath));
     return false;
 }
 

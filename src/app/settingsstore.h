@@ -47,6 +47,8 @@ public:
     // hostPath is an already mapped host path. On success the content is replaced by the
     // file's lines (RTF, or plain Windows-1251 text); on failure it stays as it was.
     bool load(const QString& hostPath, QString* errorText);
+    // The lines a loaded file of these bytes gives.
+    static QStringList linesOfFile(const QByteArray& bytes);
     // Writes the whole store as RTF through a temporary beside the file, so a failure never
     // leaves half a file.
     bool save(const QString& hostPath, QString* errorText) const;

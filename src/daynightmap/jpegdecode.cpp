@@ -39,6 +39,18 @@ void noteWarning(j_common_ptr cinfo, int level)
 
 void printNothing(j_common_ptr) {}
 
+// A whole picture codes every 8 x 8 block of every component, and no block in less than one bit
+// (a Huffman code is at least one bit long). A header declaring more blocks than the data has
+// bits describes a picture the file cannot hold, so no room is made for it. Arithmetic-coded
+// pictures are held to the same bound: only a picture of nearly one colour could exceed it.
+bool dataCanHold(const jpeg_decompress_struct& cinfo, qsizetype dataSize)
+{
+    unsigned long long blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        blocks += (unsigned long long)cinfo.comp_info[c].width_in_blocks * cinfo.comp_info[c].height_in_blocks;
+    return blocks <= (unsigned long long)dataSize * 8;
+}
+
 // Everything touched between setjmp and a longjmp is either a C struct or owned by the caller,
 // so the jump skips no destructor.
 bool decodeInto(const QByteArray& data, DecodedPicture& picture)
@@ -58,7 +70,7 @@ bool decodeInto(const QByteArray& data, DecodedPicture& picture)
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (!sizeAccepted(cinfo.image_width, cinfo.image_height)) {
+    if (!sizeAccepted(cinfo.image_width, cinfo.image_height) || !dataCanHold(cinfo, data.size())) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "daynightmap/picturedecode.h"
 #include "daynightmap/picturedecode_p.h"
+#include "platform/files.h"
 
 #include <GL/gl.h>
 #include <QFile>
@@ -29,13 +30,17 @@ ReadOutcome readPictureBytes(const QString& name, PictureSource source, const ch
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return ReadOutcome::Missing;
+    if (!info.isFile())
+        return ReadOutcome::Unreadable;   // a device or a pipe is no picture and may never end
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadOutcome::Unopenable;
-    if (file.size() > kMaxPictureFileBytes)
+    // Bounded also when the file grows while it is read.
+    std::optional<QByteArray> read = platform::readOpenFile(file, kMaxPictureFileBytes, nullptr);
+    if (!read)
         return ReadOutcome::Unreadable;
-    bytes = file.readAll();
-    return bytes.size() == file.size() ? ReadOutcome::Read : ReadOutcome::Unreadable;
+    bytes = std::move(*read);
+    return ReadOutcome::Read;
 }
 
 PictureLoad missingResource(const QString& name, const char* caption)

@@ -88,14 +88,20 @@ PictureLoad DecodeTga(const QByteArray& data, const QString& name, PictureSource
     const unsigned char* in = bytes + pixelStart;
     const unsigned char* end = bytes + data.size();
 
+    // The data must be able to hold the declared picture before room is made for it: raw pixels
+    // one by one, or packets of at least a count byte and a pixel, each giving at most 128 pixels.
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    const std::size_t available = std::size_t(end - in);
+    if (imageType == kUncompressed ? available / bytesPerPixel < pixels
+                                   : available / (bytesPerPixel + 1) * 128 < pixels)
+        return unreadable();
+
     DecodedPicture picture;
     picture.width = width;
     picture.height = height;
     picture.channels = bytesPerPixel;
-    picture.pixels.resize(std::size_t(width) * height * bytesPerPixel);
+    picture.pixels.resize(pixels * bytesPerPixel);
     if (imageType == kUncompressed) {
-        if (std::size_t(end - in) < picture.pixels.size())
-            return unreadable();
         for (std::size_t i = 0; i < picture.pixels.size(); i += bytesPerPixel)
             CopyTgaPixel(in + i, picture.pixels.data() + i, bytesPerPixel);
     } else if (!unpackRunLength(in, end, picture.pixels, bytesPerPixel)) {

@@ -25,7 +25,12 @@ public:
         setFormat(format);
     }
 
-    ~GLPanelWidget() override { ReleaseContext(); }
+    ~GLPanelWidget() override
+    {
+        ReleaseContext();
+        // The base class destroys the context after this part of the object is gone.
+        QObject::disconnect(contextGone_);
+    }
 
     bool created = false;
     void Detach() { panel_ = nullptr; }
@@ -49,7 +54,8 @@ protected:
     void initializeGL() override
     {
         if (QOpenGLContext* c = context())
-            QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseContext(); });
+            contextGone_ = QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, this,
+                                            [this] { ReleaseContext(); });
         created = true;
         if (panel_)
             Fire(panel_->OnGLCreate);
@@ -70,6 +76,7 @@ protected:
 private:
     TGLPanel* panel_;
     bool releasing_ = false;
+    QMetaObject::Connection contextGone_;
 };
 
 } // namespace

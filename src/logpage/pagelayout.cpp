@@ -79,11 +79,21 @@ QByteArrayView PageBody(QByteArrayView bytes)
     return bytes;
 }
 
-// Decodes the body into `text`, after `prefix`, with `room` characters to spare for growth, and
-// appends its cells as ranges of the text, `colCount` to a record; returns the records added.
-// Every byte is one character, so a line's place in the bytes gives its place in the text.
+// The cells a body of `size` bytes with `lineFeeds` LF bytes gives, `colCount` to a record.
+size_t CellCount(qsizetype size, qsizetype lineFeeds, bool endsWithLineFeed, int colCount)
+{
+    const size_t lines = size_t(lineFeeds) + (size > 0 && !endsWithLineFeed ? 1 : 0);
+    const size_t records = (lines + size_t(colCount)) / (size_t(colCount) + 1);
+    return records * size_t(colCount);
+}
+
+// Decodes the body's cells into `text`, after `prefix`, and appends them as ranges of the text,
+// `colCount` to a record; returns the records added. Only the cells' characters are kept (no line
+// ends), so a page takes little more memory than its own text once its bytes are freed; the text
+// has `room` characters to spare and `cells` room for `spareRecords` more records, so the first
+// contacts added do not copy the page.
 int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype room, QString& text,
-               std::vector<GridCells::Range>& cells)
+               std::vector<GridCells::Range>& cells, int spareRecords = 0)
 {
     static const std::array<char16_t, 256> kChars = [] {
         QByteArray all(256, Qt::Uninitialized);
@@ -98,21 +108,23 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype 
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     const qsizetype size = body.size();
     const qsizetype base = prefix.size();
-    text = QString();
-    text.reserve(base + size + room);
-    text.resize(base + size);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    std::copy(prefix.utf16(), prefix.utf16() + base, out);
-    for (qsizetype i = 0; i < size; ++i)
-        out[base + i] = kChars[bytes[i]];
-    if (colCount <= 0)
+    if (colCount <= 0) {
+        text = prefix.toString();
         return 0;
+    }
 
-    // Room for every line at once: regrowing a vector of a million cells costs more than counting.
-    cells.reserve(cells.size() + size_t(std::count(body.begin(), body.end(), '\n')) + size_t(colCount) + 1);
+    // Exactly the room the records need: regrowing a vector of a million cells costs more than
+    // counting, and reserving a slot per line would double a page of empty lines.
+    const qsizetype lineFeeds = std::count(body.begin(), body.end(), '\n');
+    cells.reserve(cells.size() + CellCount(size, lineFeeds, size > 0 && bytes[size - 1] == '\n', colCount)
+                  + size_t(spareRecords) * size_t(colCount));
+
+    // The text is the body without its line ends (an LF and a CR just before it), so a line's
+    // place in the text is its place in the bytes less the line ends before it.
     int line = 0;   // line of the current record; colCount is the empty line that closes it
     int records = 0;
     qsizetype lineStart = 0;
+    qsizetype lineEndsBefore = 0;
     const auto endLine = [&](qsizetype stop) {
         qsizetype lineEnd = stop;
         if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r')
@@ -121,9 +133,12 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype 
             ++records;
         if (line < colCount)
             cells.push_back(lineEnd > lineStart
-                                ? GridCells::Range{quint32(base + lineStart), quint32(lineEnd - lineStart)}
+                                ? GridCells::Range{quint32(base + lineStart - lineEndsBefore),
+                                                   quint32(lineEnd - lineStart)}
                                 : GridCells::Range{});
         line = line == colCount ? 0 : line + 1;
+        if (stop < size)
+            lineEndsBefore += stop + 1 - lineEnd;
         lineStart = stop + 1;
     };
     ForEachByteOf('\n', bytes, size, endLine);
@@ -132,6 +147,20 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype 
     // Past the end of the file every line is empty, so a record cut short gets empty cells.
     for (; line != 0 && line < colCount; ++line)
         cells.push_back({});
+
+    const qsizetype length = base + size - lineEndsBefore;
+    text = QString();
+    text.reserve(length + room);
+    text.resize(length);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    std::copy(prefix.utf16(), prefix.utf16() + base, out);
+    qsizetype at = base;
+    for (qsizetype k = 0; k < size; ++k) {
+        const unsigned char b = bytes[k];
+        out[at] = kChars[b];
+        at += !(b == '\n' || (b == '\r' && k + 1 < size && bytes[k + 1] == '\n'));
+    }
+    Q_ASSERT(at == length);
     return records;
 }
 
@@ -195,10 +224,18 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
                                  .arg(info.size()));
         return false;
     }
-    const std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, errorText);
+    std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, errorText, kMaxPageFileSize);
     if (!bytes)
         return false;
+    ReadPageBytes(grid, std::move(*bytes), headers, bytesRead);
+    return true;
+}
 
+void ReadPageBytes(TStringGrid& grid, QByteArray bytes, const QStringList& headers, QByteArray* bytesRead)
+{
+    const int colCount = int(headers.size());
+    if (colCount <= 0)
+        return;
     // The headers go first in the text, so the decoded page never has to grow to take them.
     std::vector<GridCells::Range> cells;
     cells.reserve(size_t(colCount));
@@ -209,8 +246,12 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
     }
     QString text;
     // Room for the contacts of a long session, so that the first one added does not copy the page.
-    const qsizetype room = bytes->size() / 16 + 4096;
-    const int records = DecodeBody(PageBody(*bytes), colCount, headers.join(QString()), room, text, cells);
+    const qsizetype room = bytes.size() / 16 + 4096;
+    const int records = DecodeBody(PageBody(bytes), colCount, headers.join(QString()), room, text, cells, 1);
+    // The grid keeps the decoded text only; the bytes go to the caller or are freed.
+    if (bytesRead)
+        *bytesRead = std::move(bytes);
+    bytes = QByteArray();
     // The last row must be an empty entry row, or the next contact would overwrite a record
     // (or, for an empty file, the header row).
     const bool lastEmpty = records > 0
@@ -220,7 +261,4 @@ bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList&
 
     grid.SetRowCount(2);   // back to the first row and the top, as a fresh page
     grid.SetTable(std::move(text), std::move(cells), colCount);
-    if (bytesRead)
-        *bytesRead = *bytes;
-    return true;
 }

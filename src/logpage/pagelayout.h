@@ -38,5 +38,10 @@ bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* er
 bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList& headers,
                   QString* errorText, QByteArray* bytesRead = nullptr);
 
+// The same from the file's bytes, which are freed once decoded (or handed back through
+// `bytesRead`); nothing happens without headers.
+void ReadPageBytes(TStringGrid& grid, QByteArray bytes, const QStringList& headers,
+                   QByteArray* bytesRead = nullptr);
+
 // Files larger than this are refused rather than read into memory.
 constexpr qint64 kMaxPageFileSize = qint64(256) * 1024 * 1024;

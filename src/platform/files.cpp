@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -106,19 +107,49 @@ bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QStri
     return true;
 }
 
-std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText)
+std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText, qint64 maxBytes)
 {
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(errorText, shown(hostPath) + file.errorString());
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setError(errorText, shown(hostPath) + file.errorString());
+    return readOpenFile(file, maxBytes, errorText);
+}
+
+std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* errorText)
+{
+    const auto tooLarge = [&] {
+        setError(errorText, shown(file.fileName()) + QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
         return std::nullopt;
+    };
+    const qint64 limit = maxBytes < 0 ? std::numeric_limits<qsizetype>::max() - 1 : maxBytes;
+    const qint64 declared = file.size() - file.pos();   // 0 for a pipe or a device
+    if (declared > limit)
+        return tooLarge();
+    // One byte more than the limit tells a file at the limit from one beyond it.
+    constexpr qint64 kStep = 64 * 1024;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::clamp<qint64>(declared, 0, limit) + 1));
+    for (;;) {
+        if (bytes.size() == bytes.capacity())
+            bytes.reserve(qsizetype(std::min(qint64(bytes.capacity()) * 2 + kStep, limit + 1)));
+        const qsizetype have = bytes.size();
+        const qint64 room = std::min<qint64>(bytes.capacity() - have, limit + 1 - have);
+        if (room <= 0)
+            return tooLarge();
+        bytes.resize(have + qsizetype(room));
+        const qint64 got = file.read(bytes.data() + have, room);
+        if (got < 0) {
+            setError(errorText, shown(file.fileName()) + file.errorString());
+            return std::nullopt;
+        }
+        bytes.resize(have + qsizetype(got));
+        if (bytes.size() > limit)
+            return tooLarge();
+        if (got == 0)
+            return bytes;
     }
-    return bytes;
 }
 
 } // namespace platform

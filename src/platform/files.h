@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,15 @@ bool copyFolder(const QString& hostFrom, const QString& hostTo, QString* errorTe
 // leaves the old file as it was.
 bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText);
 
-std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText);
+// No limit on what readWholeFile reads.
+inline constexpr qint64 kNoReadLimit = -1;
+
+// The file's bytes, in memory sized by what the file holds. A file that holds more than `maxBytes`
+// (grown since it was measured, or a device that never ends) is refused with the error
+// "<path>: The file is larger than <maxBytes> bytes.".
+std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText,
+                                        qint64 maxBytes = kNoReadLimit);
+// The same from a file already open for reading, from where it stands.
+std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* errorText);
 
 } // namespace platform

@@ -274,6 +274,7 @@ TEST(SettingsStore, KeepsItsContentWhenAFileCannotBeRead)
          QStringLiteral("C:\\TRV\\Nastroiki.trvN")},
         {dir.path(), dir.path()},
         {huge, huge},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero")},   // never ends
     };
     for (const Case& c : cases) {
         SettingsStore store = editedStore();

@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+#include "support/peakmemory.h"
+
 // Readable failure output for the message texts.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -398,6 +400,17 @@ TEST(PictureDecode, MissingPicturesAreReported)
     }
 }
 
+// A device that never ends, named as a picture, is refused without reading it.
+TEST(PictureDecode, ADeviceNamedAsAPictureIsRefused)
+{
+    QTemporaryDir dir;
+    const QString tga = dir.filePath(QStringLiteral("zero.tga"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), tga));
+    const PictureLoad load = DecodePictureFile(tga);
+    EXPECT_FALSE(load.ok());
+    EXPECT_EQ(load.text, QStringLiteral("Couldn't read file \"") + tga + QStringLiteral("\"."));
+}
+
 // Every cut of a good file is refused with a message; only the BMP's last-row padding may go.
 TEST(PictureDecode, EveryTruncationIsRefused)
 {
@@ -413,6 +426,36 @@ TEST(PictureDecode, EveryTruncationIsRefused)
         EXPECT_TRUE(DecodeJpeg(jpeg.left(n), QStringLiteral("t.jpg")).hasMessage()) << n;
     // Without its end marker the picture is still whole.
     EXPECT_TRUE(DecodeJpeg(jpeg.chopped(2), QStringLiteral("t.jpg")).ok());
+}
+
+// A header may declare a picture far larger than its file holds; it is refused before room is
+// made for it (a 300-byte JPEG declaring 8192 x 8192 would take 256 MB).
+TEST(PictureDecode, PicturesLargerThanTheirDataAreRefusedBeforeRoomIsMade)
+{
+    QByteArray jpeg = redOverBlue();
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    jpeg[sof + 5] = char(0x20);   // height 8192
+    jpeg[sof + 6] = 0;
+    jpeg[sof + 7] = char(0x20);   // width 8192
+    jpeg[sof + 8] = 0;
+    struct Row { const char* what; QByteArray data; PictureLoad (*decode)(const QByteArray&, const QString&, PictureSource); };
+    const Row rows[] = {
+        {"JPEG declaring 8192 x 8192", jpeg, DecodeJpeg},
+        {"raw TGA declaring 16384 x 4096", tgaHeader(2, 16384, 4096, 24) + QByteArray(300, 'x'), DecodeTga},
+        {"run-length TGA declaring 16384 x 4096", tgaHeader(10, 16384, 4096, 32) + QByteArray(300, char(0xFF)), DecodeTga},
+    };
+    for (const Row& r : rows) {
+        const PeakMemory peak;
+        const PictureLoad load = r.decode(r.data, QStringLiteral("big"), PictureSource::File);
+        EXPECT_FALSE(load.ok()) << r.what;
+        EXPECT_TRUE(load.hasMessage()) << r.what;
+        EXPECT_LT(peak.GrowthBytes(), 16 << 20) << r.what;
+    }
+    // A picture whose data is whole still decodes at its size.
+    const PictureLoad whole = DecodeJpeg(encodeJpeg(64, 64, 1, Bytes(64 * 64, 128)), QStringLiteral("grey.jpg"));
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.picture->width, 64);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST(PageLayout, ReaderEdgeCases)
     for (const Case& c : cases)
         EXPECT_EQ(DecodePage(c.bytes, 3), c.rows) << c.name;
     EXPECT_TRUE(DecodePage("a\r\n", 0).empty());
+    EXPECT_TRUE(DecodePage(QByteArrayView(), 3).empty());   // no data pointer at all
 }
 
 TEST(PageFile, ReadsAndWritesBackByteForByte)
@@ -124,6 +125,11 @@ TEST(PageFile, EveryReadStartsFromTheHeaderRowAndEndsWithAnEntryRow)
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(grid.Rows(0), LogPageHeaders());
     EXPECT_EQ(grid.Rows(1), QStringList(14, QString()));
+
+    // The same from bytes that have no data pointer.
+    ReadPageBytes(grid, QByteArray(), LogPageHeaders());
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Rows(0), LogPageHeaders());
 
     // A page whose last record is not empty gets an entry row after it.
     const QString award = dir.filePath(QStringLiteral("award.rvd"));

@@ -148,3 +148,16 @@ TEST_F(Files, ReadWholeFile)
     }
     EXPECT_FALSE(readWholeFile(path("missing"), nullptr).has_value());
 }
+
+TEST_F(Files, ReadWholeFileStopsPastItsLimit)
+{
+    put("hundred", QByteArray(100, 'x'));
+    QString error;
+    EXPECT_EQ(readWholeFile(path("hundred"), &error, 100), QByteArray(100, 'x'));
+    // A file beyond the limit, and a device that never ends, are refused after limit + 1 bytes.
+    for (const QString& big : {path("hundred"), QStringLiteral("/dev/zero")}) {
+        error.clear();
+        EXPECT_FALSE(readWholeFile(big, &error, 99).has_value()) << big.toStdString();
+        EXPECT_EQ(error, big + QStringLiteral(": The file is larger than 99 bytes."));
+    }
+}
