@@ -2,6 +2,7 @@
 
 #include "aids/lookupaddress.h"
 #include "app/forms.h"
+#include "app/toolpictures.h"
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
@@ -22,7 +23,8 @@ TForm35::TForm35(TComponent* owner) : TForm(owner)
     Button1->SetVisible(false);
     Button1->OnClick = [this](TComponent*) { Button1Click(); };
 
-    AutoPanel1 = CreateControl<TPanel>(this, this, "AutoPanel1");
+    AutoPanel1 = CreateControl<TAutoPanel>(this, this, "AutoPanel1");
+    AutoPanel1->SetAutoChildren(true);
     AutoPanel1->SetHeight(30);
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->SetVisible(false);
@@ -40,8 +42,16 @@ TForm35::TForm35(TComponent* owner) : TForm(owner)
     SpeedButton2->SetHint(QStringLiteral("Закрыть адресную строку"));
     SpeedButton2->OnClick = [this](TComponent*) { SpeedButton2Click(); };
 
-    WebBrowser1 = CreateControl<TWebBrowser>(this, this, "WebBrowser1");
+    AutoPanel2 = CreateControl<TAutoPanel>(this, this, "AutoPanel2");
+    AutoPanel2->SetAlign(alClient);
+    WebBrowser1 = CreateControl<TWebBrowser>(this, AutoPanel2, "WebBrowser1");
     WebBrowser1->SetAlign(alClient);
+
+    CaptionButton1 = new TCaptionButton(this);
+    CaptionButton1->SetName(QStringLiteral("CaptionButton1"));
+    CaptionButton1->SetRightMargin(40);
+    CaptionButton1->SetGlyph(ToolPicture(ToolPictureId::AddressBar));
+    CaptionButton1->OnClick = [this](TComponent*) { CaptionButton1Click(); };
 
     OnShow = [this](TComponent*) { FormShow(); };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/autopnl.h"
+#include "components/captionbtn.h"
 #include "toolkit/buttons.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/stdctrls.h"
@@ -15,10 +17,12 @@ public:
     TEdit* Edit1;          // the callsign to look up (hidden)
     TButton* Button1;      // "Найти" (hidden)
     TWebBrowser* WebBrowser1;
-    TPanel* AutoPanel1;    // the address bar, hidden at first
+    TAutoPanel* AutoPanel1;   // the address bar, hidden at first
+    TAutoPanel* AutoPanel2;   // holds the page view; never rescales
     TEdit* Edit2;
     TSpeedButton* SpeedButton1;   // "Перейти"
     TSpeedButton* SpeedButton2;   // closes the address bar
+    TCaptionButton* CaptionButton1;   // in the title bar: shows the address bar
 
     void FormShow();
     void Button1Click();

@@ -275,12 +275,39 @@ const char* const kStandardSize[] = {
     "................",
     "................",
 };
+
+
+// Address bar: an address line with the caret, under a page
+const char* const kAddressBar[] = {
+    "16 16 4 1",
+    ". c None",
+    "k c #000000",
+    "w c #FFFFFF",
+    "b c #000080",
+    "................",
+    ".kkkkkkkkkkkkkk.",
+    ".kbbbbbbbbbbbbk.",
+    ".kkkkkkkkkkkkkk.",
+    ".kwwwwwwwwwwwwk.",
+    ".kwkkkkkkwwwwwk.",
+    ".kwwwwwwwwwwwwk.",
+    ".kwkkkkwkkkwwwk.",
+    ".kwwwwwwwwwwwwk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
+    ".kkkkkkkkkkkkkk.",
+    ".kwbwbwbwwkwwwk.",
+    ".kwbwbwbwwkwwwk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
+};
+
 } // namespace
 
 QImage ToolPicture(ToolPictureId id)
 {
     static const char* const* const pictures[] = {kCreate, kOpen, kSave, kPrint, kAward, kStatistics,
-                                                  kMatches, kTop, kLastRow, kEnlarge, kStandardSize};
+                                                  kMatches, kTop, kLastRow, kEnlarge, kStandardSize, kAddressBar};
     static_assert(std::size(pictures) == size_t(ToolPictureId::Count));
     return QImage(pictures[int(id)]).convertToFormat(QImage::Format_ARGB32);
 }

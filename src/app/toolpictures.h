@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-// The images of the main window's tool bar buttons and of its small page tool buttons.
+// The images of the main window's tool bar buttons, of its small page tool buttons and of the
+// correspondent window's title-bar button.
 enum class ToolPictureId {
     Create,
     Open,
@@ -15,6 +16,7 @@ enum class ToolPictureId {
     LastRow,        // to the last rows
     Enlarge,        // larger grid
     StandardSize,   // standard grid size
+    AddressBar,     // show the address bar
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "app/programfixture.h"
 
 #include "aids/lookupaddress.h"
+#include "toolkit/messages.h"
 #include "../platform/waitfor.h"
 
 #include <QMutex>
@@ -131,3 +132,20 @@ TEST_F(CorrespondentTest, AsRootWithTheSandboxOnTheWindowSaysWhyInsteadOfEndingT
 }
 
 } // namespace
+
+TEST_F(CorrespondentTest, TheTitleBarButtonShowsTheAddressBar)
+{
+    Form35->Show();
+    Form35->RedrawNonClient();
+    const TRect r = Form35->CaptionButton1->ButtonRect();
+    ASSERT_GT(r.Width(), 0);
+    EXPECT_EQ(Form35->CaptionButton1->RightMargin(), 40);
+    const std::intptr_t at = MakeLParam(Form35->Left() + (r.Left + r.Right) / 2, Form35->Top() + (r.Top + r.Bottom) / 2);
+    const auto hit = Form35->Perform(WM_NCHITTEST, 0, at);
+    EXPECT_EQ(hit, Form35->CaptionButton1->HitCode());
+    EXPECT_FALSE(Form35->AutoPanel1->Visible());
+    Form35->Perform(WM_NCLBUTTONDOWN, hit, at);
+    Form35->Perform(WM_NCLBUTTONUP, Form35->Perform(WM_NCHITTEST, 0, at), at);
+    EXPECT_TRUE(Form35->AutoPanel1->Visible());
+    Form35->Hide();
+}
