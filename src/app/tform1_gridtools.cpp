@@ -80,8 +80,10 @@ void TForm1::BuildGridTools()
         {SpeedButton5, &TForm1::SpeedButton5Click}, {SpeedButton3, &TForm1::SpeedButton3Click},
         {SpeedButton4, &TForm1::SpeedButton4Click}, {SpeedButton10, &TForm1::SpeedButton10Click},
         {SpeedButton11, &TForm1::SpeedButton11Click}};
-    for (const auto& [button, handler] : buttons)
-        button->OnClick = [this, handler](TComponent*) { (this->*handler)(); };
+    for (const auto& entry : buttons) {
+        const auto handler = entry.second;
+        entry.first->OnClick = [this, handler](TComponent*) { (this->*handler)(); };
+    }
     SpeedButton6->OnMouseMove = [this](TComponent*, TShiftState, int, int) { SpeedButton6MouseMove(); };
 }
 

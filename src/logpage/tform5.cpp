@@ -71,8 +71,10 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
         {Button1, &TForm5::Button1Click}, {Button2, &TForm5::Button2Click}, {Button3, &TForm5::Button3Click}, {Button4, &TForm5::Button4Click},
         {Button5, &TForm5::Button5Click}, {Button6, &TForm5::Button6Click}, {Button7, &TForm5::Button7Click},
         {Button8, &TForm5::Button8Click}, {Button9, &TForm5::Button9Click}};
-    for (const auto& [button, handler] : handlers)
-        button->OnClick = [this, handler](TComponent*) { (this->*handler)(); };
+    for (const auto& entry : handlers) {
+        const auto handler = entry.second;
+        entry.first->OnClick = [this, handler](TComponent*) { (this->*handler)(); };
+    }
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
