@@ -44,7 +44,7 @@ std::optional<std::vector<qsizetype>> CanonicalRecordStarts(QByteArrayView bytes
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     if (colCount <= 0 || (size > 0 && data[size - 1] != '\n')
-        || std::memchr(data, kCtrlZ, size_t(size)) || HasForeignByte(data, size))
+        || (size > 0 && std::memchr(data, kCtrlZ, size_t(size))) || HasForeignByte(data, size))
         return std::nullopt;
 
     // Every LF has a CR before it and there are as many CRs as LFs: so no CR stands elsewhere.

@@ -74,6 +74,8 @@ QByteArray Encode(int records, int colCount, CellAt cellAt, std::vector<qsizetyp
 // The part of the file a reader sees: a Ctrl-Z byte ends it.
 QByteArrayView PageBody(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return {};   // an empty view may have no data pointer, which memchr must not be given
     if (const void* z = std::memchr(bytes.data(), kCtrlZ, size_t(bytes.size())))
         return bytes.first(static_cast<const char*>(z) - bytes.data());
     return bytes;

@@ -86,7 +86,7 @@ TEST_F(AwardServicesTest, MemoFromAWordProcessorKeepsItsTextOnly)
 TEST_F(AwardServicesTest, DamagedMemoIsReportedAndTheTextKept)
 {
     Form3->RichEdit1->SetLines(kMemo);
-    WriteFile("C:\\TRV\\bad.trp", QByteArray("PK\x03\x04 not rich text", 21));
+    WriteFile("C:\\TRV\\bad.trp", QByteArrayLiteral("PK\x03\x04 not rich text"));
     Responder().files.push_back(QStringLiteral("C:\\TRV\\bad.trp"));
     Responder().files.push_back(QStringLiteral("C:\\TRV\\missing.trp"));
     Form3->Button2->Click();
