@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "logpage/gridrows.h"
+#include "logpage/selectedcontact.h"
 #include "logpage/spreadsheetimport.h"
 #include "logpage/spreadsheetwriter.h"
 #include "platform/sound.h"
@@ -107,6 +108,9 @@ void TForm5::Button6Click()
 void TForm5::Button7Click()
 {
     RenumberRows(*StringGrid1);
+    // Rows have moved: the selected cell's place may now hold another contact, so no cell command
+    // may write into it before the operator selects again.
+    ForgetSelectedCell();
 }
 
 void TForm5::Button8Click()

@@ -170,6 +170,28 @@ TEST_F(ProgramTest, DeletingTheSelectedRowRenumbersAndNamesItInTheStatusBar)
     EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>{kBeep});
 }
 
+// Deleting or inserting moves rows: the place of the cell selected before now holds another
+// contact, so the cell commands wait for a new selection instead of writing into it.
+TEST_F(ProgramTest, RowsMovedByDeleteOrInsertTakeNoCommandMeantForTheSelectedCell)
+{
+    Start();
+    TStringGrid* grid = StartPage(5);
+    Select(3, 5);
+    Form1->TRV1Click();   // "UA5A"
+    const std::function<void()> moves[] = {[] { Form1->N48Click(); }, [] { Form1->N75Click(); }};
+    for (const auto& move : moves) {
+        Select(3, 2);
+        move();
+        const QStringList rows = grid->Cols(3);
+        sound->played.clear();
+        Form1->TRV2Click();
+        Form1->N56Click();
+        Form1->N48Click();
+        EXPECT_EQ(grid->Cols(3), rows);
+        EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(3, kBeep));
+    }
+}
+
 TEST_F(ProgramTest, InsertItemsAddAnEmptyNumberedRow)
 {
     Start();
