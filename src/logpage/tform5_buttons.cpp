@@ -46,6 +46,8 @@ void TForm5::Button3Click()
         Close();
         return;
     }
+    // The window may have been open already (an empty new page): a cell selected there is gone.
+    ForgetSelectedCell();
     ShowMessage(QStringLiteral("Импорт страницы >> ") + file + QStringLiteral(" завершен."));
     StringGrid1->SetRowCount(StringGrid1->RowCount() - 2);
     // A page sheet saved without its empty entry row gets one, so the next contact cannot
