@@ -4,6 +4,7 @@
 #include "app/programroutines.h"
 #include "logpage/gridrows.h"
 #include "logpage/pagelayout.h"
+#include "logpage/selectedcontact.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -121,6 +122,8 @@ void TForm1::N2Click()
         Form5->Close();
         return;
     }
+    // The window may have been open already (an empty new page): a cell selected there is gone.
+    ForgetSelectedCell();
     if (grid->Cells(0, 1) != QLatin1String("1"))
         Application->MessageBox(
             QStringLiteral("Возможно Вы открываете файл не являющийся документом созданным программой <TRV>!\r\n"

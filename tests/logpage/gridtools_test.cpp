@@ -140,6 +140,29 @@ TEST_F(ProgramTest, ASelectionOnAClosedPageSteersNoCommandOnTheNextOne)
     EXPECT_EQ(Form1->CellBuffer, QStringLiteral("UA4A"));
 }
 
+// Open reads a page into the empty new page's window, which stays open: a cell selected there
+// steers no command on the page read.
+TEST_F(ProgramTest, ACellSelectedOnTheNewPageSteersNoCommandOnAPageOpenedIntoIt)
+{
+    Start();
+    TStringGrid* grid = StartPage(3);
+    WriteFile("C:\\TRV\\a.trv", WorkingCopyOf(grid));
+    Form5->Close();
+    StartPage(0);
+    Select(3, 1);   // the entry row of the new page
+    Form1->TrvClipboard = QStringLiteral("UA9ZZ");
+    Responder().files.push_back(QStringLiteral("C:\\TRV\\a.trv"));
+    Form1->N2Click();
+    ASSERT_EQ(grid->RowCount(), 5);
+    const QStringList callsigns = grid->Cols(3);
+
+    sound->played.clear();
+    Form1->TRV2Click();
+    Form1->N48Click();
+    EXPECT_EQ(grid->Cols(3), callsigns);
+    EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(2, kBeep));
+}
+
 TEST_F(ProgramTest, DeletingTheSelectedRowRenumbersAndNamesItInTheStatusBar)
 {
     Start();
