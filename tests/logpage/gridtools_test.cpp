@@ -3,6 +3,7 @@
 
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"
+#include "logpage/spreadsheetwriter.h"
 
 namespace {
 
@@ -140,27 +141,34 @@ TEST_F(ProgramTest, ASelectionOnAClosedPageSteersNoCommandOnTheNextOne)
     EXPECT_EQ(Form1->CellBuffer, QStringLiteral("UA4A"));
 }
 
-// Open reads a page into the empty new page's window, which stays open: a cell selected there
-// steers no command on the page read.
-TEST_F(ProgramTest, ACellSelectedOnTheNewPageSteersNoCommandOnAPageOpenedIntoIt)
+// Open and import read a page into the empty new page's window, which stays open: a cell
+// selected there steers no command on the page read.
+TEST_F(ProgramTest, ACellSelectedOnTheNewPageSteersNoCommandOnAPageReadIntoIt)
 {
     Start();
     TStringGrid* grid = StartPage(3);
     WriteFile("C:\\TRV\\a.trv", WorkingCopyOf(grid));
-    Form5->Close();
-    StartPage(0);
-    Select(3, 1);   // the entry row of the new page
-    Form1->TrvClipboard = QStringLiteral("UA9ZZ");
-    Responder().files.push_back(QStringLiteral("C:\\TRV\\a.trv"));
-    Form1->N2Click();
-    ASSERT_EQ(grid->RowCount(), 5);
-    const QStringList callsigns = grid->Cols(3);
+    WriteFile("C:\\TRV\\a.xls", EncodeGridAsXls(*grid));
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"C:\\TRV\\a.trv", [] { Form1->N2Click(); }},
+        {"C:\\TRV\\a.xls", [] { Form1->Excel2Click(); }},
+    };
+    for (const auto& [file, read] : reads) {
+        Form5->Close();
+        StartPage(0);
+        Select(3, 1);   // the entry row of the new page
+        Form1->TrvClipboard = QStringLiteral("UA9ZZ");
+        Responder().files.push_back(QString::fromUtf8(file));
+        read();
+        ASSERT_EQ(grid->RowCount(), 5) << file;
+        const QStringList callsigns = grid->Cols(3);
 
-    sound->played.clear();
-    Form1->TRV2Click();
-    Form1->N48Click();
-    EXPECT_EQ(grid->Cols(3), callsigns);
-    EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(2, kBeep));
+        sound->played.clear();
+        Form1->TRV2Click();
+        Form1->N48Click();
+        EXPECT_EQ(grid->Cols(3), callsigns) << file;
+        EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(2, kBeep)) << file;
+    }
 }
 
 TEST_F(ProgramTest, DeletingTheSelectedRowRenumbersAndNamesItInTheStatusBar)

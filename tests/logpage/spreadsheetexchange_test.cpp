@@ -123,28 +123,6 @@ TEST_F(ProgramTest, AnExportedPageImportsAsTheSamePage)
         EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
 }
 
-// Importing into the empty new page leaves its window open: a cell selected there steers no
-// command on the imported sheet.
-TEST_F(ProgramTest, ACellSelectedBeforeAnImportSteersNoCommandAfterIt)
-{
-    Start();
-    WriteFile("C:\\TRV\\page.xls", EncodeGridAsXls(*PageSheet(3)));
-    Form1->N19Click();
-    bool canSelect = true;
-    Form5->StringGrid1SelectCell(3, 1, canSelect);
-    Form1->TrvClipboard = QStringLiteral("UA9ZZ");
-    Import("C:\\TRV\\page.xls");
-    TStringGrid* grid = Form5->StringGrid1;
-    ASSERT_EQ(grid->RowCount(), 5);
-    const QStringList callsigns = grid->Cols(3);
-
-    sound->played.clear();
-    Form1->TRV2Click();
-    Form1->N48Click();
-    EXPECT_EQ(grid->Cols(3), callsigns);
-    EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(2, kBeep));
-}
-
 TEST_F(ProgramTest, ASheetOfOtherWidthOpensViewOnlyWithSizedColumns)
 {
     // An exported award page: 13 columns.
