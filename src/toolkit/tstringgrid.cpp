@@ -60,6 +60,10 @@ void TStringGrid::SetCell(int col, int row, QStringView text)
 {
     cells_.SetCell(col, row, text);
     ++version_;
+    // An editor open on this cell shows the new text, so closing it cannot write the old one back.
+    if (col == editCol_ && row == editRow_)
+        if (QLineEdit* editor = view_->ExistingEditor())
+            editor->setText(text.toString());
     if (CellShowing(col, row))
         Changed();
 }

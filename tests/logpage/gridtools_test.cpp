@@ -77,6 +77,30 @@ TEST_F(ProgramTest, CellBufferIsEmptiedByPasteAndWritesOnlyRecordRows)
     EXPECT_EQ(Form1->CellBuffer, QStringLiteral("Иван"));
 }
 
+// With editing on, the cell may be open in the grid's editor: a paste or cut into it stands and
+// is not undone when the editor closes.
+TEST_F(ProgramTest, PasteAndCutIntoTheCellBeingEditedStand)
+{
+    Start();
+    TStringGrid* grid = StartPage(5);
+    Form1->SpeedButton5Click();   // editing on
+    Select(3, 2);
+    Form1->N57Click();   // copy "UA2A"
+
+    Select(7, 4);
+    grid->SetEditorMode(true);
+    ASSERT_TRUE(grid->EditorMode());
+    Form1->N58Click();
+    EXPECT_EQ(grid->Cells(7, 4), QStringLiteral("UA2A"));
+
+    Select(6, 3);
+    grid->SetEditorMode(true);
+    Form1->N56Click();
+    grid->SetEditorMode(false);
+    EXPECT_EQ(grid->Cells(6, 3), QString());
+    EXPECT_EQ(Form1->CellBuffer, QStringLiteral("Иван"));
+}
+
 TEST_F(ProgramTest, TrvClipboardKeepsItsTextUntilCleared)
 {
     Start();
