@@ -2,9 +2,9 @@
 
 #include "app/forms.h"
 #include "logpage/gridrows.h"
-#include "logpage/selectedcontact.h"
 #include "logpage/spreadsheetimport.h"
 #include "logpage/spreadsheetwriter.h"
+#include "logpage/selectedcontact.h"
 #include "platform/sound.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/filedialogs.h"

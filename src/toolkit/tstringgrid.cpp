@@ -58,12 +58,12 @@ bool TStringGrid::CellShowing(int col, int row) const
 
 void TStringGrid::SetCell(int col, int row, QStringView text)
 {
-    cells_.SetCell(col, row, text);
-    ++version_;
     // An editor open on this cell shows the new text, so closing it cannot write the old one back.
     if (col == editCol_ && row == editRow_)
         if (QLineEdit* editor = view_->ExistingEditor())
             editor->setText(text.toString());
+    cells_.SetCell(col, row, text);
+    ++version_;
     if (CellShowing(col, row))
         Changed();
 }
