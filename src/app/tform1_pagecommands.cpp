@@ -5,6 +5,7 @@
 #include "logpage/gridrows.h"
 #include "logpage/pagefiles.h"
 #include "logpage/pagelayout.h"
+#include "logpage/selectedcontact.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -131,6 +132,8 @@ void TForm1::N2Click()
                            "Будьте внимательны, может быть не правильное отображение данных на странице.\r\n"
                            "В случае ошибки просто закройте страницу НЕ СОХРАНЯЯ !!! и снова выбирете нужный Вам файл."),
             QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ !!!"), MB_OK);
+    // The window may have been open already (an empty new page): a cell selected there is gone.
+    ForgetSelectedCell();
     SetColumnWidths(*grid, 1, {45, 50, 100, 55, 55, 100, 150, 80, 70, 70, 70, 80, 350});
     Button1Click();
 }

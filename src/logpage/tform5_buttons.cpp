@@ -5,6 +5,7 @@
 #include "logpage/printjob.h"
 #include "logpage/spreadsheetimport.h"
 #include "logpage/spreadsheetwriter.h"
+#include "logpage/selectedcontact.h"
 #include "platform/sound.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/filedialogs.h"
@@ -51,6 +52,8 @@ void TForm5::Button3Click()
         Close();
         return;
     }
+    // The window may have been open already (an empty new page): a cell selected there is gone.
+    ForgetSelectedCell();
     ShowMessage(QStringLiteral("Импорт страницы >> ") + file + QStringLiteral(" завершен."));
     StringGrid1->SetRowCount(StringGrid1->RowCount() - 2);
     // A page sheet saved without its empty entry row gets one, so the next contact cannot
@@ -113,6 +116,9 @@ void TForm5::Button6Click()
 void TForm5::Button7Click()
 {
     RenumberRows(*StringGrid1);
+    // Rows have moved: the selected cell's place may now hold another contact, so no cell command
+    // may write into it before the operator selects again.
+    ForgetSelectedCell();
 }
 
 void TForm5::Button8Click()

@@ -58,6 +58,10 @@ bool TStringGrid::CellShowing(int col, int row) const
 
 void TStringGrid::SetCell(int col, int row, QStringView text)
 {
+    // An editor open on this cell shows the new text, so closing it cannot write the old one back.
+    if (col == editCol_ && row == editRow_)
+        if (QLineEdit* editor = view_->ExistingEditor())
+            editor->setText(text.toString());
     cells_.SetCell(col, row, text);
     changes_.Note(row, row);
     if (CellShowing(col, row))

@@ -3,6 +3,7 @@
 
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"
+#include "logpage/spreadsheetwriter.h"
 
 namespace {
 
@@ -76,6 +77,30 @@ TEST_F(ProgramTest, CellBufferIsEmptiedByPasteAndWritesOnlyRecordRows)
     EXPECT_EQ(Form1->CellBuffer, QStringLiteral("Иван"));
 }
 
+// With editing on, the cell may be open in the grid's editor: a paste or cut into it stands and
+// is not undone when the editor closes.
+TEST_F(ProgramTest, PasteAndCutIntoTheCellBeingEditedStand)
+{
+    Start();
+    TStringGrid* grid = StartPage(5);
+    Form1->SpeedButton5Click();   // editing on
+    Select(3, 2);
+    Form1->N57Click();   // copy "UA2A"
+
+    Select(7, 4);
+    grid->SetEditorMode(true);
+    ASSERT_TRUE(grid->EditorMode());
+    Form1->N58Click();
+    EXPECT_EQ(grid->Cells(7, 4), QStringLiteral("UA2A"));
+
+    Select(6, 3);
+    grid->SetEditorMode(true);
+    Form1->N56Click();
+    grid->SetEditorMode(false);
+    EXPECT_EQ(grid->Cells(6, 3), QString());
+    EXPECT_EQ(Form1->CellBuffer, QStringLiteral("Иван"));
+}
+
 TEST_F(ProgramTest, TrvClipboardKeepsItsTextUntilCleared)
 {
     Start();
@@ -140,6 +165,36 @@ TEST_F(ProgramTest, ASelectionOnAClosedPageSteersNoCommandOnTheNextOne)
     EXPECT_EQ(Form1->CellBuffer, QStringLiteral("UA4A"));
 }
 
+// Open and import read a page into the empty new page's window, which stays open: a cell
+// selected there steers no command on the page read.
+TEST_F(ProgramTest, ACellSelectedOnTheNewPageSteersNoCommandOnAPageReadIntoIt)
+{
+    Start();
+    TStringGrid* grid = StartPage(3);
+    WriteFile("C:\\TRV\\a.trv", WorkingCopyOf(grid));
+    WriteFile("C:\\TRV\\a.xls", EncodeGridAsXls(*grid));
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"C:\\TRV\\a.trv", [] { Form1->N2Click(); }},
+        {"C:\\TRV\\a.xls", [] { Form1->Excel2Click(); }},
+    };
+    for (const auto& [file, read] : reads) {
+        Form5->Close();
+        StartPage(0);
+        Select(3, 1);   // the entry row of the new page
+        Form1->TrvClipboard = QStringLiteral("UA9ZZ");
+        Responder().files.push_back(QString::fromUtf8(file));
+        read();
+        ASSERT_EQ(grid->RowCount(), 5) << file;
+        const QStringList callsigns = grid->Cols(3);
+
+        sound->played.clear();
+        Form1->TRV2Click();
+        Form1->N48Click();
+        EXPECT_EQ(grid->Cols(3), callsigns) << file;
+        EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(2, kBeep)) << file;
+    }
+}
+
 TEST_F(ProgramTest, DeletingTheSelectedRowRenumbersAndNamesItInTheStatusBar)
 {
     Start();
@@ -168,6 +223,28 @@ TEST_F(ProgramTest, DeletingTheSelectedRowRenumbersAndNamesItInTheStatusBar)
     Form1->N48Click();
     EXPECT_EQ(grid->RowCount(), 5);
     EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>{kBeep});
+}
+
+// Deleting or inserting moves rows: the place of the cell selected before now holds another
+// contact, so the cell commands wait for a new selection instead of writing into it.
+TEST_F(ProgramTest, RowsMovedByDeleteOrInsertTakeNoCommandMeantForTheSelectedCell)
+{
+    Start();
+    TStringGrid* grid = StartPage(5);
+    Select(3, 5);
+    Form1->TRV1Click();   // "UA5A"
+    const std::function<void()> moves[] = {[] { Form1->N48Click(); }, [] { Form1->N75Click(); }};
+    for (const auto& move : moves) {
+        Select(3, 2);
+        move();
+        const QStringList rows = grid->Cols(3);
+        sound->played.clear();
+        Form1->TRV2Click();
+        Form1->N56Click();
+        Form1->N48Click();
+        EXPECT_EQ(grid->Cols(3), rows);
+        EXPECT_EQ(sound->played, QList<platform::MemorySound::Played>(3, kBeep));
+    }
 }
 
 TEST_F(ProgramTest, InsertItemsAddAnEmptyNumberedRow)
