@@ -126,21 +126,15 @@ TDclAlphaObject::TDclAlphaObject()
     link_.OnChange = [this](TComponent*) { ImageChanged(); };
 }
 
-TDclAlphaObject::~TDclAlphaObject()
-{
-    if (imageList_)
-        imageList_->UnregisterChangeLink(&link_);
-}
-
 void TDclAlphaObject::SetImageList(TDclCustomImageList* Value)
 {
-    if (Value == imageList_)
+    TDclCustomImageList* const current = ImageList();
+    if (Value == current)
         return;
-    if (imageList_)
-        imageList_->UnregisterChangeLink(&link_);
-    imageList_ = Value;
-    if (imageList_)
-        imageList_->RegisterChangeLink(&link_);
+    if (current)
+        current->UnregisterChangeLink(&link_);
+    if (Value)
+        Value->RegisterChangeLink(&link_);
     ImageChanged();
 }
 
@@ -163,8 +157,9 @@ void TDclAlphaObject::SetListIndex(int Value)
 void TDclAlphaObject::ImageChanged()
 {
     TBitmap& target = fill_.ListBitmap();
-    if (imageList_ && imageList_->ImageValid(listIndex_, imageIndex_))
-        imageList_->CopyImageTo(listIndex_, imageIndex_, target);
+    TDclCustomImageList* const list = ImageList();
+    if (list && list->ImageValid(listIndex_, imageIndex_))
+        list->CopyImageTo(listIndex_, imageIndex_, target);
     else
         target.SetSize(0, 0);
     Change();
@@ -181,7 +176,7 @@ void TDclAlphaObject::Assign(const TDclObject* Source)
     if (!alpha)
         return TDclObject::Assign(Source);
     BeginObjectUpdate();
-    SetImageList(alpha->imageList_);
+    SetImageList(alpha->ImageList());
     imageIndex_ = alpha->imageIndex_;
     listIndex_ = alpha->listIndex_;
     strength_ = alpha->strength_;

@@ -29,10 +29,10 @@ int GrayOf(int Red, int Green, int Blue);
 class TDclAlphaObject : public TDclObject {
 public:
     TDclAlphaObject();
-    ~TDclAlphaObject() override;
     QString ClassName() const override { return QStringLiteral("TDclAlphaObject"); }
 
-    TDclCustomImageList* ImageList() const { return imageList_; }
+    // The link's sender is cleared when the list goes first, so the object never holds a dead list.
+    TDclCustomImageList* ImageList() const { return static_cast<TDclCustomImageList*>(link_.Sender); }
     void SetImageList(TDclCustomImageList* Value);
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int Value);
@@ -49,7 +49,6 @@ public:
 
 private:
     void ImageChanged();
-    TDclCustomImageList* imageList_ = nullptr;
     TDclChangeLink link_;
     int imageIndex_ = 0, listIndex_ = 0;
     float strength_ = 0.6f;

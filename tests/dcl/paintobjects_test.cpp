@@ -270,4 +270,15 @@ TEST(PaintObjects, FillStyles)
     EXPECT_EQ(alpha.FillObject().ListBitmap().Width(), 3);
     alpha.SetListIndex(1);
     EXPECT_EQ(alpha.FillObject().ListBitmap().Width(), 0);
+
+    // A list that goes before the alpha object leaves it with no list, and it stays usable.
+    TDclAlphaObject outlives;
+    {
+        TDclBitmapList shortLived;
+        outlives.SetImageList(&shortLived);
+        EXPECT_EQ(outlives.ImageList(), &shortLived);
+    }
+    EXPECT_EQ(outlives.ImageList(), nullptr);
+    outlives.SetImageIndex(2);
+    EXPECT_EQ(outlives.FillObject().ListBitmap().Width(), 0);
 }

@@ -7,13 +7,17 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kAlreadyRunning = 3;
+// The child's verdict goes to its output: it must end the ordinary way, since leaving the
+// test with exit() skips freeing the application and its drive root, which a checked build
+// reports as leaks (exit code 1) and which leaves the folder behind.
+const QByteArray kVerdict = "one-instance verdict: ";
 
-// Run as a second program by the test below: exits kAlreadyRunning when the guard ends it.
+// Run as a second program by the test below: says whether the guard ended it.
 TEST(OneInstanceChild, Run)
 {
     if (qEnvironmentVariableIsEmpty("TRV_ONE_INSTANCE_CHILD"))
@@ -23,18 +27,25 @@ TEST(OneInstanceChild, Run)
     TxcsOneInstance guard(nullptr);
     guard.Identifier = qEnvironmentVariable("TRV_ONE_INSTANCE_CHILD");
     guard.Check();
-    std::exit(app.Terminated() ? kAlreadyRunning : 0);
+    std::printf("\n%s%s\n", kVerdict.constData(), app.Terminated() ? "already running" : "first");
+    std::fflush(stdout);
 }
 
-int RunChild(const QString& identifier)
+// The child's verdict; the child itself must end cleanly.
+QString RunChild(const QString& identifier)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TRV_ONE_INSTANCE_CHILD"), identifier);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=OneInstanceChild.Run")});
-    child.waitForFinished(60000);
-    return child.exitCode();
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith(kVerdict))
+            return QString::fromUtf8(line.mid(kVerdict.size()));
+    return {};
 }
 
 TEST(OneInstance, AChildSeesTheFirstRunningAndAfterItEndsANewOneRuns)
@@ -50,9 +61,9 @@ TEST(OneInstance, AChildSeesTheFirstRunningAndAfterItEndsANewOneRuns)
     first->Identifier = identifier;
     EXPECT_FALSE(first->Check());
     EXPECT_FALSE(app.Terminated());
-    EXPECT_EQ(RunChild(identifier), kAlreadyRunning);
+    EXPECT_EQ(RunChild(identifier), QStringLiteral("already running"));
     delete first;
-    EXPECT_EQ(RunChild(identifier), 0);
+    EXPECT_EQ(RunChild(identifier), QStringLiteral("first"));
 }
 
 TEST(OneInstance, TheSecondCopyTellsRaisesTheFirstAndEnds)
