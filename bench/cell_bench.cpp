@@ -2,6 +2,7 @@
 // own cell painting and the filter set to that cell's text, so both the default text and the
 // highlighted one are drawn. Reports the time of one repaint.
 
+#include "gridpaint.h"
 #include "logpage/logcellpaint.h"
 #include "logpage/pagelayout.h"
 #include "toolkit/tstringgrid.h"
@@ -27,21 +28,10 @@ void BM_PaintMegabyteCell(benchmark::State& state)
         for (int col = 0; col < 14; ++col)
             cells.push_back(row == 1 && col == 13 ? huge : QString());
     grid->SetTable(std::move(cells), 14);
-    grid->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
-    grid->SetBounds(0, 0, 1280, 900);
-    grid->Widget()->show();
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(16);
+    PlaceGridForPainting(*grid);
     LogCellStyle style;
     style.filterText = huge;
-    grid->OnDrawCell = [&](TComponent*, int col, int row, TRect rect, TGridDrawState st) {
-        PaintLogCell(*grid, *grid->Canvas(), col, row, rect, st, style);
-    };
-    QImage image(grid->Width(), grid->Height(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        grid->Widget()->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    RenderLogPageEachIteration(state, *grid, style);
 }
 
 } // namespace

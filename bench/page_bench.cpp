@@ -3,6 +3,7 @@
 // read and decoded alone). The last line is "page read ratio: R" (page read time / floor time).
 
 #include "benchpage.h"
+#include "gridpaint.h"
 #include "collectingreporter.h"
 
 #include "logpage/logcellpaint.h"
@@ -99,23 +100,12 @@ void BM_PaintScreen(benchmark::State& state)
         for (QString& cell : row)
             cells.push_back(std::move(cell));
     grid->SetTable(std::move(cells), 14);
-    grid->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
-    grid->SetBounds(0, 0, 1280, 900);
-    grid->Widget()->show();
-    grid->SetDefaultColWidth(80);
-    grid->SetDefaultRowHeight(16);
+    PlaceGridForPainting(*grid);
     grid->SetTopRow(grid->RowCount());
     LogCellStyle style;
     style.filterText = kFilter;
     style.todayText = kToday;
-    grid->OnDrawCell = [&](TComponent*, int col, int row, TRect rect, TGridDrawState st) {
-        PaintLogCell(*grid, *grid->Canvas(), col, row, rect, st, style);
-    };
-    QImage image(grid->Width(), grid->Height(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        grid->Widget()->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    RenderLogPageEachIteration(state, *grid, style);
     state.counters["visible_rows"] = grid->VisibleRowCount();
 }
 
