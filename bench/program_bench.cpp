@@ -71,6 +71,9 @@ double TimeChild(const QString& program, const QStringList& arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The program finds its map pictures in the folder it starts in: the build folder, as the
+    // start script runs it; elsewhere the missing picture's notice would wait for an answer.
+    child.setWorkingDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     QElapsedTimer timer;
     timer.start();
     child.start(program, arguments);
