@@ -4,6 +4,7 @@
 #include "dcl/dclstrings.h"
 #include "dcl/geometry.h"
 
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 TEST(DclObject, UpdateBracketHoldsBackChange)
@@ -255,4 +256,24 @@ TEST(PackedBitmap, GraphicBlocksRoundTrip)
     TBitmap kept(2, 2);
     EXPECT_THROW(ReadGraphicBlock(junk, kept, false), Exception);
     EXPECT_EQ(kept.Width(), 2);
+}
+
+// A damaged header asks for a picture far larger than its block: refused before any pixel is
+// set up, the bitmap as it was.
+TEST(PackedBitmap, PictureLargerThanItsBlockIsRefused)
+{
+    TBitmap bitmap(4, 4);
+    TMemoryStream good;
+    WriteGraphicBlock(good, bitmap, false, -1);
+    const qsizetype heightAt = 4 + 14 + 8;   // block size, file header, info size and width
+    const qsizetype compressionAt = heightAt + 8;
+    for (std::uint32_t compression : {0u, 1u}) {
+        QByteArray bytes = good.Bytes();
+        qToLittleEndian<qint32>(0x100000, bytes.data() + heightAt);
+        qToLittleEndian<quint32>(compression, bytes.data() + compressionAt);
+        TMemoryStream damaged(bytes);
+        TBitmap kept(2, 2);
+        EXPECT_THROW(ReadGraphicBlock(damaged, kept, false), Exception) << compression;
+        EXPECT_EQ(kept.Width(), 2);
+    }
 }
