@@ -371,11 +371,14 @@ bool DibFitsItsBytes(const QByteArray& bytes)
         bitCount = qFromLittleEndian<quint16>(info + 14);
         compression = qFromLittleEndian<quint32>(info + 16);
     }
+    if (height == 0)
+        return true;
+    // Divided rather than multiplied: the header's fields are any 32-bit numbers.
     const qint64 available = bytes.size() - kFileHeader;
     if (compression == 1 || compression == 2)
-        return width * height <= 255 * available;
+        return width <= 255 * available / height;
     const qint64 rowBytes = (width * std::max<qint64>(bitCount, 1) + 31) / 32 * 4;
-    return rowBytes * height <= available;
+    return rowBytes <= available / height;
 }
 
 } // namespace
