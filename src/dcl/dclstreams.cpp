@@ -6,6 +6,9 @@
 #include "toolkit/sysutils.h"
 
 #include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 void WriteStreamInt(TStream& Stream, std::int32_t Value)
@@ -344,9 +347,47 @@ void WriteGraphicBlock(TStream& Stream, TBitmap& Graphic, bool Compressed, int C
         WriteBitmapDib(Stream, image, Colors, true);
 }
 
+namespace {
+
+// Whether the picture a "BM" block declares can come from its bytes. The decoder sets up the
+// whole picture before it reads a pixel, so a few damaged header bytes could otherwise ask for
+// hundreds of megabytes. Plain pixels must all be there; a run-length picture expands at most 255
+// pixels from a byte. Blocks too short for a header are left to the decoder to refuse.
+bool DibFitsItsBytes(const QByteArray& bytes)
+{
+    constexpr qsizetype kFileHeader = 14;
+    if (bytes.size() < kFileHeader + 16)
+        return true;
+    const char* info = bytes.constData() + kFileHeader;
+    const quint32 infoSize = qFromLittleEndian<quint32>(info);
+    qint64 width = 0, height = 0, bitCount = 0, compression = 0;
+    if (infoSize == 12) {
+        width = qFromLittleEndian<quint16>(info + 4);
+        height = qFromLittleEndian<quint16>(info + 6);
+        bitCount = qFromLittleEndian<quint16>(info + 10);
+    } else if (bytes.size() >= kFileHeader + 20) {
+        width = std::abs(qint64(qFromLittleEndian<qint32>(info + 4)));
+        height = std::abs(qint64(qFromLittleEndian<qint32>(info + 8)));
+        bitCount = qFromLittleEndian<quint16>(info + 14);
+        compression = qFromLittleEndian<quint32>(info + 16);
+    }
+    if (height == 0)
+        return true;
+    // Divided rather than multiplied: the header's fields are any 32-bit numbers.
+    const qint64 available = bytes.size() - kFileHeader;
+    if (compression == 1 || compression == 2)
+        return width <= 255 * available / height;
+    const qint64 rowBytes = (width * std::max<qint64>(bitCount, 1) + 31) / 32 * 4;
+    return rowBytes <= available / height;
+}
+
+} // namespace
+
 void ReadGraphicBlock(TStream& Stream, TBitmap& Graphic, bool Compressed)
 {
     const QByteArray bytes = ReadBlockBytes(Stream, Compressed);
+    if (!DibFitsItsBytes(bytes))
+        throw Exception(QStringLiteral("Bitmap image is not valid"));
     const QImage image = QImage::fromData(bytes, "BMP");
     if (image.isNull())
         throw Exception(QStringLiteral("Bitmap image is not valid"));

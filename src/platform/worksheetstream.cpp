@@ -81,7 +81,11 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
         fail(errorText, QStringLiteral("лист Excel пуст"));
         return std::nullopt;
     }
-    if (qint64(rows) * cols > kMaxWorksheetCells) {
+    // The range runs from A1 to the last cell, and every empty cell in it costs memory: a range
+    // far larger than the stream (one damaged row number) is refused rather than filled. One full
+    // column is always allowed, so sparse sheets read as they are.
+    const qint64 cellsAllowed = std::min(kMaxWorksheetCells, std::max<qint64>(bytes.size(), kMaxWorksheetRows));
+    if (qint64(rows) * cols > cellsAllowed) {
         fail(errorText, QStringLiteral("лист Excel слишком велик"));
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "dcl/dclstrings.h"
 #include "dcl/geometry.h"
 
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 TEST(DclObject, UpdateBracketHoldsBackChange)
@@ -255,4 +256,29 @@ TEST(PackedBitmap, GraphicBlocksRoundTrip)
     TBitmap kept(2, 2);
     EXPECT_THROW(ReadGraphicBlock(junk, kept, false), Exception);
     EXPECT_EQ(kept.Width(), 2);
+}
+
+// A damaged header asks for a picture far larger than its block: refused before any pixel is
+// set up, the bitmap as it was.
+TEST(PackedBitmap, PictureLargerThanItsBlockIsRefused)
+{
+    TBitmap bitmap(4, 4);
+    TMemoryStream good;
+    WriteGraphicBlock(good, bitmap, false, -1);
+    const qsizetype widthAt = 4 + 14 + 4;   // block size, file header, info size
+    const qsizetype heightAt = widthAt + 4, compressionAt = heightAt + 8;
+    const struct {
+        qint32 width, height;
+        quint32 compression;
+    } cases[] = {{4, 0x100000, 0}, {4, 0x100000, 1}, {0x7FFFFFFF, 0x7FFFFFFF, 0}, {0x7FFFFFFF, -0x7FFFFFFF, 2}};
+    for (const auto& c : cases) {
+        QByteArray bytes = good.Bytes();
+        qToLittleEndian<qint32>(c.width, bytes.data() + widthAt);
+        qToLittleEndian<qint32>(c.height, bytes.data() + heightAt);
+        qToLittleEndian<quint32>(c.compression, bytes.data() + compressionAt);
+        TMemoryStream damaged(bytes);
+        TBitmap kept(2, 2);
+        EXPECT_THROW(ReadGraphicBlock(damaged, kept, false), Exception) << c.width << "x" << c.height;
+        EXPECT_EQ(kept.Width(), 2);
+    }
 }

@@ -75,6 +75,12 @@ TEST(WorksheetStream, SparseCellsLeaveEmptyTextsInsideTheRange)
     EXPECT_EQ(sheet->cols, 4);
     EXPECT_EQ(sheet->cell(2, 3), QStringLiteral("x"));
     EXPECT_EQ(sheet->cell(0, 0), QString());
+
+    // A whole column reads however little the stream holds.
+    const auto column = readWorksheetStream(kBof + label(65535, 0, QStringLiteral("y")) + kEof, nullptr);
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->rows, 65536);
+    EXPECT_EQ(column->cell(65535, 0), QStringLiteral("y"));
 }
 
 TEST(WorksheetStream, DamagedStreamsAreRefusedWithTheirReason)
@@ -99,6 +105,9 @@ TEST(WorksheetStream, DamagedStreamsAreRefusedWithTheirReason)
         {"text beyond its record", kBof + shortLabel + kEof, QStringLiteral("повреждена запись ячейки листа Excel")},
         {"no cell", kBof + kEof, QStringLiteral("лист Excel пуст")},
         {"column past the sheet", kBof + label(0, 300, QStringLiteral("a")) + kEof, QStringLiteral("лист Excel слишком велик")},
+        {"damaged row far past a small stream",
+         kBof + label(0, 0, QStringLiteral("a")) + label(65531, 2, QStringLiteral("b")) + kEof,
+         QStringLiteral("лист Excel слишком велик")},
         {"too many cells", kBof + label(65535, 100, QStringLiteral("a")) + kEof, QStringLiteral("лист Excel слишком велик")},
     };
     for (const auto& c : cases) {
