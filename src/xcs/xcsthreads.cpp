@@ -1,5 +1,7 @@
 #include "xcs/xcsthreads.h"
 
+#include <atomic>
+
 #include "platform/paths.h"
 #include "xcs/xcsregistry.h"
 #include "xcs/xcsunits.h"
@@ -114,14 +116,25 @@ void TxcsTimerThread::SetInterval(int ms)
 
 // ---------------------------------------------------------------- monitors
 
+namespace {
+std::atomic<int> g_aliveMonitorThreads{0};
+}
+
+int TxcsMonitorThread::Alive()
+{
+    return g_aliveMonitorThreads.load();
+}
+
 TxcsMonitorThread::TxcsMonitorThread(std::function<void()> onChange)
     : TxcsThread(true), wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), onChange_(std::move(onChange))
 {
+    ++g_aliveMonitorThreads;
     SetFreeOnTerminate(true);
 }
 
 TxcsMonitorThread::~TxcsMonitorThread()
 {
+    --g_aliveMonitorThreads;
     if (wake_ >= 0)
         ::close(wake_);
 }

@@ -80,6 +80,9 @@ class TxcsMonitorThread : public TxcsThread {
 public:
     ~TxcsMonitorThread() override;
     void TerminateRequest() override;
+    // Monitor threads not yet freed: a stopped monitor's thread ends on its own, and whoever
+    // replaces the service it watches must wait for this to reach 0.
+    static int Alive();
 
 protected:
     TxcsMonitorThread(std::function<void()> onChange);

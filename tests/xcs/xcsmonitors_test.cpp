@@ -170,10 +170,18 @@ TEST(TxcsFolderMonitor, WatchesFromLoadedOnwardsOnceItHasAHandler)
     EXPECT_TRUE(waitFor([&] { return changes > 0; }));
 }
 
+// A stopped monitor's thread ends on its own; the registry it watches may be replaced only
+// once it is gone.
+bool MonitorThreadsEnded()
+{
+    return waitFor([] { return TxcsMonitorThread::Alive() == 0; });
+}
+
 class RegistryMonitorTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(MonitorThreadsEnded());
         if (GetParam())
             platform::installRegistry(std::make_unique<platform::MemoryRegistry>());
         else {
@@ -188,6 +196,7 @@ protected:
     void TearDown() override
     {
         monitor.SetActive(false);
+        EXPECT_TRUE(MonitorThreadsEnded());
         platform::installRegistry(nullptr);
     }
 
@@ -215,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, RegistryMonitorTest, ::testing::Values(true, 
 
 TEST(TxcsRegistryMonitor, SeesAnotherProcessWritingTheStore)
 {
+    ASSERT_TRUE(MonitorThreadsEnded());
     platform::installRegistry(nullptr);
     QDir(platform::registryFolder()).removeRecursively();
     TxcsRegistryMonitor monitor(nullptr);
@@ -264,6 +274,7 @@ namespace {
 
 TEST(TxcsRegistryMonitor, ASubtreeFilterIgnoresValuesAndSeesNewKeys)
 {
+    ASSERT_TRUE(MonitorThreadsEnded());
     platform::installRegistry(std::make_unique<platform::MemoryRegistry>());
     platform::Registry& registry = platform::registry();
     registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"));
@@ -281,6 +292,7 @@ TEST(TxcsRegistryMonitor, ASubtreeFilterIgnoresValuesAndSeesNewKeys)
         EXPECT_TRUE(waitFor([&] { return !keysSeen.isEmpty(); }));
         EXPECT_EQ(keysSeen, QList<int>{1});
     }
+    EXPECT_TRUE(MonitorThreadsEnded());
     platform::installRegistry(nullptr);
 }
 
