@@ -1,7 +1,7 @@
 #include "platform/screen.h"
 
 #include "platform/service.h"
-#include "platform/x11display.h"
+#include "platform/x11windows.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <X11/Xlib.h>
 
 namespace platform {
 
@@ -46,15 +45,7 @@ public:
         return result;
     }
 
-    bool compositorPresent() override
-    {
-        const DisplayPtr display = openDisplay();
-        if (!display)
-            return false;
-        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display.get()));
-        const Atom selection = XInternAtom(display.get(), name.constData(), False);
-        return XGetSelectionOwner(display.get(), selection) != None;
-    }
+    bool compositorPresent() override { return compositorRunning(); }
 };
 
 } // namespace
