@@ -20,6 +20,7 @@ int GetSystemMetrics(int metric)
     case SM_CXSMSIZE: return 12;
     case SM_CYSMSIZE: return 15;
     case SM_CYSMCAPTION: return 16;
+    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL: return 16;
     default: return 0;
     }
 }
