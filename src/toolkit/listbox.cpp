@@ -30,6 +30,7 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner, new QListWidget())
                 Dispatch([&] { MeasureItem(row, height); });
             return height;
         }));
+    SetColor(clWindow);
     ApplyFont();
 }
 
