@@ -9,6 +9,7 @@
 #include "xcs/xcscontrols_groupbox.h"
 #include "xcs/xcscontrols_image.h"
 #include "xcs/xcscontrols_imagelistbox.h"
+#include "xcs/xcscontrols_scrollbar.h"
 
 #include <atomic>
 
@@ -27,6 +28,8 @@ void xcsRegisterControlClasses()
     RegisterClass<TxcsImage>(QStringLiteral("TxcsImage"));
     RegisterClass<TxcsCustomGroupBox>(QStringLiteral("TxcsCustomGroupBox"));
     RegisterClass<TxcsGroupBox>(QStringLiteral("TxcsGroupBox"));
+    RegisterClass<TxcsCustomScrollBar>(QStringLiteral("TxcsCustomScrollBar"));
+    RegisterClass<TxcsScrollBar>(QStringLiteral("TxcsScrollBar"));
     RegisterClass<TxcsCustomDatePanel>(QStringLiteral("TxcsCustomDatePanel"));
     RegisterClass<TxcsDatePanel>(QStringLiteral("TxcsDatePanel"));
     RegisterClass<TPanel>(QStringLiteral("TPanel"));

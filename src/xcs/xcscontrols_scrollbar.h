@@ -1,0 +1,108 @@
+#pragma once
+
+#include "toolkit/extctrls.h"
+#include "toolkit/tcontrol.h"
+#include "xcs/xcscomponent.h"
+
+class TCanvas;
+
+// A control without a window of its own that paints itself; the base of the scroll control.
+class TxcsGraphicControl : public TControl {
+public:
+    explicit TxcsGraphicControl(TComponent* owner);
+    QString About() const { return xcsAboutText(); }
+
+protected:
+    virtual void Paint(TCanvas& canvas) { (void)canvas; }
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void MouseMove(TShiftState shift, int x, int y) { (void)shift, (void)x, (void)y; }
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
+    // Paints the control's parent under it where it leaves its background unpainted.
+    void SetOpaque(bool opaque);
+
+private:
+    friend class XcsGraphicWidget;
+};
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// The two buttons along a scroll control of `length` pixels: each runs from its start up to,
+// not including, its end.
+struct XcsScrollButtons {
+    int decStart, decEnd, incStart, incEnd;
+    bool operator==(const XcsScrollButtons&) const = default;
+};
+XcsScrollButtons xcsScrollButtons(int length, int margin, int buttonSize);
+
+// Two arrow buttons that step a position between Min and Max, repeating while held; no thumb.
+class TxcsCustomScrollBar : public TxcsGraphicControl {
+public:
+    explicit TxcsCustomScrollBar(TComponent* owner);
+
+    TScrollBarKind Kind() const { return kind_; }
+    void SetKind(TScrollBarKind kind);
+    int Min() const { return min_; }
+    void SetMin(int value);
+    int Max() const { return max_; }
+    void SetMax(int value);
+    int Position() const { return position_; }
+    void SetPosition(int value);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool HideButtons() const { return hideButtons_; }
+    void SetHideButtons(bool hide);
+    int Margin() const { return margin_; }
+    void SetMargin(int margin);
+    int TimerInterval() const { return timer_->Interval(); }
+    void SetTimerInterval(int ms) { timer_->SetInterval(ms); }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    TNotifyEvent OnChange;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void Loaded() override;
+
+    // The button rectangles in client coordinates.
+    TRect DecrementRect() const;
+    TRect IncrementRect() const;
+    // Whether a button is drawn now (HideButtons hides the one at its end).
+    bool DecrementShown() const { return !(hideButtons_ && position_ <= min_); }
+    bool IncrementShown() const { return !(hideButtons_ && position_ >= max_); }
+    int ButtonSize() const { return buttonSize_; }
+    bool Repeating() const { return timer_->Enabled(); }
+    // The auto-repeat timer, so a caller may tick it at once.
+    TTimer* RepeatTimer() const { return timer_; }
+
+    // The mouse, as the control receives it.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+protected:
+    void Paint(TCanvas& canvas) override;
+
+private:
+    enum Held { None, Decrement, Increment };
+    void AdjustSize();
+    int Length() const { return kind_ == sbVertical ? Height() : Width(); }
+    bool Inside(Held button, int x, int y) const;
+    void Step();
+    void Tick();
+
+    TTimer* timer_;
+    TScrollBarKind kind_ = sbVertical;
+    int min_ = 0, max_ = 100, position_ = 0;
+    bool autoSize_ = true;
+    bool hideButtons_ = true;
+    int margin_ = 0;
+    bool transparent_ = false;
+    int buttonSize_ = 16;
+    Held held_ = None;
+    bool pushed_ = false;
+    bool adjusting_ = false;
+};
+
+class TxcsScrollBar : public TxcsCustomScrollBar {
+public:
+    using TxcsCustomScrollBar::TxcsCustomScrollBar;
+};
