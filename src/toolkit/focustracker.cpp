@@ -1,10 +1,26 @@
 #include "toolkit/focustracker_p.h"
 
+#include "toolkit/dispatch.h"
 #include "toolkit/tform.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace FocusTracker {
+
+namespace {
+// The windowed control a focused widget belongs to; none for a widget outside the controls or
+// one whose control is being destroyed.
+TWinControl* Owning(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    for (TControl* c = TControl::FromWidget(widget); c; c = c->Parent())
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            return (w->ComponentState() & TComponent::csDestroying) ? nullptr : w;
+    return nullptr;
+}
+} // namespace
 
 void Moved(TWinControl* control)
 {
@@ -36,15 +52,21 @@ void Install()
     if (installed || !qApp)
         return;
     installed = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        if (!now)
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        const QPointer<QWidget> oldWidget = old, newWidget = now;
+        if (TWinControl* to = Owning(now))
+            Moved(to);
+        // The enter/exit handlers may have freed either control.
+        TWinControl* from = Owning(oldWidget);
+        TWinControl* to = Owning(newWidget);
+        // Every change, to another window or away from the program included, reaches the two
+        // controls as messages; the enter/exit pair above keeps its in-form rule.
+        if (from == to)
             return;
-        for (TControl* c = TControl::FromWidget(now); c; c = c->Parent()) {
-            if (auto* w = dynamic_cast<TWinControl*>(c)) {
-                Moved(w);
-                return;
-            }
-        }
+        if (from)
+            Dispatch([&] { from->Perform(WM_KILLFOCUS); });
+        if (to && !(to->ComponentState() & TComponent::csDestroying))
+            Dispatch([&] { to->Perform(WM_SETFOCUS); });
     });
 }
 

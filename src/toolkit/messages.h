@@ -59,3 +59,14 @@ constexpr unsigned CM_BASE = 0xB000, CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = 
 // Notification-area mouse notices (LParam of the icon's callback message) and balloon notices.
 constexpr unsigned NIN_BALLOONSHOW = WM_USER + 2, NIN_BALLOONHIDE = WM_USER + 3,
                    NIN_BALLOONTIMEOUT = WM_USER + 4, NIN_BALLOONUSERCLICK = WM_USER + 5;
+
+// Drawn controls: further component messages, mouse-key flags of mouse messages and the
+// theme-change notice.
+constexpr unsigned CM_DIALOGCHAR = CM_BASE + 6, CM_CTL3DCHANGED = CM_BASE + 16,
+                   CM_BUTTONPRESSED = CM_BASE + 24, CM_SYSCOLORCHANGE = CM_BASE + 36,
+                   WM_MBUTTONDBLCLK = 0x0209,
+                   WM_THEMECHANGED = 0x031A;
+constexpr unsigned MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8,
+                   MK_MBUTTON = 0x10;
+// The key-data bit of a character typed with Alt held.
+constexpr std::intptr_t KF_ALTDOWN_LPARAM = 0x20000000;

@@ -59,7 +59,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        Mouse(watched, static_cast<QMouseEvent*>(event));
+        if (!c->MouseAsMessages())
+            Mouse(watched, static_cast<QMouseEvent*>(event));
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -144,6 +145,14 @@ bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
             down ? control->DoKeyDown(key, shift) : control->DoKeyUp(key, shift);
         if (key == 0)
             return true;
+        // Alt with a letter or digit: a control whose caption marks it as its accelerator takes it.
+        const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+        if (down && letter && form && (event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+            std::intptr_t taken = 0;
+            Dispatch([&] { taken = form->Perform(CM_DIALOGCHAR, key, KF_ALTDOWN_LPARAM); });
+            if (taken != 0)
+                return true;
+        }
     }
     if (!down || event->text().isEmpty())
         return false;
@@ -502,18 +511,18 @@ void TWinControl::Resize()
     Fire(OnResize, this);
 }
 
-int TWinControl::HookWndProc(TWndHook hook)
+int TControl::HookWndProc(TWndHook hook)
 {
     hooks_.push_back({nextHookId_, std::move(hook)});
     return nextHookId_++;
 }
 
-void TWinControl::UnhookWndProc(int id)
+void TControl::UnhookWndProc(int id)
 {
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
 }
 
-void TWinControl::CallHook(std::size_t index, TMessage& message)
+void TControl::CallHook(std::size_t index, TMessage& message)
 {
     // index counts from the newest hook; past the oldest comes the control's own procedure.
     if (index >= hooks_.size()) {
@@ -524,21 +533,66 @@ void TWinControl::CallHook(std::size_t index, TMessage& message)
     hook(message, [this, index](TMessage& m) { CallHook(index + 1, m); });
 }
 
-void TWinControl::SendMessage(TMessage& message)
+void TControl::SendMessage(TMessage& message)
 {
     CallHook(0, message);
 }
 
-std::intptr_t TWinControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+std::intptr_t TControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
 {
     TMessage m{msg, wParam, lParam, 0};
     SendMessage(m);
     return m.Result;
 }
 
-void TWinControl::WndProc(TMessage& message)
+void TControl::WndProc(TMessage& message)
 {
     (void)message;
+}
+
+void TWinControl::WndProc(TMessage& message)
+{
+    // An accelerator character goes down the whole tree until a control takes it.
+    if (message.Msg == CM_DIALOGCHAR)
+        Broadcast(message);
+}
+
+void TWinControl::Broadcast(TMessage& message)
+{
+    const std::vector<TControl*> children = controls_;   // a handler may add or remove controls
+    for (TControl* child : children) {
+        if (std::find(controls_.begin(), controls_.end(), child) == controls_.end())
+            continue;
+        child->SendMessage(message);
+        if (message.Result != 0)
+            return;
+    }
+}
+
+void PostMessage(TControl* control, unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    if (!control || !control->Widget())
+        return;
+    QPointer<QWidget> widget = control->Widget();
+    QMetaObject::invokeMethod(
+        widget.data(),
+        [widget, msg, wParam, lParam] {
+            TControl* target = widget ? TControl::FromWidget(widget) : nullptr;
+            if (target && target->Widget() == widget && !(target->ComponentState() & TComponent::csDestroying))
+                Dispatch([&] { target->Perform(msg, wParam, lParam); });
+        },
+        Qt::QueuedConnection);
+}
+
+bool IsAccel(int character, const QString& caption)
+{
+    const QChar wanted = QChar(character).toUpper();
+    for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size(); i = caption.indexOf(u'&', i + 2)) {
+        if (caption[i + 1] == u'&')
+            continue;
+        return caption[i + 1].toUpper() == wanted;
+    }
+    return false;
 }
 
 namespace {

@@ -45,8 +45,10 @@ public:
     void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
     void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
     void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
-    int ClientWidth() const { return widget_ ? widget_->width() : 0; }
-    int ClientHeight() const { return widget_ ? widget_->height() : 0; }
+    // Controls that draw a frame of their own answer the size inside it.
+    virtual int ClientWidth() const { return widget_ ? widget_->width() : 0; }
+    virtual int ClientHeight() const { return widget_ ? widget_->height() : 0; }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
     TRect BoundsRect() const { return Rect(Left(), Top(), Left() + Width(), Top() + Height()); }
 
     virtual bool Visible() const;
@@ -89,6 +91,19 @@ public:
     // Runs OnClick as a click of the user would.
     virtual void Click();
 
+    // The window procedure: a message passes the hooks, the newest first, each of which may
+    // hand it on to the next; the last one hands it to WndProc. Hooks may be removed in any order.
+    // Plain Qt-backed controls answer nothing; drawn controls get their input this way.
+    using TWndMethod = std::function<void(TMessage& message)>;
+    using TWndHook = std::function<void(TMessage& message, const TWndMethod& next)>;
+    int HookWndProc(TWndHook hook);
+    void UnhookWndProc(int id);
+    std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+    void SendMessage(TMessage& message);
+    virtual void WndProc(TMessage& message);
+    // Whether the control's mouse input arrives as messages rather than through its bridge.
+    virtual bool MouseAsMessages() const { return false; }
+
 protected:
     virtual void ApplyFont();
     virtual void ApplyColor();
@@ -114,6 +129,13 @@ private:
     TAlign align_ = alNone;
     TPopupMenu* popupMenu_ = nullptr;
     bool pressed_ = false;
+    void CallHook(std::size_t index, TMessage& message);
+    struct Hook {
+        int id;
+        TWndHook hook;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
 };
 
 // A control that can hold the focus and other controls.
@@ -141,15 +163,9 @@ public:
     // Realigns and runs Resize when the size differs from the last one seen.
     void SizeMaybeChanged();
 
-    // The window procedure: a message passes the hooks, the newest first, each of which may
-    // hand it on to the next; the last one hands it to WndProc. Hooks may be removed in any order.
-    using TWndMethod = std::function<void(TMessage& message)>;
-    using TWndHook = std::function<void(TMessage& message, const TWndMethod& next)>;
-    int HookWndProc(TWndHook hook);
-    void UnhookWndProc(int id);
-    std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
-    void SendMessage(TMessage& message);
-    virtual void WndProc(TMessage& message);
+    // Sends the message to each child control in turn until one answers it (non-zero Result).
+    void Broadcast(TMessage& message);
+    void WndProc(TMessage& message) override;
     // The widget that child controls are placed on.
     virtual QWidget* ChildHost() const { return Widget(); }
     // A child was placed, moved or resized.
@@ -173,23 +189,21 @@ public:
 
 private:
     friend class TControl;
-    void CallHook(std::size_t index, TMessage& message);
     std::vector<TControl*> controls_;
     int tabOrder_ = 0;
     int lastWidth_ = -1;
     int lastHeight_ = -1;
-    struct Hook {
-        int id;
-        TWndHook hook;
-    };
-    std::vector<Hook> hooks_;
-    int nextHookId_ = 1;
 };
 
 // Mouse capture: every mouse event goes to the capturing control's window until released.
 void SetCapture(TWinControl* control);
 void ReleaseCapture();
 TWinControl* GetCapture();
+
+// Sends the message to the control later, from the event loop; nothing when it is gone by then.
+void PostMessage(TControl* control, unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+// Whether the caption marks the character as its accelerator ("&S" for 's' or 'S').
+bool IsAccel(int character, const QString& caption);
 
 // Converts a Qt key to the virtual key code the handlers test for (0 when it has none).
 int VirtualKeyFromQt(int qtKey);

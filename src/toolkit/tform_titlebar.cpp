@@ -21,6 +21,8 @@ int GetSystemMetrics(int metric)
     case SM_CYSMSIZE: return 15;
     case SM_CYSMCAPTION: return 16;
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL: return 16;
+    case SM_CYVTHUMB: case SM_CXHTHUMB: return 16;
+    case SM_CXEDGE: case SM_CYEDGE: return 2;
     default: return 0;
     }
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "toolkit/tcanvas.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class TControl;
+
+// The widget of a drawn control: it keeps the backing images, turns Qt input into window
+// messages for its control, and paints through the control's WM_ERASEBKGND and WM_PAINT.
+class DrawnSurface : public QWidget {
+public:
+    explicit DrawnSurface(TControl* control);
+
+    TCanvas* ClientCanvas() { return &clientCanvas_; }
+    TCanvas* FrameCanvas() { return &frameCanvas_; }
+    QRect ClientArea() const { return rect().adjusted(frame_, frame_, -frame_, -frame_); }
+    int FrameWidth() const { return frame_; }
+    void SetFrameWidth(int width);
+    void SetOpaque(bool opaque);
+    bool Painting() const { return painting_; }
+    bool Broken() const { return broken_; }
+    bool ButtonsHeld() const { return held_ != Qt::NoButton; }
+    // Copies the backing images to the screen now, without painting them again.
+    void Flush();
+    // A flush from the event loop, for drawing that no caller flushed.
+    void FlushSoon();
+    void Detach() { control_ = nullptr; }
+
+    std::function<void()> OnFirstShow;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Render();
+    void ResizeImages();
+    void Send(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+    void MouseButton(QMouseEvent* event, unsigned leftMessage);
+    void CaptureLost();
+
+    TControl* control_;
+    QImage client_, frame_image_;
+    TCanvas clientCanvas_, frameCanvas_;
+    int frame_ = 0;
+    bool opaque_ = false;
+    bool painting_ = false;
+    bool flushing_ = false;
+    bool flushQueued_ = false;
+    bool broken_ = false;
+    bool shown_ = false;
+    Qt::MouseButtons held_ = Qt::NoButton;
+};
