@@ -5,69 +5,6 @@
 #include "toolkit/tcanvas.h"
 #include "xcs/xcscontrols_draw.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWidget>
-
-// The widget a windowless control paints on; it takes no focus.
-class XcsGraphicWidget : public QWidget {
-public:
-    explicit XcsGraphicWidget(TxcsGraphicControl* control) : control_(control)
-    {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!control_)
-            return;
-        QPainter painter(this);
-        TCanvas canvas;
-        canvas.Attach(&painter);
-        canvas.Font()->Assign(*control_->Font());
-        Dispatch([&] { control_->Paint(canvas); });
-        canvas.Detach();
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (control_)
-            Dispatch([&] { control_->MouseDown(Button(e), Shift(e), Pos(e).x(), Pos(e).y()); });
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (control_)
-            Dispatch([&] { control_->MouseMove(Shift(e), Pos(e).x(), Pos(e).y()); });
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (control_)
-            Dispatch([&] { control_->MouseUp(Button(e), Shift(e), Pos(e).x(), Pos(e).y()); });
-    }
-
-private:
-    static QPoint Pos(const QMouseEvent* e) { return e->position().toPoint(); }
-    static TShiftState Shift(const QMouseEvent* e) { return ShiftFromQt(e->modifiers(), e->buttons()); }
-    static TMouseButton Button(const QMouseEvent* e)
-    {
-        return e->button() == Qt::RightButton ? mbRight : e->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-    }
-    TxcsGraphicControl* control_;
-};
-
-TxcsGraphicControl::TxcsGraphicControl(TComponent* owner) : TControl(owner, new XcsGraphicWidget(this))
-{
-}
-
-void TxcsGraphicControl::SetOpaque(bool opaque)
-{
-    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    Invalidate();
-}
-
-// ---------------------------------------------------------------- scroll control
-
 XcsScrollButtons xcsScrollButtons(int length, int margin, int buttonSize)
 {
     const int available = length - 2 * margin;
@@ -83,6 +20,7 @@ TxcsCustomScrollBar::TxcsCustomScrollBar(TComponent* owner) : TxcsGraphicControl
     timer_->SetEnabled(false);
     timer_->SetInterval(100);
     timer_->OnTimer = [this](TComponent*) { Tick(); };
+    SetControlStyle(ControlStyle() | csOpaque);
     SetColor(clBtnFace);
     SetBounds(0, 0, 100, 100);
 }
@@ -177,7 +115,8 @@ void TxcsCustomScrollBar::SetMargin(int margin)
 void TxcsCustomScrollBar::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
-    SetOpaque(!transparent);
+    SetControlStyle(transparent ? ControlStyle() & ~csOpaque : ControlStyle() | csOpaque);
+    Invalidate();
 }
 
 TRect TxcsCustomScrollBar::DecrementRect() const
@@ -198,8 +137,9 @@ bool TxcsCustomScrollBar::Inside(Held button, int x, int y) const
     return button != None && x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
-void TxcsCustomScrollBar::Paint(TCanvas& canvas)
+void TxcsCustomScrollBar::Paint()
 {
+    TCanvas& canvas = *Canvas();
     if (!transparent_) {
         canvas.Brush()->SetColor(Color());
         canvas.FillRect(Rect(0, 0, Width(), Height()));
@@ -215,7 +155,7 @@ void TxcsCustomScrollBar::Paint(TCanvas& canvas)
 
 void TxcsCustomScrollBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    (void)shift;
+    TxcsGraphicControl::MouseDown(button, shift, x, y);
     if (button != mbLeft)
         return;
     if (Inside(Decrement, x, y) && position_ > min_)
@@ -231,7 +171,7 @@ void TxcsCustomScrollBar::MouseDown(TMouseButton button, TShiftState shift, int 
 
 void TxcsCustomScrollBar::MouseMove(TShiftState shift, int x, int y)
 {
-    (void)shift;
+    TxcsGraphicControl::MouseMove(shift, x, y);
     if (held_ == None)
         return;
     const bool inside = Inside(held_, x, y);
@@ -243,7 +183,7 @@ void TxcsCustomScrollBar::MouseMove(TShiftState shift, int x, int y)
 
 void TxcsCustomScrollBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    (void)shift;
+    TxcsGraphicControl::MouseUp(button, shift, x, y);
     if (button != mbLeft || held_ == None)
         return;
     timer_->SetEnabled(false);

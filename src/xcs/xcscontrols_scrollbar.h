@@ -1,27 +1,14 @@
 #pragma once
 
 #include "toolkit/extctrls.h"
-#include "toolkit/tcontrol.h"
+#include "toolkit/customcontrol.h"
 #include "xcs/xcscomponent.h"
 
-class TCanvas;
-
-// A control without a window of its own that paints itself; the base of the scroll control.
-class TxcsGraphicControl : public TControl {
+// A drawn control without a window of its own; the base of the scroll control.
+class TxcsGraphicControl : public TGraphicControl {
 public:
-    explicit TxcsGraphicControl(TComponent* owner);
+    explicit TxcsGraphicControl(TComponent* owner) : TGraphicControl(owner) {}
     QString About() const { return xcsAboutText(); }
-
-protected:
-    virtual void Paint(TCanvas& canvas) { (void)canvas; }
-    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
-    virtual void MouseMove(TShiftState shift, int x, int y) { (void)shift, (void)x, (void)y; }
-    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
-    // Paints the control's parent under it where it leaves its background unpainted.
-    void SetOpaque(bool opaque);
-
-private:
-    friend class XcsGraphicWidget;
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
@@ -79,7 +66,7 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 protected:
-    void Paint(TCanvas& canvas) override;
+    void Paint() override;
 
 private:
     enum Held { None, Decrement, Increment };

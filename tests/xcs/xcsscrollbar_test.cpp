@@ -1,6 +1,8 @@
 #include "toolkit/sysmetrics.h"
 #include "xcs/xcscontrols_scrollbar.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -105,6 +107,26 @@ TEST(ScrollBar, HoldingAButtonRepeatsUpToTheEnd)
     bar.SetHideButtons(false);
     bar.SetPosition(20);
     EXPECT_TRUE(bar.IncrementShown());
+}
+
+// Through the window's mouse: held, repeating, released.
+TEST(ScrollBar, TakesTheMouseOfItsWindow)
+{
+    TxcsScrollBar bar(nullptr);
+    int changes = 0;
+    bar.OnChange = [&](TComponent*) { ++changes; };
+    auto send = [&](QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), bar.Widget()->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(bar.Widget(), &e);
+    };
+    send(QEvent::MouseButtonPress, {5, 95});
+    EXPECT_TRUE(bar.Repeating());
+    bar.RepeatTimer()->Tick();
+    send(QEvent::MouseButtonRelease, {5, 95});
+    EXPECT_FALSE(bar.Repeating());
+    EXPECT_EQ(bar.Position(), 2);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(ScrollBar, PaintsHiddenAndPushedButtons)
