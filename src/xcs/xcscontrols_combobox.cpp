@@ -40,12 +40,7 @@ void TxcsCustomComboBox::SetFocusBorder(bool focusBorder)
 
 void TxcsCustomComboBox::SetImageList(TImageList* list)
 {
-    if (imageList_)
-        imageList_->RemoveFreeNotification(this);
-    imageList_ = list;
-    if (list)
-        list->FreeNotification(this);
-    ImageListChanged();
+    images_.Set(list);
 }
 
 void TxcsCustomComboBox::SetImageListAsIcon(bool asIcon)
@@ -57,10 +52,7 @@ void TxcsCustomComboBox::SetImageListAsIcon(bool asIcon)
 void TxcsCustomComboBox::Notification(TComponent* component, TOperation operation)
 {
     TComboBox::Notification(component, operation);
-    if (operation == opRemove && component == imageList_) {
-        imageList_ = nullptr;
-        ImageListChanged();
-    }
+    images_.Removed(component, operation);
 }
 
 void TxcsCustomComboBox::SetEnabled(bool enabled)
@@ -72,14 +64,14 @@ void TxcsCustomComboBox::SetEnabled(bool enabled)
 int TxcsCustomComboBox::ComputeItemHeight() const
 {
     int height = std::max(QFontMetrics(Font()->ToQFont()).height() + 2, 7);
-    if (imageList_)
-        height = std::max(height, imageList_->Height());
+    if (const TImageList* list = images_.List())
+        height = std::max(height, list->Height());
     return height;
 }
 
 void TxcsCustomComboBox::ImageListChanged()
 {
-    if (imageList_)
+    if (images_.List())
         SetOwnerDraw(true);
     SetItemHeight(ComputeItemHeight());
 }
@@ -102,13 +94,13 @@ void TxcsCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state)
     const QString text = index >= 0 && index < Combo()->count() ? Combo()->itemText(index) : QString();
     const int textHeight = canvas->TextHeight(text.isEmpty() ? QStringLiteral("W") : text);
     int x = rect.Left + 2;
-    if (imageList_) {
+    if (const TImageList* list = images_.List()) {
         // Image and text share the height of the taller, each centred in it.
-        const int tall = std::max(imageList_->Height(), textHeight);
+        const int tall = std::max(list->Height(), textHeight);
         const int top = rect.Top + (rect.Height() - tall) / 2;
-        if (index >= 0 && index < imageList_->Count())
-            canvas->Draw(x, top + (tall - imageList_->Height()) / 2, imageList_->GetImage(index));
-        x += imageList_->Width() + 2;
+        if (index >= 0 && index < list->Count())
+            canvas->Draw(x, top + (tall - list->Height()) / 2, list->GetImage(index));
+        x += list->Width() + 2;
     }
     const TBrushStyle brush = canvas->Brush()->Style();
     canvas->Brush()->SetStyle(bsClear);

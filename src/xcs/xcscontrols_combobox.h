@@ -3,6 +3,7 @@
 #include "toolkit/imagelist.h"
 #include "toolkit/stdctrls.h"
 #include "xcs/xcscomponent.h"
+#include "xcs/xcscontrols_imagelink.h"
 
 class XcsFlatLook;
 
@@ -18,7 +19,7 @@ public:
     void SetEtched(bool etched);
     bool FocusBorder() const;
     void SetFocusBorder(bool focusBorder);
-    TImageList* ImageList() const { return imageList_; }
+    TImageList* ImageList() const { return images_.List(); }
     void SetImageList(TImageList* list);
     bool ImageListAsIcon() const { return imageListAsIcon_; }
     void SetImageListAsIcon(bool asIcon);
@@ -48,7 +49,7 @@ protected:
 private:
     void DrawButton(TCanvas& canvas, bool focusLook);
     XcsFlatLook* flat_ = nullptr;
-    TImageList* imageList_ = nullptr;
+    XcsImageListLink images_{this, [this] { ImageListChanged(); }};
     bool etched_ = false;
     bool imageListAsIcon_ = true;
     bool autoComplete_ = true;

@@ -29,12 +29,7 @@ bool TxcsCustomImage::CaptionShown() const
 
 void TxcsCustomImage::SetImageList(TImageList* list)
 {
-    if (imageList_)
-        imageList_->RemoveFreeNotification(this);
-    imageList_ = list;
-    if (list)
-        list->FreeNotification(this);
-    LoadFromList();
+    images_.Set(list);
 }
 
 void TxcsCustomImage::SetImageIndex(int index)
@@ -52,9 +47,10 @@ void TxcsCustomImage::SetImageListAsIcon(bool asIcon)
 void TxcsCustomImage::LoadFromList()
 {
     // An index outside the list leaves the picture there is.
-    if (!imageList_ || imageIndex_ < 0 || imageIndex_ >= imageList_->Count())
+    const TImageList* list = images_.List();
+    if (!list || imageIndex_ < 0 || imageIndex_ >= list->Count())
         return;
-    QImage picture = imageList_->GetImage(imageIndex_);
+    QImage picture = list->GetImage(imageIndex_);
     // A bitmap has no transparency: its transparent parts take the control's colour.
     if (!imageListAsIcon_ && picture.hasAlphaChannel()) {
         QImage opaque(picture.size(), QImage::Format_RGB32);
@@ -87,6 +83,5 @@ void TxcsCustomImage::SetCaption(const QString& caption)
 void TxcsCustomImage::Notification(TComponent* component, TOperation operation)
 {
     TImage::Notification(component, operation);
-    if (operation == opRemove && component == imageList_)
-        imageList_ = nullptr;
+    images_.Removed(component, operation);
 }

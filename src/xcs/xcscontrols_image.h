@@ -3,6 +3,7 @@
 #include "toolkit/extctrls.h"
 #include "toolkit/imagelist.h"
 #include "xcs/xcscomponent.h"
+#include "xcs/xcscontrols_imagelink.h"
 
 // An image whose picture may come from an image list, with its caption drawn over the picture.
 class TxcsCustomImage : public TImage {
@@ -10,7 +11,7 @@ public:
     explicit TxcsCustomImage(TComponent* owner);
     QString About() const { return xcsAboutText(); }
 
-    TImageList* ImageList() const { return imageList_; }
+    TImageList* ImageList() const { return images_.List(); }
     void SetImageList(TImageList* list);
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int index);
@@ -28,7 +29,7 @@ public:
 
 private:
     void LoadFromList();
-    TImageList* imageList_ = nullptr;
+    XcsImageListLink images_{this, [this] { LoadFromList(); }};
     int imageIndex_ = 0;
     bool imageListAsIcon_ = true;
     bool captionVisible_ = false;

@@ -7,21 +7,13 @@ TxcsCustomImageListBox::TxcsCustomImageListBox(TComponent* owner) : TListBox(own
 
 void TxcsCustomImageListBox::SetImageList(TImageList* list)
 {
-    if (imageList_)
-        imageList_->RemoveFreeNotification(this);
-    imageList_ = list;
-    if (list)
-        list->FreeNotification(this);
-    RecreateWnd();
+    images_.Set(list);
 }
 
 void TxcsCustomImageListBox::Notification(TComponent* component, TOperation operation)
 {
     TListBox::Notification(component, operation);
-    if (operation == opRemove && component == imageList_) {
-        imageList_ = nullptr;
-        RecreateWnd();
-    }
+    images_.Removed(component, operation);
 }
 
 void TxcsCustomImageListBox::SetImageIndexByObject(bool byObject)
@@ -62,10 +54,11 @@ void TxcsCustomImageListBox::SetSpacing(int spacing)
 
 int TxcsCustomImageListBox::ImageIndexOf(int index) const
 {
-    if (!imageList_)
+    const TImageList* list = images_.List();
+    if (!list)
         return -1;
     const std::intptr_t image = imageIndexByObject_ ? Objects(index) : index;
-    return image >= 0 && image < imageList_->Count() ? int(image) : -1;
+    return image >= 0 && image < list->Count() ? int(image) : -1;
 }
 
 void TxcsCustomImageListBox::DrawItem(int index, TRect rect, TOwnerDrawState state)
@@ -82,12 +75,13 @@ void TxcsCustomImageListBox::DrawItem(int index, TRect rect, TOwnerDrawState sta
     canvas->FillRect(rect);
     TRect text = Rect(rect.Left + 2 + margin_, rect.Top + margin_, rect.Right - margin_, rect.Bottom - margin_);
     if (const int image = ImageIndexOf(index); image >= 0) {
-        const int h = imageList_->Height();
+        const TImageList* list = images_.List();
+        const int h = list->Height();
         const int top = imageLayout_ == tlTop      ? text.Top
                         : imageLayout_ == tlBottom ? text.Bottom - h
                                                    : text.Top + (text.Height() - h) / 2;
-        canvas->Draw(text.Left, top, imageList_->GetImage(image));
-        text.Left += imageList_->Width() + spacing_;
+        canvas->Draw(text.Left, top, list->GetImage(image));
+        text.Left += list->Width() + spacing_;
     }
     const TBrushStyle brush = canvas->Brush()->Style();
     canvas->Brush()->SetStyle(bsClear);
@@ -103,8 +97,9 @@ void TxcsCustomImageListBox::MeasureItem(int index, int& height)
         TListBox::MeasureItem(index, height);
         return;
     }
-    const int imageWidth = imageList_ ? imageList_->Width() : 0;
-    const int imageHeight = imageList_ ? imageList_->Height() : 0;
+    const TImageList* list = images_.List();
+    const int imageWidth = list ? list->Width() : 0;
+    const int imageHeight = list ? list->Height() : 0;
     TCanvas canvas;   // measures only
     canvas.Font()->Assign(*Font());
     TRect r = Rect(0, 0, std::max(1, Width() - imageWidth - spacing_ - 2 * margin_), 0);

@@ -3,6 +3,7 @@
 #include "toolkit/imagelist.h"
 #include "toolkit/listbox.h"
 #include "xcs/xcscomponent.h"
+#include "xcs/xcscontrols_imagelink.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
@@ -12,7 +13,7 @@ public:
     explicit TxcsCustomImageListBox(TComponent* owner);
     QString About() const { return xcsAboutText(); }
 
-    TImageList* ImageList() const { return imageList_; }
+    TImageList* ImageList() const { return images_.List(); }
     void SetImageList(TImageList* list);
     bool ImageIndexByObject() const { return imageIndexByObject_; }
     void SetImageIndexByObject(bool byObject);
@@ -35,7 +36,7 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TImageList* imageList_ = nullptr;
+    XcsImageListLink images_{this, [this] { RecreateWnd(); }};
     bool imageIndexByObject_ = false;
     TTextLayout imageLayout_ = tlCenter;
     bool imageListAsIcon_ = true;

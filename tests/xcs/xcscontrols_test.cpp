@@ -168,6 +168,13 @@ TEST(XcsComboBox, ItemHeightIsTheTallerOfTextAndImage)
     EXPECT_EQ(combo.ItemHeight(), text);
     combo.Font()->SetSize(20);
     EXPECT_EQ(combo.ItemHeight(), QFontMetrics(combo.Font()->ToQFont()).height() + 2);
+    // A freed list leaves the combo box, which sizes its items by the text again.
+    auto* freed = new TImageList(nullptr, 48, 48);
+    combo.SetImageList(freed);
+    EXPECT_EQ(combo.ItemHeight(), 48);
+    delete freed;
+    EXPECT_EQ(combo.ImageList(), nullptr);
+    EXPECT_EQ(combo.ItemHeight(), QFontMetrics(combo.Font()->ToQFont()).height() + 2);
 }
 
 TEST(XcsComboBox, DrawsTheItemsImageAndThenItsText)
