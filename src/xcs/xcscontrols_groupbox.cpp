@@ -3,11 +3,13 @@
 #include "toolkit/dispatch.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 
 TxcsCustomGroupBox::TxcsCustomGroupBox(TComponent* owner) : TGroupBox(owner)
 {
     checkBox_ = new TCheckBox(this);
     checkBox_->SetParent(this);
+    checkBox_->Show();   // made without a parent window, it would stay hidden
     checkBox_->SetChecked(true);
     // The check box covers the group's own caption, on the group's colour.
     checkBox_->SetColor(Color());
@@ -28,6 +30,8 @@ void TxcsCustomGroupBox::PlaceCheckBox()
     const int height = std::max(fm.height(), 13);
     checkBox_->SetBounds(8, 0, width, height);
     checkBox_->Widget()->raise();
+    // The check box carries the caption; the frame shows it only while the box is hidden.
+    static_cast<QGroupBox*>(Widget())->setTitle(checkBox_->Visible() ? QString() : Caption());
 }
 
 void TxcsCustomGroupBox::SetCaption(const QString& caption)
@@ -82,6 +86,7 @@ bool TxcsCustomGroupBox::CheckBoxVisible() const
 void TxcsCustomGroupBox::SetCheckBoxVisible(bool visible)
 {
     checkBox_->SetVisible(visible);
+    PlaceCheckBox();
     if (autoDisable_)
         UpdateControls();
 }

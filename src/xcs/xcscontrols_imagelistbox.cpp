@@ -1,8 +1,12 @@
 #include "xcs/xcscontrols_imagelistbox.h"
 
+#include <QListWidget>
+
 TxcsCustomImageListBox::TxcsCustomImageListBox(TComponent* owner) : TListBox(owner)
 {
     SetStyle(lbOwnerDrawVariable);
+    // Items are as wide as the list; a long text is cut, never scrolled sideways.
+    List()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TxcsCustomImageListBox::SetImageList(TImageList* list)

@@ -344,6 +344,8 @@ TEST(XcsGroupBox, CheckBoxInTheCaption)
     EXPECT_EQ(box->Width(), fm.horizontalAdvance("Диапазоны") + 5 + 13 + 1);
     EXPECT_EQ(box->Height(), std::max(fm.height(), 13));
     EXPECT_EQ(box->Caption(), "Диапазоны");
+    EXPECT_TRUE(group.CheckBoxVisible());
+    EXPECT_TRUE(group.CheckBoxChecked());
 }
 
 TEST(XcsGroupBox, TheCheckBoxEnablesTheOtherChildren)
