@@ -235,6 +235,16 @@ void TxcsCustomDatePanel::SetEnabled(bool enabled)
     }
 }
 
+void TxcsCustomDatePanel::ApplyFont()
+{
+    TPanel::ApplyFont();
+    if (!yearUpDown_)
+        return;
+    for (TControl* part : {static_cast<TControl*>(dayEdit_), static_cast<TControl*>(monthCombo_), static_cast<TControl*>(yearEdit_)})
+        part->Font()->Assign(*Font());
+    ArrangeControls();
+}
+
 void TxcsCustomDatePanel::Resize()
 {
     ArrangeControls();

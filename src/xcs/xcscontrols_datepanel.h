@@ -66,6 +66,10 @@ public:
     TKeyPressEvent OnKeyPressDay;
     TKeyPressEvent OnKeyPressYear;
 
+protected:
+    // The parts take the panel's font, and the widths follow it.
+    void ApplyFont() override;
+
 private:
     bool EventsOn() const { return hold_ == 0 && !(ComponentState() & csLoading); }
     void Show(TxcsEdit* edit, int value);
@@ -75,11 +79,11 @@ private:
     void CheckDay();
     void FilterKey(TComponent* sender, QChar& key, const TKeyPressEvent& handler);
 
-    TxcsEdit* dayEdit_;
-    TUpDown* dayUpDown_;
-    TxcsComboBox* monthCombo_;
-    TxcsEdit* yearEdit_;
-    TUpDown* yearUpDown_;
+    TxcsEdit* dayEdit_ = nullptr;
+    TUpDown* dayUpDown_ = nullptr;
+    TxcsComboBox* monthCombo_ = nullptr;
+    TxcsEdit* yearEdit_ = nullptr;
+    TUpDown* yearUpDown_ = nullptr;
     int day_ = 1, month_ = 1, year_ = 2000;
     bool editDay_ = true, editMonth_ = true, editYear_ = true;
     int space_ = 8;

@@ -196,6 +196,13 @@ TEST(DatePanel, APanelTooNarrowForTheMonthWidens)
     EXPECT_EQ(panel.MonthCombo()->Width(), least);
     EXPECT_EQ(panel.YearUpDown()->Left() + panel.YearUpDown()->Width(), panel.Width());
     EXPECT_GT(panel.Width(), 60);
+
+    // A larger font widens the day and year parts.
+    const int dayWidth = panel.DayEdit()->Width();
+    panel.Font()->SetSize(16);
+    EXPECT_EQ(panel.DayEdit()->Font()->Size(), 16);
+    EXPECT_GT(panel.DayEdit()->Width(), dayWidth);
+    EXPECT_EQ(panel.MonthCombo()->Width(), least);
 }
 
 TEST(DatePanel, DisabledPartsTakeThePanelsColour)
