@@ -85,3 +85,44 @@ TDclCustomButtonsLayout DclLayoutCustomButtons(const TRect& inner, int count, in
     }
     return layout;
 }
+
+namespace {
+
+// The first and third orientations put the extrusion on the left.
+bool ExtrudesLeft(TDclThreeDOrientation orientation)
+{
+    return orientation == toBottomLeft || orientation == toTopLeft;
+}
+
+} // namespace
+
+TDclDepthShift DclSelectionShift(TDclThreeDStyle style, TDclThreeDOrientation orientation,
+                                 int lightDepth, int shadowDepth)
+{
+    switch (style) {
+    case tdSunken: return {0, lightDepth};
+    case tdRaised: return {lightDepth, 0};
+    case tdSunkenShadow: return {shadowDepth, lightDepth};
+    case tdRaisedShadow: return {lightDepth, shadowDepth};
+    case tdExtrudeEnh:
+        return {ExtrudesLeft(orientation) ? lightDepth + shadowDepth : lightDepth, shadowDepth};
+    case tdExtrude: return {shadowDepth, 0};
+    default: return {0, 0};
+    }
+}
+
+int DclCaretDepthShift(TDclThreeDStyle style, int lightDepth, int shadowDepth)
+{
+    switch (style) {
+    case tdSunken:
+    case tdSunkenShadow: return shadowDepth;
+    case tdRaised:
+    case tdRaisedShadow: return lightDepth;
+    default: return 0;
+    }
+}
+
+int DclCaretExtrudeShift(TDclThreeDStyle style, TDclThreeDOrientation orientation, int shadowDepth)
+{
+    return (style == tdExtrude || style == tdExtrudeEnh) && ExtrudesLeft(orientation) ? shadowDepth : 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dcl/dcltypes.h"
 #include "toolkit/stdctrls.h"
 #include "toolkit/types.h"
 
@@ -47,3 +48,14 @@ struct TDclCustomButtonsLayout {
 };
 TDclCustomButtonsLayout DclLayoutCustomButtons(const TRect& inner, int count, int buttonWidth,
                                                bool topAtZero);
+
+// What a 3D caption style adds around the text: the selection box's shift right and extra
+// height, and the caret's shift before the text and behind each character.
+struct TDclDepthShift {
+    int X;
+    int Height;
+};
+TDclDepthShift DclSelectionShift(TDclThreeDStyle style, TDclThreeDOrientation orientation,
+                                 int lightDepth, int shadowDepth);
+int DclCaretDepthShift(TDclThreeDStyle style, int lightDepth, int shadowDepth);
+int DclCaretExtrudeShift(TDclThreeDStyle style, TDclThreeDOrientation orientation, int shadowDepth);

@@ -79,3 +79,30 @@ TEST(EditLayout, CustomButtonsAndAutoSize)
     EXPECT_EQ(DclAutoSizeHeight(16, 2, true), 25);
     EXPECT_EQ(DclAutoSizeHeight(13, 2, true), 21);   // 13 * 5 / 4 taken toward zero
 }
+
+TEST(EditLayout, ThreeDStylesShiftSelectionAndCaret)
+{
+    const struct {
+        TDclThreeDStyle style;
+        TDclThreeDOrientation orientation;
+        int x, height, caret, extrude;
+    } rows[] = {
+        // light depth 1, shadow depth 4
+        {tdNone, toBottomLeft, 0, 0, 0, 0},
+        {tdSunken, toBottomLeft, 0, 1, 4, 0},
+        {tdRaised, toBottomLeft, 1, 0, 1, 0},
+        {tdSunkenShadow, toBottomLeft, 4, 1, 4, 0},
+        {tdRaisedShadow, toBottomLeft, 1, 4, 1, 0},
+        {tdExtrudeEnh, toBottomLeft, 5, 4, 0, 4},
+        {tdExtrudeEnh, toBottomRight, 1, 4, 0, 0},
+        {tdExtrude, toTopLeft, 4, 0, 0, 4},
+        {tdExtrude, toTopRight, 4, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        const TDclDepthShift shift = DclSelectionShift(row.style, row.orientation, 1, 4);
+        EXPECT_EQ(shift.X, row.x) << int(row.style);
+        EXPECT_EQ(shift.Height, row.height) << int(row.style);
+        EXPECT_EQ(DclCaretDepthShift(row.style, 1, 4), row.caret) << int(row.style);
+        EXPECT_EQ(DclCaretExtrudeShift(row.style, row.orientation, 4), row.extrude) << int(row.style);
+    }
+}
