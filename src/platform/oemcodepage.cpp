@@ -1,5 +1,7 @@
 #include "platform/oemcodepage.h"
 
+#include "platform/codepage.h"
+
 #include <array>
 
 namespace platform {
@@ -64,18 +66,7 @@ QString fromCp866(QByteArrayView bytes)
 
 QByteArray toCp866(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A character beyond U+FFFF is one "?", not one per half of its surrogate pair.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        const int b = byteOf(c);
-        *out++ = static_cast<char>(b < 0 ? '?' : b);
-    }
-    bytes.truncate(out - bytes.data());
-    return bytes;
+    return encodeSingleByte(text, byteOf);
 }
 
 QString oemConvert(QStringView text)

@@ -1,6 +1,8 @@
 #include "dcl/edittext.h"
 #include "platform/clipboard.h"
 
+#include "editfixture.h"
+
 #include <gtest/gtest.h>
 
 void PrintTo(const QString& s, std::ostream* os)
@@ -58,22 +60,7 @@ void Drive(TDclEditText& edit, std::initializer_list<const char*> steps)
     }
 }
 
-class EditText : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetDclEditKeyState(ksInsert);
-        auto clip = std::make_unique<platform::MemoryClipboard>();
-        clipboard = clip.get();
-        platform::installClipboard(std::move(clip));
-    }
-    void TearDown() override
-    {
-        SetDclEditKeyState(ksInsert);
-        platform::installClipboard(nullptr);
-    }
-    platform::MemoryClipboard* clipboard = nullptr;
-};
+using EditText = EditFixture;
 
 } // namespace
 

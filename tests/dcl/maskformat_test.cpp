@@ -2,6 +2,8 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 
+#include "editfixture.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -31,18 +33,7 @@ struct Field : TDclEditHooks {
     void Key(int key, TShiftState shift = 0) { format.KeyDown(edit, key, shift); }
 };
 
-class MaskFormat : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetDclEditKeyState(ksInsert);
-        auto clip = std::make_unique<platform::MemoryClipboard>();
-        clipboard = clip.get();
-        platform::installClipboard(std::move(clip));
-    }
-    void TearDown() override { platform::installClipboard(nullptr); }
-    platform::MemoryClipboard* clipboard = nullptr;
-};
+using MaskFormat = EditFixture;
 
 const QString nbsp = QString(QChar(0x00A0));
 

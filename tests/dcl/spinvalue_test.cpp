@@ -2,6 +2,8 @@
 #include "dcl/spinparts.h"
 #include "dcl/spinvalue.h"
 
+#include "editfixture.h"
+
 #include <gtest/gtest.h>
 
 void PrintTo(const QString& s, std::ostream* os)
@@ -40,10 +42,7 @@ struct SpinField : TDclEditHooks {
     }
 };
 
-class SpinValue : public ::testing::Test {
-protected:
-    void SetUp() override { SetDclEditKeyState(ksInsert); }
-};
+using SpinValue = EditFixture;
 
 } // namespace
 
