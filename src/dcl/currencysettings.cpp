@@ -48,9 +48,12 @@ QString TDclCurrencySettings::NegativePattern(int number)
 
 void TDclCurrencySettings::SetSystemDefaults(TDclCurrencyMode Value)
 {
+    if (Value == mode_ && Value != cmSystem)
+        return;
     mode_ = Value;
     if (Value == cmSystem)
         LoadSystemFormats();
+    Change();
 }
 
 void TDclCurrencySettings::LoadSystemFormats()

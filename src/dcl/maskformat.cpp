@@ -560,6 +560,62 @@ int TDclMaskFormat::FocusLost(TDclEditText& edit) const
     return 0;
 }
 
+std::optional<QString> TDclMaskFormat::ChangedText(const QString& text) const
+{
+    QString formatted;
+    switch (dataType_) {
+    case mdFloatFixed:
+    case mdFloatNumber:
+    case mdCurrency: {
+        const double value = dataType_ == mdCurrency ? ReadCurrency(text) : ReadFloat(text);
+        formatted = TextOf(value).value_or(text);
+        const bool keepMinus = text.startsWith(u'-') && !formatted.startsWith(u'-');
+        if (keepMinus)
+            formatted.prepend(u'-');
+        break;
+    }
+    case mdDate: {
+        const QDate date = DateFormat.ParseDate(text);
+        if (!date.isValid())
+            return std::nullopt;
+        formatted = DateFormat.EditingText(date);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (formatted == text)
+        return std::nullopt;
+    return formatted;
+}
+
+int TDclMaskFormat::GroupSeparatorsBefore(const TDclEditText& edit) const
+{
+    if (dataType_ != mdFloatNumber && dataType_ != mdCurrency)
+        return 0;
+    const QChar group = dataType_ == mdCurrency ? CurrencySettings.ThousandsChar : GroupSeparator;
+    return int(edit.Text().left(edit.CaretPos() - 1).count(group));
+}
+
+double TDclMaskFormat::DateTimeValue(const QString& text) const
+{
+    switch (dataType_) {
+    case mdFloat:
+    case mdFloatFixed:
+    case mdFloatNumber: return ReadFloat(text);
+    case mdCurrency: return ReadCurrency(text);
+    case mdDate: return ReadDate(text);
+    case mdTime: return ReadTime(text);
+    default: return 0;
+    }
+}
+
+void TDclMaskFormat::ApplyDateTimeValue(TDclEditText& edit, double value) const
+{
+    if (dataType_ >= mdFloat && dataType_ <= mdTime)
+        WriteValue(edit, value);
+}
+
 QDate DclStepDate(const QDate& date, QChar field, int delta)
 {
     if (!date.isValid())

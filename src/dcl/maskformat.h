@@ -91,6 +91,16 @@ public:
     // (the field takes the focus back and selects it), else 0.
     int FocusLost(TDclEditText& edit) const;
 
+    // After an edit: the text rewritten in its type's format when that differs from it (the fixed,
+    // number and currency types keep a leading "-"; a date takes its editing form).
+    std::optional<QString> ChangedText(const QString& text) const;
+    // Group separators before a caret, counted before a change and after it so that the caret
+    // keeps its digit.
+    int GroupSeparatorsBefore(const TDclEditText& edit) const;
+    // The value that forms store for the field ("DateTime"), and its reading back.
+    double DateTimeValue(const QString& text) const;
+    void ApplyDateTimeValue(TDclEditText& edit, double value) const;
+
     // The date type steps the field under the caret (Up, Down and the wheel).
     void StepDateField(TDclEditText& edit, int delta) const;
 

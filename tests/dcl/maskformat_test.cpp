@@ -307,3 +307,37 @@ TEST_F(MaskFormat, DateSteps)
     integer.Key(VK_UP);   // no caret move in a typed field
     EXPECT_EQ(integer.edit.CaretPos(), 2);
 }
+
+TEST_F(MaskFormat, RewritingAfterAnEdit)
+{
+    struct Row { TDclMaskDataType type; QString text; QString rewritten; };   // empty: kept
+    const Row rows[] = {
+        {mdFloatFixed, "2,5", "2,50"},
+        {mdFloatFixed, "2,50", {}},
+        {mdFloatFixed, "-0", "-0,00"},   // a typed leading minus stays
+        {mdFloatNumber, "12345", "12" + nbsp + "345,00"},
+        {mdCurrency, "7", "7,00р."},
+        {mdDate, "1.2.03", "01.02.2003"},
+        {mdDate, "junk", {}},
+        {mdSignedInteger, "12", {}},
+    };
+    for (const Row& row : rows) {
+        TDclMaskFormat f;
+        f.SetDataType(row.type, {});
+        f.Digits = 2;
+        const auto result = f.ChangedText(row.text);
+        EXPECT_EQ(result.value_or(QString()), row.rewritten)
+            << row.text.toStdString();
+    }
+
+    Field number(mdFloatNumber, "1" + nbsp + "234" + nbsp + "567,0");
+    number.edit.SetSel(7, 7);
+    EXPECT_EQ(number.format.GroupSeparatorsBefore(number.edit), 2);
+    EXPECT_DOUBLE_EQ(number.format.DateTimeValue(number.edit.Text()), 1234567.0);
+    number.format.ApplyDateTimeValue(number.edit, 2.5);
+    EXPECT_EQ(number.edit.Text(), "2,5");
+    Field integer(mdSignedInteger, QStringLiteral("12"));
+    EXPECT_EQ(integer.format.DateTimeValue(integer.edit.Text()), 0);
+    integer.format.ApplyDateTimeValue(integer.edit, 5);
+    EXPECT_EQ(integer.edit.Text(), "12");   // an integer field takes nothing back
+}
