@@ -126,3 +126,11 @@ int DclCaretExtrudeShift(TDclThreeDStyle style, TDclThreeDOrientation orientatio
 {
     return (style == tdExtrude || style == tdExtrudeEnh) && ExtrudesLeft(orientation) ? shadowDepth : 0;
 }
+
+TRect DclLayoutSpinButton(const TRect& inner, TRect& textArea, int spinButtonWidth)
+{
+    const int width = spinButtonWidth == -1 ? inner.Height() : spinButtonWidth;
+    textArea.Right -= width;
+    const int left = textArea.Right + 1;
+    return Rect(left, inner.Top, left + width, inner.Bottom);
+}

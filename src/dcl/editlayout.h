@@ -59,3 +59,8 @@ TDclDepthShift DclSelectionShift(TDclThreeDStyle style, TDclThreeDOrientation or
                                  int lightDepth, int shadowDepth);
 int DclCaretDepthShift(TDclThreeDStyle style, int lightDepth, int shadowDepth);
 int DclCaretExtrudeShift(TDclThreeDStyle style, TDclThreeDOrientation orientation, int shadowDepth);
+
+// The spin edit's button inside the right end of the text area: as wide as given, or as the
+// inner area is high for -1. Answers the button's rectangle; the text area's right edge moves to
+// one pixel left of it.
+TRect DclLayoutSpinButton(const TRect& inner, TRect& textArea, int spinButtonWidth);

@@ -28,6 +28,17 @@ std::uint8_t DclSpinPartAt(std::uint8_t parts, bool diagonal, bool themed, int w
     return 0;
 }
 
+int DclSpinFaceColumn(std::uint8_t parts, TDclSpinPart part, TDclSpinPartState state, int partWidth)
+{
+    int before = 0;
+    for (const TDclSpinPart p : kOrder) {
+        if (p == part)
+            break;
+        before += (parts & p) ? 1 : 0;
+    }
+    return (before * 4 + state) * partWidth;
+}
+
 int TDclSpinPartStates::Index(TDclSpinPart part)
 {
     switch (part) {

@@ -13,6 +13,10 @@ enum TDclSpinPartState : std::uint8_t { spsNormal, spsHot, spsPressed, spsDisabl
 // diagonal; other sets share the width in part order. 0 outside.
 std::uint8_t DclSpinPartAt(std::uint8_t parts, bool diagonal, bool themed, int w, int h, int x, int y);
 
+// The face cache holds four images per existing part, side by side in part order: the x of a
+// part's image in a state.
+int DclSpinFaceColumn(std::uint8_t parts, TDclSpinPart part, TDclSpinPartState state, int partWidth);
+
 // Part states as the pointer and the left button leave them.
 class TDclSpinPartStates {
 public:

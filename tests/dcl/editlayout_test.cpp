@@ -73,6 +73,14 @@ TEST(EditLayout, CustomButtonsAndAutoSize)
     EXPECT_EQ(two.Buttons[1], Rect(119, 2, 135, 23));
     EXPECT_EQ(DclLayoutCustomButtons(Rect(2, 2, 135, 23), 1, 16, true).Buttons[0].Top, 0);
 
+    // The print window's fields: 137 x 25 with the Windows bevel (2 pixels) and no custom button.
+    TRect text = Rect(2, 2, 135, 23);
+    text.Right = DclLayoutCustomButtons(Rect(2, 2, 135, 23), 0, 16, true).TextRight;
+    EXPECT_EQ(DclLayoutSpinButton(Rect(2, 2, 135, 23), text, -1), Rect(114, 2, 135, 23));
+    EXPECT_EQ(text.Right, 113);
+    TRect narrow = Rect(2, 2, 135, 23);
+    EXPECT_EQ(DclLayoutSpinButton(Rect(2, 2, 135, 23), narrow, 12).Left, 124);
+
     EXPECT_EQ(DclAutoSizeWidth(40, 2, 16), 62);
     EXPECT_EQ(DclAutoSizeWidth(137, 2, 16), 137);
     EXPECT_EQ(DclAutoSizeHeight(16, 2, false), 24);

@@ -165,6 +165,9 @@ TEST(SpinButton, PartsAndRepeat)
         EXPECT_EQ(DclSpinPartAt(spUp | spDown, row.diagonal, false, 20, 20, row.x, row.y), row.part)
             << row.x << "," << row.y;
     EXPECT_EQ(DclSpinPartAt(spLeft | spRight, true, false, 20, 20, 12, 3), spRight);
+    EXPECT_EQ(DclSpinFaceColumn(spUp | spDown, spUp, spsHot, 20), 20);
+    EXPECT_EQ(DclSpinFaceColumn(spUp | spDown, spDown, spsPressed, 20), (4 + 2) * 20);
+    EXPECT_EQ(DclSpinFaceColumn(spDown | spRight, spRight, spsNormal, 10), 40);
 
     TDclSpinPartStates states;
     states.Parts = spUp | spDown;
