@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <bitset>
+#include <utility>
 #include <cstdint>
 #include <vector>
 

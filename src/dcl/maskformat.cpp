@@ -366,7 +366,11 @@ bool TDclMaskFormat::AcceptsChar(TDclEditText& edit, QChar ch) const
     case mdSignedInteger:
         if (ch == u'-')
             return (edit.CaretPos() == 1 && !text.contains(u'-')) || (edit.SelStart() == 1 && edit.SelLength() > 0);
-        return IsRadixDigit(ch) && !(edit.CaretPos() <= text.size() && text[edit.CaretPos() - 1] == u'-');
+    {
+        // No digit in front of a minus that stays.
+        const int after = edit.SelLength() > 0 ? edit.SelStart() + edit.SelLength() : edit.CaretPos();
+        return IsRadixDigit(ch) && !(after <= text.size() && text[after - 1] == u'-');
+    }
     case mdUnsignedInteger:
         return IsRadixDigit(ch);
     case mdFloat:

@@ -54,6 +54,7 @@ TEST_F(MaskFormat, SignedIntegerTypingAndPaste)
         {"-12", 0, 0, "-", nullptr, "-12"},    // and a second one
         {"-12", 0, 0, "5", nullptr, "-12"},    // no digit in front of the minus
         {"-12", 0, 3, "-", nullptr, "-"},      // over a selection from the first position
+        {"-12", 0, 3, "5", nullptr, "5"},
         {"5", 1, 1, "-5", nullptr, "55"},
         {"12", 2, 2, "a+", nullptr, "12"},
         {"", 0, 0, nullptr, "12a", ""},
