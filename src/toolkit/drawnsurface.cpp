@@ -101,6 +101,8 @@ void DrawnSurface::Render()
     ResizeImages();
     if (!opaque_)
         client_.fill(Qt::transparent);
+    // What was drawn on the whole window outside a paint lasts until the next paint.
+    frame_image_.fill(Qt::transparent);
     painting_ = true;
     try {
         if (frame_ > 0)
@@ -123,11 +125,12 @@ void DrawnSurface::paintEvent(QPaintEvent*)
     else
         ResizeImages();
     QPainter p(this);
-    if (frame_ > 0)
-        p.drawImage(0, 0, frame_image_);
     if (opaque_)
         p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(frame_, frame_, client_);
+    // The window's own image, frame included, lies over the client area where it was drawn on.
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(0, 0, frame_image_);
 }
 
 void DrawnSurface::Flush()
