@@ -64,12 +64,23 @@ void DrawnSurface::SetOpaque(bool opaque)
     update();
 }
 
+TCanvas* DrawnSurface::ClientCanvas()
+{
+    ResizeImages();
+    return &clientCanvas_;
+}
+
+TCanvas* DrawnSurface::FrameCanvas()
+{
+    ResizeImages();
+    return &frameCanvas_;
+}
+
 void DrawnSurface::ResizeImages()
 {
-    clientCanvas_.Release();
-    frameCanvas_.Release();
     const QSize client = ClientArea().size().expandedTo(QSize(0, 0));
     if (client_.size() != client) {
+        clientCanvas_.Release();
         QImage grown(client, QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
         if (!client_.isNull()) {
@@ -81,6 +92,7 @@ void DrawnSurface::ResizeImages()
         client_ = grown;
     }
     if (frame_image_.size() != size()) {
+        frameCanvas_.Release();
         frame_image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         frame_image_.fill(Qt::transparent);
     }
@@ -98,6 +110,8 @@ void DrawnSurface::Render()
 {
     if (!control_ || broken_ || (control_->ComponentState() & TComponent::csDestroying))
         return;
+    clientCanvas_.Release();
+    frameCanvas_.Release();
     ResizeImages();
     if (!opaque_)
         client_.fill(Qt::transparent);
