@@ -37,8 +37,10 @@ TxcsTrayIcon::TxcsTrayIcon(TComponent* owner) : TxcsCustomTimer(owner)
     SetInterval(200);
     TakePicture();
     platform::notificationArea().listen(this);
-    if (Application)
+    if (Application) {
+        hookedApplication_ = Application;
         applicationHook_ = Application->HookMainWindow([this](TMessage& m) { return ApplicationMessage(m); });
+    }
 }
 
 TxcsTrayIcon::~TxcsTrayIcon()
@@ -47,7 +49,7 @@ TxcsTrayIcon::~TxcsTrayIcon()
     if (shown_)
         platform::notificationArea().remove(Key());
     // The application must not call a component that is gone.
-    if (applicationHook_ && Application)
+    if (applicationHook_ && Application && Application == hookedApplication_)
         Application->UnhookMainWindow(applicationHook_);
 }
 
@@ -78,7 +80,8 @@ void TxcsTrayIcon::SetVisibleOnDesigning(bool value)
 void TxcsTrayIcon::Loaded()
 {
     TxcsCustomTimer::Loaded();
-    ApplyVisible();
+    // A tray that refuses the icon is reported; the window it belongs to is built all the same.
+    Dispatch([this] { ApplyVisible(); });
     TForm* form = OwnerForm();
     if (!minimizeOnStart_ || Designing() || !shown_ || !form)
         return;
@@ -171,13 +174,20 @@ void TxcsTrayIcon::SetIcon(const QImage& icon)
     UpdateIcon();
 }
 
+template <class T>
+void TxcsTrayIcon::Refer(T*& slot, T* component)
+{
+    // Told when the component is freed, so the slot never holds a freed one.
+    if (slot)
+        RemoveFreeNotification(slot);
+    slot = component;
+    if (component)
+        FreeNotification(component);
+}
+
 void TxcsTrayIcon::SetImageList(TImageList* list)
 {
-    if (imageList_)
-        RemoveFreeNotification(imageList_);
-    imageList_ = list;
-    if (list)
-        FreeNotification(list);
+    Refer(imageList_, list);
     UpdateIcon();
 }
 
@@ -189,11 +199,7 @@ void TxcsTrayIcon::SetImageIndex(int index)
 
 void TxcsTrayIcon::SetPopupMenu(TPopupMenu* menu)
 {
-    if (popupMenu_)
-        RemoveFreeNotification(popupMenu_);
-    popupMenu_ = menu;
-    if (menu)
-        FreeNotification(menu);
+    Refer(popupMenu_, menu);
 }
 
 void TxcsTrayIcon::Notification(TComponent* component, TOperation operation)

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+class TApplication;
 class TForm;
 
 class ExcsTrayIcon : public Exception {
@@ -110,6 +111,8 @@ private:
 
     quintptr Key() const { return quintptr(this); }
     TForm* OwnerForm() const;
+    template <class T>
+    void Refer(T*& slot, T* component);
     void ApplyVisible();
     void InsertToTray();
     void DeleteFromTray();
@@ -144,4 +147,5 @@ private:
     TxcsTrayInfoType infoType_ = tiiNone;
     bool shown_ = false;
     int applicationHook_ = 0;
+    TApplication* hookedApplication_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "../platform/waitfor.h"
+#include "support/recordingresponder.h"
 #include "platform/screen.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
@@ -66,23 +67,21 @@ TEST_F(XcsTrayIconTest, VisibleAddsTheIconWithItsTipAndTheTrayRefusingRaises)
     t->SetIcon(Solid(Qt::red));
     EXPECT_EQ(area->icons[Id(t)].image, Solid(Qt::red));
 
+    auto refused = [&](bool visible) {
+        try {
+            t->SetVisible(visible);
+        } catch (const ExcsTrayIcon& e) {
+            return e.Message();
+        }
+        return QStringLiteral("no error");
+    };
     area->refuse = true;
-    try {
-        t->SetVisible(false);
-        FAIL() << "no error";
-    } catch (const ExcsTrayIcon& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TxcsTrayIcon.DeleteFromTray failed"));
-    }
+    EXPECT_EQ(refused(false), QStringLiteral("TxcsTrayIcon.DeleteFromTray failed"));
     area->refuse = false;
     t->SetVisible(false);
     EXPECT_TRUE(area->icons.empty());
     area->refuse = true;
-    try {
-        t->SetVisible(true);
-        FAIL() << "no error";
-    } catch (const ExcsTrayIcon& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("TxcsTrayIcon.InsertToTray failed"));
-    }
+    EXPECT_EQ(refused(true), QStringLiteral("TxcsTrayIcon.InsertToTray failed"));
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(hides, 1);
 }
@@ -232,23 +231,38 @@ TEST_F(XcsTrayIconTest, MinimizeToTrayHidesTheOwnerFormOnlyWhileTheIconIsShown)
     EXPECT_EQ(appMinimised, 3);
 }
 
+struct TrayWindow : TForm {
+    explicit TrayWindow(TComponent* owner) : TForm(owner)
+    {
+        tray = new TxcsTrayIcon(this);
+        tray->SetMinimizeOnStart(true);
+        tray->SetVisible(true);
+    }
+    TxcsTrayIcon* tray;
+};
+
 TEST_F(XcsTrayIconTest, MinimizeOnStartKeepsTheOwnerFormInTheTray)
 {
-    struct Window : TForm {
-        explicit Window(TComponent* owner) : TForm(owner)
-        {
-            tray = new TxcsTrayIcon(this);
-            tray->SetMinimizeOnStart(true);
-            tray->SetVisible(true);
-        }
-        TxcsTrayIcon* tray;
-    };
-    Window* window = nullptr;
+    TrayWindow* window = nullptr;
     TApplication second;
     second.CreateForm(window);
     EXPECT_TRUE(window->tray->IconShown());
     EXPECT_FALSE(second.ShowMainForm());
     EXPECT_FALSE(window->Visible());
+}
+
+TEST_F(XcsTrayIconTest, ATrayRefusingTheIconAtStartUpIsReportedAndTheWindowStillBuilt)
+{
+    Responder().Clear();
+    area->refuse = true;
+    TrayWindow* window = nullptr;
+    TApplication second;
+    second.CreateForm(window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->tray->IconShown());
+    EXPECT_TRUE(second.ShowMainForm());   // not started in a tray it is not in
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("TxcsTrayIcon.InsertToTray failed."));
 }
 
 TEST_F(XcsTrayIconTest, IconsCycleThroughTheListEveryCycleInterval)
