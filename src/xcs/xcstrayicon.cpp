@@ -265,10 +265,7 @@ void TxcsTrayIcon::WndProc(TMessage& message)
             KillWindowTimer(kBalloonTimerId);
             Fire(OnBalloonClick, this);
             break;
-        default:
-            if (Enabled())
-                MouseMessage(unsigned(message.LParam));
-            break;
+        default: MouseMessage(unsigned(message.LParam)); break;
         }
     } else if (message.Msg == WM_TIMER && message.WParam == kBalloonTimerId) {
         Perform(xcsTrayIconCallback, 0, NIN_BALLOONTIMEOUT);

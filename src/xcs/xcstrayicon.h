@@ -32,8 +32,8 @@ constexpr unsigned xcsTrayIconCallback = 1235;
 // The popup menu opens on the right button (the left with PopupByLeft). A double click runs
 // the menu's default item, or with MinimizeToTray shows or hides the owner form. With
 // MinimizeToTray, minimising the application hides the owner form to the tray instead (only
-// while the icon is shown, so the form can always be brought back). While Enabled is False the
-// icon neither cycles nor answers the mouse. OnShow and OnHide follow the icon in the tray.
+// while the icon is shown, so the form can always be brought back). Enabled, the timer's, lets
+// the icons cycle. OnShow and OnHide follow the icon in the tray.
 class TxcsTrayIcon : public TxcsCustomTimer, private platform::TrayListener {
 public:
     explicit TxcsTrayIcon(TComponent* owner);

@@ -150,11 +150,6 @@ TEST_F(XcsTrayIconTest, ActivationsGiveThePressesTheyMean)
     area->activate(Id(t), platform::TrayActivation::Click);
     menu->Items()->SubMenu()->hide();
     EXPECT_EQ(log, (std::vector<QString>{"down right 1200,1000", "up right", "down left 1200,1000", "up left", "click", "popup", "menu"}));
-
-    log.clear();
-    t->SetEnabled(false);
-    area->activate(Id(t), platform::TrayActivation::Click);
-    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(XcsTrayIconTest, DoubleClickRunsTheDefaultItemElseShowsAndHidesTheOwnerForm)
@@ -280,7 +275,10 @@ TEST_F(XcsTrayIconTest, IconsCycleThroughTheListEveryCycleInterval)
     std::vector<int> indexes;
     t->OnCycleIcons = [&](TComponent*) { indexes.push_back(t->ImageIndex()); };
     t->SetCycleInterval(5);
+    t->SetEnabled(false);
     t->SetCycleIcons(true);
+    EXPECT_FALSE(t->TimerSet());
+    t->SetEnabled(true);
     EXPECT_TRUE(t->TimerSet());
     ASSERT_TRUE(waitFor([&] { return indexes.size() >= 4; }));
     t->SetCycleIcons(false);
