@@ -5,8 +5,8 @@
 #include "xcs/xcscustomtimer.h"
 
 // Reads the colour of the screen under the mouse pointer. Every Interval ms (while Enabled and
-// OnTimer is set) it fires OnTimer and then, when Cursor is not crDefault, shows that cursor over
-// the whole program, so the operator sees that a colour is being picked.
+// OnTimer is set) it fires OnTimer and then, when Cursor (a cursor number, 0 for none) is set,
+// shows that cursor over the whole program, so the operator sees that a colour is being picked.
 class TxcsCustomColorPicker : public TxcsCustomTimer {
 public:
     explicit TxcsCustomColorPicker(TComponent* owner);
@@ -14,8 +14,8 @@ public:
 
     // The screen pixel under the pointer now; black where the display allows no copy.
     TColor Color() const;
-    TCursor Cursor() const { return cursor_; }
-    void SetCursor(TCursor cursor);
+    short Cursor() const { return cursor_; }
+    void SetCursor(short cursor);
 
 protected:
     void Timer() override;
@@ -24,7 +24,7 @@ protected:
 private:
     void ReleaseCursor();
 
-    TCursor cursor_ = crDefault;
+    short cursor_ = 0;
     bool cursorShown_ = false;
 };
 

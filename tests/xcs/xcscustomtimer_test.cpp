@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr short kCross = -3;   // the classic toolkit's number of the cross cursor
+
 // The colour picker publishes what the timer base keeps protected.
 using Timer = TxcsColorPicker;
 
@@ -88,7 +90,7 @@ protected:
     void TearDown() override
     {
         platform::installScreenService(std::make_unique<platform::MemoryScreen>());
-        SetScreenCursor(crDefault);
+        SetScreenCursor(0);
     }
     platform::MemoryScreen* screen = nullptr;
 };
@@ -110,25 +112,25 @@ TEST_F(ColorPickerTest, EachTickFiresOnTimerThenShowsTheCursorUntilStopped)
 {
     TComponent owner;
     auto* picker = new TxcsColorPicker(&owner);
-    std::vector<TCursor> seen;
+    std::vector<int> seen;
     picker->SetOnTimer([&](TComponent*) { seen.push_back(ScreenCursor()); });
     picker->Perform(WM_TIMER, 1);
-    EXPECT_EQ(ScreenCursor(), crDefault);   // no cursor index: none applied
+    EXPECT_EQ(ScreenCursor(), 0);   // no cursor index: none applied
 
-    picker->SetCursor(crCross);
+    picker->SetCursor(kCross);
     picker->Perform(WM_TIMER, 1);
-    EXPECT_EQ(seen, (std::vector<TCursor>{crDefault, crDefault}));   // OnTimer comes first
-    EXPECT_EQ(ScreenCursor(), crCross);
+    EXPECT_EQ(seen, (std::vector<int>{0, 0}));   // OnTimer comes first
+    EXPECT_EQ(ScreenCursor(), kCross);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
 
     picker->SetEnabled(false);
-    EXPECT_EQ(ScreenCursor(), crDefault);
+    EXPECT_EQ(ScreenCursor(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     picker->SetEnabled(true);
     picker->Perform(WM_TIMER, 1);
-    EXPECT_EQ(ScreenCursor(), crCross);
+    EXPECT_EQ(ScreenCursor(), kCross);
     delete picker;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
