@@ -5,7 +5,8 @@
 
 QSize SplashPictureSize()
 {
-    return {420, 220};
+    // Wide and high enough for the progress meter at (384, 336), 129 x 9.
+    return {540, 360};
 }
 
 QImage SplashPicture()
@@ -23,5 +24,7 @@ QImage SplashPicture()
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
     p.drawText(QRect(0, 100, image.width(), 40), Qt::AlignCenter, QStringLiteral("Аппаратный журнал"));
+    // The meter's place: a dark strip for it to stand on.
+    p.fillRect(QRect(376, 330, 145, 21), QColor(20, 20, 20));
     return image;
 }

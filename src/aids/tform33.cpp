@@ -19,8 +19,17 @@ TForm33::TForm33(TComponent* owner) : TForm(owner)
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
 
-    DclProgress1 = CreateControl<TProgressBar>(this, this, "DclProgress1");
-    DclProgress1->SetBounds(20, size.height() - 30, size.width() - 40, 14);
+    DclProgress1 = CreateControl<TDclProgress>(this, this, "DclProgress1");
+    DclProgress1->SetBounds(384, 336, 129, 9);
+    DclProgress1->SetStyle(pgXPBar);
+    DclProgress1->SetBarColor(clMaroon);
+    DclProgress1->SetColor(clBlack);
+    DclProgress1->Bevel()->SetStyleOuter(TDclBevelStyle::bvLowered);
+    DclProgress1->Bevel()->SetMode(bmCustom);
+    DclProgress1->SmallBar()->SetBarColor(0x0080FF);
+    DclProgress1->SmallBar()->Set(0, 42);
+    DclProgress1->SmallBar()->Set(1, 1);
+    DclProgress1->SmallBar()->Set(2, 2);
 
     // The picture is drawn when the window first shows: the instance of the creation list never does.
     OnShow = [this](TComponent*) {
@@ -36,8 +45,7 @@ void TForm33::FormActivate()
     WaitUntilOnScreen();
     Repaint();
     for (int position = 0; position <= 100; ++position) {
-        DclProgress1->SetPosition(position);
-        DclProgress1->Repaint();
+        DclProgress1->SetPosition(position);   // the meter paints and flushes each step itself
         platform::clock().sleep(5);
     }
 }

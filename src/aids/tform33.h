@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/comctrls.h"
+#include "dcl/dclprogress.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/tform.h"
 
@@ -9,7 +9,7 @@ class TForm33 : public TForm {
 public:
     explicit TForm33(TComponent* owner);
     TImage* Image1;
-    TProgressBar* DclProgress1;
+    TDclProgress* DclProgress1;
     void FormActivate();
 };
 

@@ -53,20 +53,24 @@ bool isCp1251(QChar c)
     return cp1251Byte(c) >= 0;
 }
 
-QByteArray toCp1251(QStringView text)
+QByteArray encodeSingleByte(QStringView text, int (*byteOf)(QChar))
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        // A character beyond U+FFFF is one "?", not one per half of its surrogate pair.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        const int b = cp1251Byte(c);
+        const int b = byteOf(c);
         *out++ = static_cast<char>(b < 0 ? '?' : b);
     }
     bytes.truncate(out - bytes.data());
     return bytes;
+}
+
+QByteArray toCp1251(QStringView text)
+{
+    return encodeSingleByte(text, cp1251Byte);
 }
 
 } // namespace platform

@@ -21,4 +21,8 @@ bool isCp1251(QChar c);
 // The byte of a character, or -1 when the code page cannot hold it.
 int cp1251Byte(QChar c);
 
+// Encodes text in a one-byte code page given by its byte lookup (-1: not held, written "?"); a
+// character beyond U+FFFF is one "?", not one per half of its surrogate pair.
+QByteArray encodeSingleByte(QStringView text, int (*byteOf)(QChar));
+
 } // namespace platform

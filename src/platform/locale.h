@@ -22,4 +22,27 @@ QString dateTimeText(const QDateTime& dateTime);
 // ','
 QChar decimalSeparator();
 
+// The rest of the regional settings that formatting code reads, as the Russian defaults give them.
+struct RegionalFormats {
+    QString shortDateFormat;            // "dd.MM.yyyy"
+    QString longDateFormat;             // "d MMMM yyyy 'г.'"
+    QChar dateSeparator;                // '.'
+    QString shortDayNames[7];           // Sunday first, as the classic tables hold them
+    QString longDayNames[7];
+    QString shortMonthNames[12];
+    QString longMonthNames[12];
+    int twoDigitYearPivot = 29;         // two-digit years 30..99 are 19xx, 00..29 are 20xx
+    QString currencySymbol;             // "р."
+    int currencyDigits = 2;
+    int positiveCurrencyPattern = 1;    // 0..3, "1,1¤"
+    int negativeCurrencyPattern = 5;    // 0..15, "-1,1¤"
+    QString monetaryGrouping;           // "3;0"
+    QString monetaryThousandSeparator;  // a no-break space
+    QString thousandSeparator;          // a no-break space
+    QString decimalSeparatorText;       // ","
+    QString digits;                     // "0123456789"
+};
+
+const RegionalFormats& regionalFormats();
+
 } // namespace platform

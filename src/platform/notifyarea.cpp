@@ -103,6 +103,17 @@ public:
         return true;
     }
 
+    bool showBalloon(quintptr id, const QString& title, const QString& text, BalloonIcon icon, int timeoutMs) override
+    {
+        auto it = icons_.find(id);
+        if (it == icons_.end() || !QSystemTrayIcon::supportsMessages())
+            return false;
+        static constexpr QSystemTrayIcon::MessageIcon icons[] = {QSystemTrayIcon::NoIcon, QSystemTrayIcon::Information,
+                                                                  QSystemTrayIcon::Warning, QSystemTrayIcon::Critical};
+        it->second->showMessage(title, text, icons[int(icon)], timeoutMs);
+        return true;
+    }
+
 private:
     std::map<quintptr, QSystemTrayIcon*> icons_;
     QTimer watch_;
@@ -145,6 +156,21 @@ bool MemoryNotificationArea::remove(quintptr id)
     if (refuse)
         return false;
     return icons.erase(id) > 0;
+}
+
+bool MemoryNotificationArea::showBalloon(quintptr id, const QString& title, const QString& text, BalloonIcon icon, int timeoutMs)
+{
+    if (!icons.count(id))
+        return false;
+    balloons.push_back(Balloon{id, title, text, icon, timeoutMs});
+    return true;
+}
+
+void MemoryNotificationArea::clickBalloon(quintptr id)
+{
+    auto it = icons.find(id);
+    if (it != icons.end() && it->second.listener)
+        it->second.listener->balloonClicked();
 }
 
 void MemoryNotificationArea::appear()

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The picture beside a balloon message's title.
+enum class BalloonIcon { None, Info, Warning, Error };
+
 // What the operator did on an icon. Trays report activations, not presses.
 enum class TrayActivation { Click, DoubleClick, Context, Middle };
 
@@ -30,6 +33,8 @@ public:
     virtual bool add(quintptr id, const QImage& icon, const QString& tip, TrayListener* listener) = 0;
     virtual bool modify(quintptr id, const QImage& icon, const QString& tip) = 0;
     virtual bool remove(quintptr id) = 0;
+    // A balloon message at an added icon for `timeoutMs`; false when the icon is not there.
+    virtual bool showBalloon(quintptr id, const QString& title, const QString& text, BalloonIcon icon, int timeoutMs) = 0;
     // Listeners hear of trays appearing even while their icon is not added.
     void listen(TrayListener* listener);
     void forget(TrayListener* listener);
@@ -55,15 +60,26 @@ public:
     bool add(quintptr id, const QImage& icon, const QString& tip, TrayListener* listener) override;
     bool modify(quintptr id, const QImage& icon, const QString& tip) override;
     bool remove(quintptr id) override;
+    bool showBalloon(quintptr id, const QString& title, const QString& text, BalloonIcon icon, int timeoutMs) override;
 
     // The tray starts (again): icons are dropped, listeners told.
     void appear();
     void disappear();
     void activate(quintptr id, TrayActivation activation);
+    // The operator clicks the balloon shown at an icon.
+    void clickBalloon(quintptr id);
 
     bool present = true;
     bool refuse = false;
+    struct Balloon {
+        quintptr id = 0;
+        QString title;
+        QString text;
+        BalloonIcon icon = BalloonIcon::None;
+        int timeoutMs = 0;
+    };
     std::map<quintptr, Icon> icons;
+    std::vector<Balloon> balloons;   // every balloon shown, in order
     int modifies = 0;
 };
 

@@ -93,6 +93,10 @@ QImage MemoryScreen::copyScreen(const QRect& area)
 {
     ++copies;
     QImage result(area.size(), QImage::Format_RGB32);
+    if (!copyAllowed) {
+        result.fill(Qt::black);
+        return result;
+    }
     result.fill(QColor(128, 128, 128));
     if (!desktop.isNull()) {
         QPainter painter(&result);

@@ -46,6 +46,7 @@ public:
     QPoint cursor;
     QImage desktop;   // empty: the screen shows grey (128, 128, 128) everywhere
     bool compositor = false;
+    bool copyAllowed = true;   // false: a display that refuses copies, which then come out black
     int copies = 0;
 };
 

@@ -64,12 +64,23 @@ void DrawnSurface::SetOpaque(bool opaque)
     update();
 }
 
+TCanvas* DrawnSurface::ClientCanvas()
+{
+    ResizeImages();
+    return &clientCanvas_;
+}
+
+TCanvas* DrawnSurface::FrameCanvas()
+{
+    ResizeImages();
+    return &frameCanvas_;
+}
+
 void DrawnSurface::ResizeImages()
 {
-    clientCanvas_.Release();
-    frameCanvas_.Release();
     const QSize client = ClientArea().size().expandedTo(QSize(0, 0));
     if (client_.size() != client) {
+        clientCanvas_.Release();
         QImage grown(client, QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
         if (!client_.isNull()) {
@@ -81,6 +92,7 @@ void DrawnSurface::ResizeImages()
         client_ = grown;
     }
     if (frame_image_.size() != size()) {
+        frameCanvas_.Release();
         frame_image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         frame_image_.fill(Qt::transparent);
     }
@@ -98,9 +110,13 @@ void DrawnSurface::Render()
 {
     if (!control_ || broken_ || (control_->ComponentState() & TComponent::csDestroying))
         return;
+    clientCanvas_.Release();
+    frameCanvas_.Release();
     ResizeImages();
     if (!opaque_)
         client_.fill(Qt::transparent);
+    // What was drawn on the whole window outside a paint lasts until the next paint.
+    frame_image_.fill(Qt::transparent);
     painting_ = true;
     try {
         if (frame_ > 0)
@@ -123,11 +139,12 @@ void DrawnSurface::paintEvent(QPaintEvent*)
     else
         ResizeImages();
     QPainter p(this);
-    if (frame_ > 0)
-        p.drawImage(0, 0, frame_image_);
     if (opaque_)
         p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(frame_, frame_, client_);
+    // The window's own image, frame included, lies over the client area where it was drawn on.
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(0, 0, frame_image_);
 }
 
 void DrawnSurface::Flush()

@@ -14,8 +14,9 @@ class DrawnSurface : public QWidget {
 public:
     explicit DrawnSurface(TControl* control);
 
-    TCanvas* ClientCanvas() { return &clientCanvas_; }
-    TCanvas* FrameCanvas() { return &frameCanvas_; }
+    // The canvases over the backing images, sized to the widget.
+    TCanvas* ClientCanvas();
+    TCanvas* FrameCanvas();
     QRect ClientArea() const { return rect().adjusted(frame_, frame_, -frame_, -frame_); }
     int FrameWidth() const { return frame_; }
     void SetFrameWidth(int width);

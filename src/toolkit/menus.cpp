@@ -3,6 +3,7 @@
 #include "toolkit/dispatch.h"
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -49,6 +50,14 @@ void TMenuItem::Add(TMenuItem* item)
 void TMenuItem::AddSeparator()
 {
     SubMenu()->addSeparator();
+}
+
+void TMenuItem::SetDefault(bool value)
+{
+    default_ = value;
+    QFont font = action_->font();
+    font.setBold(value);
+    action_->setFont(font);
 }
 
 QString TMenuItem::Caption() const
@@ -180,6 +189,14 @@ void TPopupMenu::Add(TMenuItem* item)
 void TPopupMenu::AddSeparator()
 {
     root_->AddSeparator();
+}
+
+TMenuItem* TPopupMenu::DefaultItem() const
+{
+    for (TMenuItem* item : root_->Items())
+        if (item->Default() && item->Visible())
+            return item;
+    return nullptr;
 }
 
 void TPopupMenu::Popup(const QPoint& screenPos)

@@ -42,6 +42,9 @@ public:
     QKeySequence ShortCut() const;
     const QString& Hint() const { return hint_; }
     void SetHint(const QString& hint);
+    // The item a double click on the menu's owner runs; drawn in bold.
+    bool Default() const { return default_; }
+    void SetDefault(bool value);
 
     // Runs the item as a choice of the operator: an auto-check item flips its mark first.
     void Click();
@@ -60,6 +63,7 @@ private:
     QString caption_;
     bool autoCheck_ = false;
     bool radioItem_ = false;
+    bool default_ = false;
     int groupIndex_ = 0;
 };
 
@@ -83,6 +87,8 @@ public:
     void Add(TMenuItem* item);
     void AddSeparator();
     void Popup(const QPoint& screenPos);
+    // The first visible default item among the top-level items, or none.
+    TMenuItem* DefaultItem() const;
     TNotifyEvent OnPopup;
 
 private:

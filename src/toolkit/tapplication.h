@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/hintwindow.h"
+#include "toolkit/messages.h"
 #include "toolkit/tcomponent.h"
 #include "toolkit/types.h"
 
@@ -84,6 +85,13 @@ public:
     void MainFormMinimized();
     TNotifyEvent OnMinimize;
     TNotifyEvent OnRestore;
+    // Hooks on the application window's procedure, for components that share the application:
+    // minimising and restoring reach them first as WM_SYSCOMMAND (SC_MINIMIZE, SC_RESTORE), the
+    // newest hook first. A hook that answers true has handled the message, and the application
+    // then does nothing more with it (OnMinimize and OnRestore do not fire).
+    using TWindowHook = std::function<bool(TMessage& message)>;
+    int HookMainWindow(TWindowHook hook);
+    void UnhookMainWindow(int id);
 
     bool ShowMainForm() const { return showMainForm_; }
     void SetShowMainForm(bool show) { showMainForm_ = show; }
@@ -106,6 +114,9 @@ private:
     bool minimized_ = false;
     bool taskbarEntryVisible_ = true;
     std::vector<TForm*> minimizedForms_;
+    bool HookedMessage(unsigned msg, std::intptr_t wParam);
+    std::vector<std::pair<int, TWindowHook>> mainWindowHooks_;
+    int nextMainWindowHook_ = 1;
 };
 
 // The screen the program runs on; tests may fix its metrics.

@@ -5,6 +5,7 @@
 #include "toolkit/tform.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,9 +66,35 @@ void TApplication::ActivateHint(TControl* control, TPoint cursor)
     Hints().ShowFor(control, QPoint(cursor.X, cursor.Y));
 }
 
+int TApplication::HookMainWindow(TWindowHook hook)
+{
+    mainWindowHooks_.emplace_back(nextMainWindowHook_, std::move(hook));
+    return nextMainWindowHook_++;
+}
+
+void TApplication::UnhookMainWindow(int id)
+{
+    std::erase_if(mainWindowHooks_, [id](const auto& h) { return h.first == id; });
+}
+
+bool TApplication::HookedMessage(unsigned msg, std::intptr_t wParam)
+{
+    TMessage message{msg, wParam, 0, 0};
+    // A hook may remove itself or others: walk a copy and skip the ones gone meanwhile.
+    const auto hooks = mainWindowHooks_;
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
+        const int id = it->first;
+        if (std::none_of(mainWindowHooks_.begin(), mainWindowHooks_.end(), [id](const auto& h) { return h.first == id; }))
+            continue;
+        if (it->second(message))
+            return true;
+    }
+    return false;
+}
+
 void TApplication::Minimize()
 {
-    if (minimized_)
+    if (minimized_ || HookedMessage(WM_SYSCOMMAND, SC_MINIMIZE))
         return;
     minimized_ = true;
     CancelHint();
@@ -93,7 +120,7 @@ void TApplication::MainFormMinimized()
 
 void TApplication::Restore()
 {
-    if (!minimized_)
+    if (!minimized_ || HookedMessage(WM_SYSCOMMAND, SC_RESTORE))
         return;
     minimized_ = false;
     SetTaskbarEntryVisible(true);

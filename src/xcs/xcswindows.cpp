@@ -1,26 +1,21 @@
 #include "xcs/xcswindows.h"
 
 #include "platform/instances.h"
+#include "platform/screen.h"
 #include "platform/x11windows.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tcanvas.h"
 #include "toolkit/tform.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
+#include <QCoreApplication>
 #include <QWidget>
 #include <map>
 
 TColor xcsColorAtCursor()
 {
-    const QPoint at = QCursor::pos();
-    QScreen* screen = QGuiApplication::screenAt(at);
-    if (!screen)
-        return clBlack;
-    const QPoint local = at - screen->geometry().topLeft();
-    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    // A display that refuses the copy, or a pointer off every monitor, gives black.
+    platform::ScreenService& screen = platform::screenService();
+    const QImage pixel = screen.copyScreen(QRect(screen.cursorPos(), QSize(1, 1)));
     return pixel.isNull() ? clBlack : FromQColor(pixel.pixelColor(0, 0));
 }
 

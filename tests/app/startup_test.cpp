@@ -83,9 +83,9 @@ TEST_F(ProgramTest, SplashRunsItsProgressWhileTheMainWindowIsCreated)
     const QDateTime started = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
     EXPECT_EQ(started.msecsTo(platform::clock().now()), 101 * 5);
     EXPECT_TRUE(Form33->Image1->Picture().isNull());   // drawn only where it shows
-    EXPECT_EQ(Form33->ClientWidth(), 420);
+    EXPECT_EQ(Form33->ClientWidth(), 540);
     Form33->Show();
-    EXPECT_EQ(Form33->Image1->Picture().size(), QSize(420, 220));
+    EXPECT_EQ(Form33->Image1->Picture().size(), QSize(540, 360));
 }
 
 TEST_F(ProgramTest, ActivationMaximisesAndSetsFontsByScreenClass)
