@@ -16,10 +16,11 @@ XcsScrollButtons xcsScrollButtons(int length, int margin, int buttonSize)
 
 TxcsCustomScrollBar::TxcsCustomScrollBar(TComponent* owner) : TxcsGraphicControl(owner)
 {
-    timer_ = new TTimer(this);
+    // The first repeated step comes one interval after the press, with no longer delay first.
+    timer_ = new TxcsRepeatTimer(this);
     timer_->SetEnabled(false);
     timer_->SetInterval(100);
-    timer_->OnTimer = [this](TComponent*) { Tick(); };
+    timer_->SetOnTimer([this](TComponent*) { Tick(); });
     SetControlStyle(ControlStyle() | csOpaque);
     SetColor(clBtnFace);
     SetBounds(0, 0, 100, 100);

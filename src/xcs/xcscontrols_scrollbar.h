@@ -1,14 +1,25 @@
 #pragma once
 
-#include "toolkit/extctrls.h"
 #include "toolkit/customcontrol.h"
 #include "xcs/xcscomponent.h"
+#include "xcs/xcscustomtimer.h"
+
+#include <algorithm>
 
 // A drawn control without a window of its own; the base of the scroll control.
 class TxcsGraphicControl : public TGraphicControl {
 public:
     explicit TxcsGraphicControl(TComponent* owner) : TGraphicControl(owner) {}
     QString About() const { return xcsAboutText(); }
+};
+
+// The scroll control's auto-repeat: the library's timer on the interface thread.
+class TxcsRepeatTimer : public TxcsCustomTimer {
+public:
+    using TxcsCustomTimer::TxcsCustomTimer;
+    using TxcsCustomTimer::Interval;
+    using TxcsCustomTimer::SetInterval;
+    using TxcsCustomTimer::SetOnTimer;
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
@@ -40,8 +51,8 @@ public:
     void SetHideButtons(bool hide);
     int Margin() const { return margin_; }
     void SetMargin(int margin);
-    int TimerInterval() const { return timer_->Interval(); }
-    void SetTimerInterval(int ms) { timer_->SetInterval(ms); }
+    int TimerInterval() const { return int(timer_->Interval()); }
+    void SetTimerInterval(int ms) { timer_->SetInterval(unsigned(std::max(0, ms))); }
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     TNotifyEvent OnChange;
@@ -56,9 +67,9 @@ public:
     bool DecrementShown() const { return !(hideButtons_ && position_ <= min_); }
     bool IncrementShown() const { return !(hideButtons_ && position_ >= max_); }
     int ButtonSize() const { return buttonSize_; }
-    bool Repeating() const { return timer_->Enabled(); }
-    // The auto-repeat timer, so a caller may tick it at once.
-    TTimer* RepeatTimer() const { return timer_; }
+    bool Repeating() const { return timer_->TimerSet(); }
+    // The auto-repeat timer, so a caller may send it a tick at once.
+    TxcsRepeatTimer* RepeatTimer() const { return timer_; }
 
     // The mouse, as the control receives it.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -76,7 +87,7 @@ private:
     void Step();
     void Tick();
 
-    TTimer* timer_;
+    TxcsRepeatTimer* timer_;
     TScrollBarKind kind_ = sbVertical;
     int min_ = 0, max_ = 100, position_ = 0;
     bool autoSize_ = true;

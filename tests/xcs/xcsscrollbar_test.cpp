@@ -82,15 +82,15 @@ TEST(ScrollBar, HoldingAButtonRepeatsUpToTheEnd)
     EXPECT_TRUE(bar.Repeating());
     EXPECT_EQ(bar.Position(), 10);   // no step on the press itself
     for (int tick = 1; tick <= 4; ++tick)
-        bar.RepeatTimer()->Tick();
+        bar.RepeatTimer()->Perform(WM_TIMER, 1);
     EXPECT_EQ(bar.Position(), 14);
     // Off the button the ticks do nothing; back on it they step again.
     bar.MouseMove(ssLeft, 5, 50);
-    bar.RepeatTimer()->Tick();
+    bar.RepeatTimer()->Perform(WM_TIMER, 1);
     EXPECT_EQ(bar.Position(), 14);
     bar.MouseMove(ssLeft, 5, 95);
     for (int tick = 0; tick < 10; ++tick)
-        bar.RepeatTimer()->Tick();
+        bar.RepeatTimer()->Perform(WM_TIMER, 1);
     EXPECT_EQ(bar.Position(), 20);
     EXPECT_FALSE(bar.IncrementShown());
     EXPECT_TRUE(bar.DecrementShown());
@@ -122,7 +122,7 @@ TEST(ScrollBar, TakesTheMouseOfItsWindow)
     };
     send(QEvent::MouseButtonPress, {5, 95});
     EXPECT_TRUE(bar.Repeating());
-    bar.RepeatTimer()->Tick();
+    bar.RepeatTimer()->Perform(WM_TIMER, 1);
     send(QEvent::MouseButtonRelease, {5, 95});
     EXPECT_FALSE(bar.Repeating());
     EXPECT_EQ(bar.Position(), 2);
