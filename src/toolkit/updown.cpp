@@ -1,6 +1,7 @@
 #include "toolkit/updown.h"
 
 #include "toolkit/dispatch.h"
+#include "platform/locale.h"
 
 #include <QToolButton>
 #include <algorithm>
@@ -61,7 +62,7 @@ QString TUpDown::PositionText() const
     QString text = QString::number(position_);
     if (thousands_)
         for (int i = text.size() - 3; i > (position_ < 0 ? 1 : 0); i -= 3)
-            text.insert(i, QChar(0xA0));
+            text.insert(i, platform::regionalFormats().thousandSeparator);
     return text;
 }
 
@@ -75,7 +76,7 @@ void TUpDown::Click(TUDBtnType button)
 {
     if (associate_) {
         QString text = associate_->Text();
-        text.remove(QChar(0xA0)).remove(u' ');
+        text.remove(platform::regionalFormats().thousandSeparator).remove(u' ');
         bool ok = false;
         const int typed = text.toInt(&ok);
         if (ok)

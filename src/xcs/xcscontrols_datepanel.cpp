@@ -1,7 +1,7 @@
 #include "xcs/xcscontrols_datepanel.h"
 
 #include "platform/clock.h"
-#include "platform/localenames.h"
+#include "platform/locale.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/sysmetrics.h"
 
@@ -13,7 +13,7 @@ TxcsCustomDatePanel::TxcsCustomDatePanel(TComponent* owner) : TPanel(owner)
 {
     SetBevelOuter(bvNone);
     SetBevelInner(bvNone);
-    systemLayout_ = xcsLayoutFromFormat(platform::shortDateFormat());
+    systemLayout_ = xcsLayoutFromFormat(platform::regionalFormats().shortDateFormat);
     ++hold_;
     dayEdit_ = new TxcsEdit(this);
     dayEdit_->SetParent(this);
@@ -29,7 +29,8 @@ TxcsCustomDatePanel::TxcsCustomDatePanel(TComponent* owner) : TPanel(owner)
     monthCombo_->SetParent(this);
     monthCombo_->SetStyle(csDropDownList);
     monthCombo_->SetDropDownCount(12);
-    monthCombo_->SetItems(platform::longMonthNames().mid(0, 12));
+    const auto& months = platform::regionalFormats().longMonthNames;
+    monthCombo_->SetItems(QStringList(std::begin(months), std::end(months)));
 
     yearEdit_ = new TxcsEdit(this);
     yearEdit_->SetParent(this);
@@ -218,7 +219,7 @@ TxcsDatePanelLayout TxcsCustomDatePanel::EffectiveLayout() const
 
 void TxcsCustomDatePanel::SettingChange()
 {
-    systemLayout_ = xcsLayoutFromFormat(platform::shortDateFormat());
+    systemLayout_ = xcsLayoutFromFormat(platform::regionalFormats().shortDateFormat);
     ArrangeControls();
 }
 
