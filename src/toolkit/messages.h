@@ -59,3 +59,6 @@ constexpr unsigned CM_BASE = 0xB000, CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = 
 // Notification-area mouse notices (LParam of the icon's callback message) and balloon notices.
 constexpr unsigned NIN_BALLOONSHOW = WM_USER + 2, NIN_BALLOONHIDE = WM_USER + 3,
                    NIN_BALLOONTIMEOUT = WM_USER + 4, NIN_BALLOONUSERCLICK = WM_USER + 5;
+
+// Visual-styles notices: the system's theme changed; the control library's theme switch changed.
+constexpr unsigned WM_THEMECHANGED = 0x031A, CM_DCLTHEMECHANGED = 0xB0D6;
