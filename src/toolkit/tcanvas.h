@@ -86,6 +86,7 @@ struct TCanvasState {
     int textAngle = 0;
     int charExtra = 0;
     std::uint32_t copyMode = cmSrcCopy;
+    TColor bkColor = clDefault;
     bool painterSaved = false;
 };
 
@@ -174,9 +175,13 @@ public:
     void StretchDraw(const TRect& rect, const QImage& picture);
     void CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect);
     // The copy with the copy mode, stretched when the rectangles differ in size. A monochrome
-    // source gives its 0 pixels this canvas's font colour and its 1 pixels the brush colour; a
+    // source gives its 0 pixels this canvas's font colour and its 1 pixels BkColor(); a
     // colour source copied into a monochrome bitmap gives 1 where it has the source canvas's
     // brush colour and 0 elsewhere.
+    // The colour a monochrome source's 1 pixels take: the brush colour unless set (clDefault
+    // returns to the brush colour).
+    TColor BkColor() const { return bkColor_ == clDefault ? brush_.Color() : bkColor_; }
+    void SetBkColor(TColor color) { bkColor_ = color; }
     std::uint32_t CopyMode() const { return copyMode_; }
     void SetCopyMode(std::uint32_t mode) { copyMode_ = mode; }
     void CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRect);
@@ -218,6 +223,7 @@ private:
     int textAngle_ = 0;
     int charExtra_ = 0;
     std::uint32_t copyMode_ = cmSrcCopy;
+    TColor bkColor_ = clDefault;
     bool monochrome_ = false;
 };
 

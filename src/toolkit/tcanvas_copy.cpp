@@ -83,7 +83,7 @@ void TCanvas::CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRe
     QImage picture = source.Image().copy(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height())
                          .convertToFormat(QImage::Format_RGB32);
     if (source.Monochrome() && !monochrome_) {
-        const QRgb zero = Rgb(font_.Color()), one = Rgb(brush_.Color());
+        const QRgb zero = Rgb(font_.Color()), one = Rgb(BkColor());
         picture = Mapped(picture, [&](QRgb c) { return (c & 0xFFFFFF) ? one : zero; });
     } else if (!source.Monochrome() && monochrome_) {
         const QRgb background = Rgb(source.Canvas()->Brush()->Color());

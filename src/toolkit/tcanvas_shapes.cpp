@@ -273,7 +273,7 @@ void TCanvas::Frame3D(TRect& r, TColor topColor, TColor bottomColor, int width)
 
 void TCanvas::SaveState()
 {
-    TCanvasState state{pen_, brush_, TFont(), clip_, textAngle_, charExtra_, copyMode_, false};
+    TCanvasState state{pen_, brush_, TFont(), clip_, textAngle_, charExtra_, copyMode_, bkColor_, false};
     state.font.Assign(font_);
     if (QPainter* p = Painter()) {
         p->save();
@@ -294,6 +294,7 @@ void TCanvas::RestoreState()
     clip_ = state.clip;
     textAngle_ = state.textAngle;
     copyMode_ = state.copyMode;
+    bkColor_ = state.bkColor;
     SetTextCharacterExtra(state.charExtra);
     if (state.painterSaved)
         if (QPainter* p = Painter())

@@ -50,6 +50,9 @@ TEST(CanvasCopy, MonochromeBitmapsFollowTextAndBackgroundColours)
     colour.Canvas()->CopyRect(Rect(0, 0, 2, 1), mono, Rect(0, 0, 2, 1));
     EXPECT_EQ(At(colour, 0, 0), clRed);
     EXPECT_EQ(At(colour, 1, 0), clBlue);
+    colour.Canvas()->SetBkColor(clLime);
+    colour.Canvas()->CopyRect(Rect(0, 0, 2, 1), mono, Rect(0, 0, 2, 1));
+    EXPECT_EQ(At(colour, 1, 0), clLime);
 
     // Into monochrome: the source canvas's brush colour becomes 1, every other colour 0.
     TBitmap picture(3, 1);
