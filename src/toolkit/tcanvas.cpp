@@ -72,15 +72,15 @@ const QFont& TCanvas::CurrentFont()
 {
     if (!qfont_) {
         qfont_ = std::make_unique<QFont>(font_.ToQFont());
-        if (charExtra_)
-            qfont_->setLetterSpacing(QFont::AbsoluteSpacing, charExtra_);
+        if (modes_.charExtra)
+            qfont_->setLetterSpacing(QFont::AbsoluteSpacing, modes_.charExtra);
     }
     return *qfont_;
 }
 
 void TCanvas::SetTextCharacterExtra(int pixels)
 {
-    charExtra_ = pixels;
+    modes_.charExtra = pixels;
     qfont_.reset();
 }
 
@@ -93,15 +93,15 @@ QBrush TCanvas::FillBrush() const
 
 void TCanvas::ApplyClip(QPainter* p)
 {
-    if (clip_)
-        p->setClipRegion(*clip_);
+    if (modes_.clip)
+        p->setClipRegion(*modes_.clip);
     else
         p->setClipping(false);
 }
 
 void TCanvas::SetClipRect(const TRect& r)
 {
-    clip_ = QRegion(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    modes_.clip = QRegion(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
     if (QPainter* p = external_ ? external_ : own_.get())
         ApplyClip(p);
 }
@@ -111,14 +111,14 @@ void TCanvas::SetClipPolygon(const std::vector<TPoint>& points)
     QPolygon polygon;
     for (const TPoint& pt : points)
         polygon << QPoint(pt.X, pt.Y);
-    clip_ = QRegion(polygon, Qt::OddEvenFill);
+    modes_.clip = QRegion(polygon, Qt::OddEvenFill);
     if (QPainter* p = external_ ? external_ : own_.get())
         ApplyClip(p);
 }
 
 void TCanvas::RemoveClip()
 {
-    clip_.reset();
+    modes_.clip.reset();
     if (QPainter* p = external_ ? external_ : own_.get())
         ApplyClip(p);
 }
@@ -242,36 +242,27 @@ void TCanvas::DrawEdge(TRect& rect, unsigned edge, unsigned flags)
 {
     QPainter* p = Painter();
     const bool soft = flags & BF_SOFT, mono = flags & BF_MONO, flat = mono || (flags & BF_FLAT);
+    // Top-left and bottom-right tones by border (outer, inner), then raised or sunken, then
+    // plain or soft; flat borders by border, then plain or mono.
     struct Tones { TColor topLeft, bottomRight; };
-    auto outer = [&](Tones& t) {
-        if (!(edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER)))
-            return false;
-        if (flat)
-            t = mono ? Tones{clWindowFrame, clWindowFrame} : Tones{clBtnShadow, clBtnShadow};
-        else if (edge & BDR_SUNKENOUTER)
-            t = {soft ? cl3DDkShadow : clBtnShadow, clBtnHighlight};
-        else
-            t = {soft ? clBtnHighlight : cl3DLight, cl3DDkShadow};
-        return true;
+    static const Tones shaded[2][2][2] = {
+        {{{cl3DLight, cl3DDkShadow}, {clBtnHighlight, cl3DDkShadow}},
+         {{clBtnShadow, clBtnHighlight}, {cl3DDkShadow, clBtnHighlight}}},
+        {{{clBtnHighlight, clBtnShadow}, {cl3DLight, clBtnShadow}},
+         {{cl3DDkShadow, cl3DLight}, {clBtnShadow, cl3DLight}}},
     };
-    auto inner = [&](Tones& t) {
-        if (!(edge & (BDR_RAISEDINNER | BDR_SUNKENINNER)))
-            return false;
-        if (flat)
-            t = mono ? Tones{clWindow, clWindow} : Tones{clBtnFace, clBtnFace};
-        else if (edge & BDR_SUNKENINNER)
-            t = {soft ? clBtnShadow : cl3DDkShadow, cl3DLight};
-        else
-            t = {soft ? cl3DLight : clBtnHighlight, clBtnShadow};
-        return true;
-    };
+    static const Tones flatTones[2][2] = {{{clBtnShadow, clBtnShadow}, {clWindowFrame, clWindowFrame}},
+                                          {{clBtnFace, clBtnFace}, {clWindow, clWindow}}};
+    static const unsigned raisedBits[2] = {BDR_RAISEDOUTER, BDR_RAISEDINNER};
+    static const unsigned sunkenBits[2] = {BDR_SUNKENOUTER, BDR_SUNKENINNER};
     // Outer border first, then the inner one a pixel further in; an inner border alone takes the
     // outermost pixels. The right and bottom lines cover the corners they share.
     TRect r = rect;
-    Tones tones{};
     for (int pass = 0; pass < 2; ++pass) {
-        if (!(pass == 0 ? outer(tones) : inner(tones)))
+        if (!(edge & (raisedBits[pass] | sunkenBits[pass])))
             continue;
+        const bool sunken = edge & sunkenBits[pass];
+        const Tones tones = flat ? flatTones[pass][mono] : shaded[pass][sunken][soft];
         if (p && r.Width() > 0 && r.Height() > 0) {
             const QColor tl = ToQColor(tones.topLeft), br = ToQColor(tones.bottomRight);
             if (flags & BF_TOP)
@@ -318,14 +309,14 @@ void TCanvas::TextOut(int x, int y, QStringView whole)
     if (!p)
         return;
     // A turned text may reach back into the device from anywhere.
-    const QString text = textAngle_ ? whole.toString() : VisiblePart(whole, x, p->device()->width());
+    const QString text = modes_.textAngle ? whole.toString() : VisiblePart(whole, x, p->device()->width());
     const QFont& font = CurrentFont();
     const QFontMetrics fm(font, p->device());
     const int width = fm.horizontalAdvance(text);
     p->save();
     p->translate(x, y);
-    if (textAngle_)
-        p->rotate(-textAngle_ / 10.0);
+    if (modes_.textAngle)
+        p->rotate(-modes_.textAngle / 10.0);
     if (brush_.Style() != bsClear)
         p->fillRect(QRect(0, 0, width, fm.height()), ToQColor(brush_.Color()));
     p->setFont(font);

@@ -77,16 +77,21 @@ constexpr unsigned DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2,
                    DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
                    DT_NOPREFIX = 0x800, DT_RTLREADING = 0x20000;
 
-// What SaveState keeps besides the painter's own clip and transform.
-struct TCanvasState {
-    TPen pen;
-    TBrush brush;
-    TFont font;
+// The canvas's drawing modes besides pen, brush and font.
+struct TCanvasModes {
     std::optional<QRegion> clip;
     int textAngle = 0;
     int charExtra = 0;
     std::uint32_t copyMode = cmSrcCopy;
     TColor bkColor = clDefault;
+};
+
+// What SaveState keeps besides the painter's own transform.
+struct TCanvasState {
+    TPen pen;
+    TBrush brush;
+    TFont font;
+    TCanvasModes modes;
     bool painterSaved = false;
 };
 
@@ -146,10 +151,10 @@ public:
     void StrokeText(int x, int y, const QString& text);
     // Text drawn by TextOut turns by this angle (tenths of a degree, counter-clockwise) around its
     // top-left point.
-    int TextAngle() const { return textAngle_; }
-    void SetTextAngle(int tenths) { textAngle_ = tenths; }
+    int TextAngle() const { return modes_.textAngle; }
+    void SetTextAngle(int tenths) { modes_.textAngle = tenths; }
     // Extra pixels after every character, in measuring and drawing.
-    int TextCharacterExtra() const { return charExtra_; }
+    int TextCharacterExtra() const { return modes_.charExtra; }
     void SetTextCharacterExtra(int pixels);
 
     // Filled shapes: the brush fills, the pen outlines; without a pen a shape given as
@@ -180,10 +185,10 @@ public:
     // brush colour and 0 elsewhere.
     // The colour a monochrome source's 1 pixels take: the brush colour unless set (clDefault
     // returns to the brush colour).
-    TColor BkColor() const { return bkColor_ == clDefault ? brush_.Color() : bkColor_; }
-    void SetBkColor(TColor color) { bkColor_ = color; }
-    std::uint32_t CopyMode() const { return copyMode_; }
-    void SetCopyMode(std::uint32_t mode) { copyMode_ = mode; }
+    TColor BkColor() const { return modes_.bkColor == clDefault ? brush_.Color() : modes_.bkColor; }
+    void SetBkColor(TColor color) { modes_.bkColor = color; }
+    std::uint32_t CopyMode() const { return modes_.copyMode; }
+    void SetCopyMode(std::uint32_t mode) { modes_.copyMode = mode; }
     void CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRect);
     // The bitmap at its size; a transparent bitmap leaves its transparent colour's pixels out.
     void Draw(int x, int y, TBitmap& bitmap);
@@ -219,11 +224,7 @@ private:
     TPoint penPos_;
     std::unique_ptr<QFont> qfont_;   // built from font_ on first use after a change
     std::vector<TCanvasState> saved_;
-    std::optional<QRegion> clip_;
-    int textAngle_ = 0;
-    int charExtra_ = 0;
-    std::uint32_t copyMode_ = cmSrcCopy;
-    TColor bkColor_ = clDefault;
+    TCanvasModes modes_;
     bool monochrome_ = false;
 };
 

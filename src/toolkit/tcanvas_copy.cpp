@@ -91,7 +91,7 @@ void TCanvas::CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRe
     }
     if (picture.size() != QSize(dest.Width(), dest.Height()))
         picture = picture.scaled(dest.Width(), dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    DrawRop(dest, picture, copyMode_);
+    DrawRop(dest, picture, modes_.copyMode);
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap)
@@ -99,10 +99,10 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap)
     if (bitmap.Empty())
         return;
     if (!bitmap.Transparent()) {
-        const std::uint32_t mode = copyMode_;
-        copyMode_ = cmSrcCopy;
+        const std::uint32_t mode = modes_.copyMode;
+        modes_.copyMode = cmSrcCopy;
         CopyRect(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()), bitmap, Rect(0, 0, bitmap.Width(), bitmap.Height()));
-        copyMode_ = mode;
+        modes_.copyMode = mode;
         return;
     }
     QPainter* p = Painter();

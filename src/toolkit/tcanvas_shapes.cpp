@@ -273,7 +273,7 @@ void TCanvas::Frame3D(TRect& r, TColor topColor, TColor bottomColor, int width)
 
 void TCanvas::SaveState()
 {
-    TCanvasState state{pen_, brush_, TFont(), clip_, textAngle_, charExtra_, copyMode_, bkColor_, false};
+    TCanvasState state{pen_, brush_, TFont(), modes_, false};
     state.font.Assign(font_);
     if (QPainter* p = Painter()) {
         p->save();
@@ -291,11 +291,8 @@ void TCanvas::RestoreState()
     pen_ = state.pen;
     brush_ = state.brush;
     font_.Assign(state.font);
-    clip_ = state.clip;
-    textAngle_ = state.textAngle;
-    copyMode_ = state.copyMode;
-    bkColor_ = state.bkColor;
-    SetTextCharacterExtra(state.charExtra);
+    modes_ = state.modes;
+    qfont_.reset();   // the character spacing may differ
     if (state.painterSaved)
         if (QPainter* p = Painter())
             p->restore();

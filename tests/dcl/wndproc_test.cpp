@@ -12,27 +12,20 @@ namespace {
 
 using Log = std::vector<unsigned>;
 
-class LoggingForm : public TForm {
+// Records every message its window procedure receives.
+template <class Base>
+class Logging : public Base {
 public:
-    explicit LoggingForm(TComponent* owner) : TForm(owner) {}
+    using Base::Base;
     void WndProc(TMessage& m) override
     {
         log.push_back(m.Msg);
-        TForm::WndProc(m);
+        Base::WndProc(m);
     }
     Log log;
 };
-
-class LoggingHook : public TDclWndProcComponent {
-public:
-    using TDclWndProcComponent::TDclWndProcComponent;
-    void WndProc(TMessage& m) override
-    {
-        log.push_back(m.Msg);
-        TDclWndProcComponent::WndProc(m);
-    }
-    Log log;
-};
+using LoggingForm = Logging<TForm>;
+using LoggingHook = Logging<TDclWndProcComponent>;
 
 // A form that builds its hook component as a form file would.
 class HookedForm : public LoggingForm {
