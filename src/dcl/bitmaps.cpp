@@ -32,18 +32,25 @@ void CreateMaskFromCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Mask, TColor
 {
     if (!Canvas || !Mask || !Image || R.Width() <= 0 || R.Height() <= 0)
         return;
-    const TColor key = ColorToRGB(TransparentColor);
-    QImage picture(R.Width(), R.Height(), QImage::Format_RGB32), mask(R.Width(), R.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < R.Height(); ++y) {
-        for (int x = 0; x < R.Width(); ++x) {
-            const TColor c = Canvas->Pixels(R.Left + x, R.Top + y);
-            const bool transparent = c == key;
-            mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-            picture.setPixel(x, y, transparent ? qRgb(0, 0, 0) : ToQColor(c).rgb());
-        }
-    }
-    SetBitmapImage(*Mask, mask);
-    SetBitmapImage(*Image, picture);
+    QImage picture(R.Width(), R.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < R.Height(); ++y)
+        for (int x = 0; x < R.Width(); ++x)
+            picture.setPixel(x, y, ToQColor(Canvas->Pixels(R.Left + x, R.Top + y)).rgb());
+    Image->SetImage(picture);
+    const TRect whole = Rect(0, 0, R.Width(), R.Height());
+    // The mask: 1 where the picture has the transparent colour, the copy's background.
+    Mask->SetPixelFormat(pf1bit);
+    Mask->SetSize(R.Width(), R.Height());
+    Image->Canvas()->Brush()->SetColor(TransparentColor);
+    Mask->Canvas()->CopyRect(whole, *Image, whole);
+    // The mask in white on black, ANDed: the transparent pixels of the picture become black.
+    TCanvas* c = Image->Canvas();
+    c->Font()->SetColor(clWhite);
+    c->SetBkColor(clBlack);
+    c->SetCopyMode(cmSrcAnd);
+    c->CopyRect(whole, *Mask, whole);
+    c->SetCopyMode(cmSrcCopy);
+    c->SetBkColor(clDefault);
 }
 
 void CreateMaskBitmap(TBitmap* Source, TBitmap* Mask, TBitmap* Image, TColor TransparentColor)

@@ -203,6 +203,7 @@ TEST(Bitmaps, CopiesCentreStretchTileAndTransparency)
 
     TBitmap mask, image;
     CreateMaskBitmap(&picture, &mask, &image, clWhite);
+    EXPECT_TRUE(mask.Monochrome());
     EXPECT_EQ(At(mask, 1, 0), clWhite);
     EXPECT_EQ(At(mask, 0, 0), clBlack);
     EXPECT_EQ(At(image, 1, 0), clBlack);
