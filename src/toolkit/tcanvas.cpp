@@ -163,6 +163,17 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
     const int pw = std::min({pen_.Width(), (w + 1) / 2, (h + 1) / 2});
     if (brush_.Style() != bsClear && w > 2 * pw && h > 2 * pw)
         p->fillRect(QRect(l + pw, t + pw, w - 2 * pw, h - 2 * pw), FillBrush());
+    if (pen_.Style() != psSolid && pen_.Width() == 1) {
+        // A dashed outline: four lines, each leaving out the corner the next one starts at.
+        const TPoint pos = penPos_;
+        MoveTo(l, t);
+        LineTo(r - 1, t);
+        LineTo(r - 1, b - 1);
+        LineTo(l, b - 1);
+        LineTo(l, t);
+        penPos_ = pos;
+        return;
+    }
     const QColor c = ToQColor(pen_.Color());
     p->fillRect(QRect(l, t, w, pw), c);
     p->fillRect(QRect(l, b - pw, w, pw), c);

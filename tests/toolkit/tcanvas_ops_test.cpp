@@ -190,6 +190,17 @@ TEST(CanvasPens, DashedLinesAndPatternBrushes)
         EXPECT_EQ(runs, c.on) << c.style;
     }
 
+    // A dashed rectangle: the pattern along each side, the inside untouched by a clear brush.
+    TBitmap frame(30, 10);
+    frame.Canvas()->Pen()->SetStyle(psDot);
+    frame.Canvas()->Brush()->SetStyle(bsClear);
+    frame.Canvas()->Rectangle(0, 0, 30, 10);
+    EXPECT_EQ(At(frame, 0, 0), clBlack);
+    EXPECT_EQ(At(frame, 3, 0), clWhite);
+    EXPECT_EQ(At(frame, 29, 2), clBlack);
+    EXPECT_EQ(At(frame, 29, 4), clWhite);
+    EXPECT_EQ(At(frame, 15, 5), clWhite);
+
     QImage pattern(2, 2, QImage::Format_RGB32);
     pattern.fill(Qt::white);
     pattern.setPixel(1, 0, qRgb(255, 0, 0));
