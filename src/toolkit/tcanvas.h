@@ -179,16 +179,16 @@ public:
     void Draw(int x, int y, const QImage& picture);
     void StretchDraw(const TRect& rect, const QImage& picture);
     void CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect);
-    // The copy with the copy mode, stretched when the rectangles differ in size. A monochrome
-    // source gives its 0 pixels this canvas's font colour and its 1 pixels BkColor(); a
-    // colour source copied into a monochrome bitmap gives 1 where it has the source canvas's
-    // brush colour and 0 elsewhere.
     // The colour a monochrome source's 1 pixels take: the brush colour unless set (clDefault
     // returns to the brush colour).
     TColor BkColor() const { return modes_.bkColor == clDefault ? brush_.Color() : modes_.bkColor; }
     void SetBkColor(TColor color) { modes_.bkColor = color; }
     std::uint32_t CopyMode() const { return modes_.copyMode; }
     void SetCopyMode(std::uint32_t mode) { modes_.copyMode = mode; }
+    // The copy with the copy mode, stretched when the rectangles differ in size. A monochrome
+    // source gives its 0 pixels this canvas's font colour and its 1 pixels BkColor(); a
+    // colour source copied into a monochrome bitmap gives 1 where it has the source canvas's
+    // brush colour and 0 elsewhere.
     void CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRect);
     // The bitmap at its size; a transparent bitmap leaves its transparent colour's pixels out.
     void Draw(int x, int y, TBitmap& bitmap);
