@@ -357,6 +357,18 @@ void TDclCustomSpeedButton::SetButtonStyle(TDclUserButtonStyle Value)
     Changed();
 }
 
+bool TDclCustomSpeedButton::ReadLegacyStyle(const QString& Ident)
+{
+    TDclUserButtonStyle style = ubsWin40;
+    bool themed = false;
+    if (!ReadButtonStyleIdent(Ident, style, themed))
+        return false;
+    SetButtonStyle(style);
+    if (themed)
+        SetCtlXP(true);
+    return true;
+}
+
 bool TDclCustomSpeedButton::GlyphStored()
 {
     TDclCustomImageList* list = ImageList();

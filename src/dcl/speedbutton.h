@@ -116,6 +116,9 @@ public:
     void SetDropDownComboWidth(int Value);
     int DropDownIndent = 0;
 
+    // A stored form's retired "Style" value; its themed names switch CtlXP on. False when unknown.
+    bool ReadLegacyStyle(const QString& Ident);
+
     bool GlyphStored() override;
     bool DrawDownFlat() override;
     bool IsFlat() override;

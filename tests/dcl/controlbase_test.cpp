@@ -227,3 +227,16 @@ TEST_F(ControlBase, TheCaretShapeFollowsItsStyleAndShowingSetsTheBlinkTime)
     EXPECT_FALSE(disabled.Shown());
     EXPECT_FALSE(disabled.Created());
 }
+
+TEST_F(ControlBase, TheDefaultListsAreStoredByNameAndReadBack)
+{
+    auto* panel = Place<CountingPanel>(form, 0, 0, 50, 30);
+    EXPECT_EQ(panel->Images().InternalText(), QString());
+    panel->Images().ReadInternal(QStringLiteral("DCLIML30"));
+    ASSERT_NE(panel->ImageList(), nullptr);
+    EXPECT_EQ(panel->Images().InternalText(), QStringLiteral("DCLIML30"));
+    panel->Images().ReadInternal(QStringLiteral("DCLBML30"));
+    EXPECT_EQ(panel->Images().InternalText(), QStringLiteral("DCLBML30"));
+    panel->Images().ReadInternal(QStringLiteral("OTHER"));
+    EXPECT_EQ(panel->ImageList(), nullptr);
+}

@@ -223,3 +223,17 @@ TEST_F(SpeedButtons, SpecialButtonsReportClicksToTheirOwnerAndAskForALayout)
     ClickOn(second->Button());
     EXPECT_EQ(owner->log, (QStringList{"item 1", "owner 1"}));
 }
+
+TEST_F(SpeedButtons, ARetiredStyleNameSetsTheStyleAndTheThemedLook)
+{
+    auto* b = Button(0);
+    b->SetCtlXP(false);
+    EXPECT_TRUE(b->ReadLegacyStyle(QStringLiteral("ubsWinXPTool")));
+    EXPECT_EQ(b->ButtonStyle(), ubsExplorer);
+    EXPECT_TRUE(b->CtlXP());
+    EXPECT_FALSE(b->ControlStyle() & csOpaque);   // the explorer face is see-through
+    EXPECT_TRUE(b->ReadLegacyStyle(QStringLiteral("ubsFlat")));
+    EXPECT_TRUE(b->ControlStyle() & csOpaque);
+    EXPECT_FALSE(b->ReadLegacyStyle(QStringLiteral("ubsNoSuch")));
+    EXPECT_EQ(b->ButtonStyle(), ubsFlat);
+}
