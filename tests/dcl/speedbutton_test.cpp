@@ -237,3 +237,35 @@ TEST_F(SpeedButtons, ARetiredStyleNameSetsTheStyleAndTheThemedLook)
     EXPECT_FALSE(b->ReadLegacyStyle(QStringLiteral("ubsNoSuch")));
     EXPECT_EQ(b->ButtonStyle(), ubsFlat);
 }
+
+TEST_F(SpeedButtons, TheFaceShowsTheStateAndTheCaptionMovesWhenDown)
+{
+    auto* b = Button(0, 3);
+    b->SetBounds(0, 0, 40, 22);
+    b->SetCaption(QStringLiteral("Ш"));
+    b->Font()->SetColor(clRed);
+    form->Show();
+    auto shot = [&] { return b->Widget()->grab().toImage(); };
+    // The red caption's first column, from the left.
+    auto captionLeft = [](const QImage& image) {
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100)
+                    return x;
+        return -1;
+    };
+    const QImage up = shot();
+    b->SetPressed(true);
+    const QImage latched = shot();
+    EXPECT_NE(up.pixelColor(0, 0), latched.pixelColor(0, 0));   // raised, then sunk
+    ASSERT_GE(captionLeft(up), 0);
+    EXPECT_EQ(captionLeft(latched), captionLeft(up) + 1);
+    for (TDclUserButtonStyle style : {ubsWin31, ubsIdeFlat, ubsExplorer, ubsCombo, ubsOffice, ubsWin40Ext}) {
+        b->SetButtonStyle(style);
+        for (bool enabled : {true, false}) {
+            b->SetEnabled(enabled);
+            EXPECT_FALSE(shot().isNull()) << int(style);
+        }
+    }
+    form->Hide();
+}
