@@ -320,9 +320,10 @@ void TDclCustomControl::FaceLookChanged(bool Hot)
 void TDclCustomControl::MouseEnter()
 {
     Fire(OnMouseEnter, this);
+    // Set first: the repaint below is synchronous and must already find the hot state.
+    mouseOver_ = true;
     if (faceController_ && !faceHot_)
         FaceLookChanged(true);
-    mouseOver_ = true;
 }
 
 void TDclCustomControl::MouseExit()
