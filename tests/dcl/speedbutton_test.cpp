@@ -269,3 +269,28 @@ TEST_F(SpeedButtons, TheFaceShowsTheStateAndTheCaptionMovesWhenDown)
     }
     form->Hide();
 }
+
+TEST_F(SpeedButtons, TheMouseOverMakesTheButtonHotAndAPollWatchesItLeave)
+{
+    auto* b = Button(0, 4);
+    b->Perform(CM_MOUSEENTER);
+    EXPECT_EQ(b->State(), bstHot);
+    ASSERT_NE(b->Timer(0), nullptr);
+    EXPECT_EQ(b->Timer(0)->Interval(), 100);
+    b->Timer(0)->PrivateTimer()->Tick();   // the cursor is not over the button: it leaves the hot state
+    EXPECT_EQ(b->State(), bstUp);
+    EXPECT_EQ(b->Timer(0), nullptr);
+
+    b->Perform(CM_MOUSEENTER);
+    b->Perform(CM_MOUSELEAVE);
+    EXPECT_EQ(b->State(), bstUp);
+    b->SetPressed(true);
+    b->Perform(CM_MOUSEENTER);
+    EXPECT_EQ(b->State(), bstLatched);
+    b->Perform(CM_MOUSELEAVE);
+    EXPECT_EQ(b->State(), bstLatched);
+    b->SetEnabled(false);
+    EXPECT_EQ(b->State(), bstDisabledLatched);
+    b->Perform(CM_MOUSEENTER);
+    EXPECT_EQ(b->State(), bstDisabledLatched);
+}
