@@ -42,6 +42,11 @@ TDclBaseGraphicButton::~TDclBaseGraphicButton()
     fontFX_.OnChange = nullptr;
     FreeTimer(0);
     FreeTimer(1);
+    if (*ticking_ == -1)
+        return;
+    // Freed by a click of its own timer: that timer goes once its tick has returned.
+    auto* pending = new std::vector<std::unique_ptr<TDclTimer>>(std::move(retired_));
+    QTimer::singleShot(0, QCoreApplication::instance(), [pending] { delete pending; });
 }
 
 void TDclBaseGraphicButton::SetGlyph(TBitmap* Value)
@@ -64,21 +69,29 @@ bool TDclBaseGraphicButton::GlyphStored()
 void TDclBaseGraphicButton::StartTimer(int Slot, int Interval, TNotifyEvent OnTimer)
 {
     FreeTimer(Slot);
-    timers_[Slot] = std::make_unique<TDclTimer>(Interval, UseGlobalTimer, true, std::move(OnTimer));
+    // The token outlives the button, so the tick can end cleanly even when its click freed it.
+    const std::shared_ptr<int> ticking = ticking_;
+    timers_[Slot] = std::make_unique<TDclTimer>(Interval, UseGlobalTimer, true,
+                                                [ticking, Slot, OnTimer](TComponent* Sender) {
+                                                    *ticking = Slot;
+                                                    OnTimer(Sender);
+                                                    *ticking = -1;
+                                                });
 }
 
 void TDclBaseGraphicButton::FreeTimer(int Slot)
 {
+    if (*ticking_ == -1)
+        retired_.clear();
     if (!timers_[Slot])
         return;
-    // A click fired by this very timer may end it: the timer goes once its tick has returned.
-    TDclTimer* timer = timers_[Slot].release();
+    std::unique_ptr<TDclTimer> timer = std::move(timers_[Slot]);
     timer->SetEnabled(false);
-    timer->OnTimer = nullptr;
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [timer] { delete timer; });
-    else
-        delete timer;
+    // A click fired by this very timer ends it: the timer goes once its tick has returned.
+    if (*ticking_ == Slot) {
+        timer->OnTimer = nullptr;
+        retired_.push_back(std::move(timer));
+    }
 }
 
 void TDclBaseGraphicButton::StopRepeat()

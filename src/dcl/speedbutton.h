@@ -6,6 +6,7 @@
 #include "dcl/glyphs.h"
 
 #include <memory>
+#include <vector>
 
 class TPopupMenu;
 
@@ -92,6 +93,8 @@ private:
     TDclButtonLayout layout_;
     TDclFxCaption fontFX_;
     std::unique_ptr<TDclTimer> timers_[2];
+    std::shared_ptr<int> ticking_ = std::make_shared<int>(-1);   // the slot whose tick runs
+    std::vector<std::unique_ptr<TDclTimer>> retired_;             // ended during their own tick
     TPopupMenu* dropDownMenu_ = nullptr;
     TDclButtonState state_ = bstUp, previous_ = bstUp;
     bool hotTrack_ = false, held_ = false, menuOpen_ = false, mouseOver_ = false;
