@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <type_traits>
 
 unsigned MouseKeysOf(TShiftState shift)
 {
@@ -290,8 +291,9 @@ void TDrawnControl<Base>::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_ERASEBKGND:
-        if (controlStyle_ & csOpaque) {
-            auto* canvas = reinterpret_cast<TCanvas*>(m.WParam);
+        // A window erases itself with its colour; a graphic control only when it is opaque.
+        if (std::is_base_of_v<TWinControl, Base> || (controlStyle_ & csOpaque)) {
+            auto* canvas = m.WParam ? reinterpret_cast<TCanvas*>(m.WParam) : surface_->ClientCanvas();
             canvas->Brush()->SetColor(this->Color());
             canvas->FillRect(this->ClientRect());
         }

@@ -99,7 +99,8 @@ private:
 extern template class TDrawnControl<TWinControl>;
 extern template class TDrawnControl<TControl>;
 
-// A windowed drawn control: it takes the focus and holds other controls.
+// A windowed drawn control: it takes the focus and holds other controls, and erases its
+// background with its colour before it paints.
 class TCustomControl : public TDrawnControl<TWinControl> {
 public:
     explicit TCustomControl(TComponent* owner);
