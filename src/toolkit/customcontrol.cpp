@@ -2,6 +2,7 @@
 
 #include "toolkit/dispatch.h"
 #include "toolkit/drawnsurface_p.h"
+#include "toolkit/screencursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -30,23 +31,6 @@ TShiftState ShiftOfMouseKeys(unsigned keys)
 }
 
 namespace {
-
-Qt::CursorShape ShapeOf(TCursor cursor)
-{
-    switch (cursor) {
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNESW: return Qt::SizeBDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crUpArrow: return Qt::UpArrowCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crNo: return Qt::ForbiddenCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
 
 // Alt is not among the mouse keys; the classic platform adds it from the keyboard state.
 TShiftState WithAlt(TShiftState shift)
@@ -115,7 +99,7 @@ void TDrawnControl<Base>::SetCursor(TCursor cursor)
     if (cursor == crDefault)
         surface_->unsetCursor();
     else
-        surface_->setCursor(ShapeOf(cursor));
+        surface_->setCursor(CursorOfNumber(cursor));
 }
 
 template <class Base>
