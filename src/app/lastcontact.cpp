@@ -4,9 +4,7 @@
 
 std::optional<QString> LastContactText(const TStringGrid& grid, const QString& callsign, bool withDetails)
 {
-    for (int r = grid.RowCount() - 1; r >= 0; --r) {
-        if (grid.CellView(3, r) != callsign)
-            continue;
+    if (const int r = grid.FindLastInCol(3, callsign, grid.RowCount() - 1); r >= 0) {
         if (!withDetails)
             return QString();
         // "QSO c": the c is the Latin letter.

@@ -43,6 +43,7 @@ public:
     QString Cells(int col, int row) const { return cells_.Cell(col, row); }
     // The text without a copy, for scans over many cells; valid until the grid next changes.
     QStringView CellView(int col, int row) const { return cells_.CellView(col, row); }
+    int FindLastInCol(int col, QStringView text, int fromRow) const { return cells_.FindLastInCol(col, text, fromRow); }
     void SetCell(int col, int row, QStringView text);
     QStringList Cols(int col) const { return cells_.Col(col); }
     void SetCols(int col, const QStringList& cells);
@@ -115,6 +116,10 @@ public:
     void SetEditorMode(bool on);
 
     TCanvas* Canvas() { return &canvas_; }
+
+    // The cells only: the scroll bars repaint themselves when their position or range changes.
+    void Invalidate() override;
+    void Repaint() override;
 
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
