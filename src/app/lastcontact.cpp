@@ -1,10 +1,13 @@
 #include "app/lastcontact.h"
 
+#include "logpage/columnindex.h"
 #include "toolkit/tstringgrid.h"
 
 std::optional<QString> LastContactText(const TStringGrid& grid, const QString& callsign, bool withDetails)
 {
-    if (const int r = grid.FindLastInCol(3, callsign, grid.RowCount() - 1); r >= 0) {
+    // Kept from one contact to the next, so that a long page is not read whole for each.
+    static ColumnIndex callsigns(3);
+    if (const int r = callsigns.FindLast(grid, callsign); r >= 0) {
         if (!withDetails)
             return QString();
         // "QSO c": the c is the Latin letter.

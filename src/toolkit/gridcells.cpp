@@ -20,25 +20,6 @@ QStringView GridCells::CellView(int col, int row) const
     return QStringView(text_).mid(r.offset, r.length);
 }
 
-int GridCells::FindLastInCol(int col, QStringView text, int fromRow) const
-{
-    if (col < 0 || col >= cols_)
-        return -1;
-    const auto length = quint32(text.size());
-    const QChar* chars = text_.constData();
-    for (int row = std::min(fromRow, rows_ - 1); row >= 0; --row) {
-        const Range& r = cells_[size_t(row) * size_t(cols_) + size_t(col)];
-        if (r.length != length)
-            continue;
-        // A range beyond the text reads "" (see SetTable).
-        if (qsizetype(r.offset) + r.length > text_.size())
-            continue;
-        if (QStringView(chars + r.offset, r.length) == text)
-            return row;
-    }
-    return -1;
-}
-
 void GridCells::SetCell(int col, int row, QStringView text)
 {
     if (!Inside(col, row))

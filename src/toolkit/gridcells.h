@@ -26,9 +26,6 @@ public:
     // The cell's text without a copy; valid until the table is next changed.
     QStringView CellView(int col, int row) const;
     void SetCell(int col, int row, QStringView text);
-    // The last row at or above `fromRow` whose cell in `col` reads `text`, or -1. A long column
-    // is searched without a view per cell, and mostly by the cells' lengths alone.
-    int FindLastInCol(int col, QStringView text, int fromRow) const;
 
     // Shrinking discards the cells that fall off; growing adds empty ones.
     void SetRowCount(int rows);

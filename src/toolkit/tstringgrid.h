@@ -43,7 +43,6 @@ public:
     QString Cells(int col, int row) const { return cells_.Cell(col, row); }
     // The text without a copy, for scans over many cells; valid until the grid next changes.
     QStringView CellView(int col, int row) const { return cells_.CellView(col, row); }
-    int FindLastInCol(int col, QStringView text, int fromRow) const { return cells_.FindLastInCol(col, text, fromRow); }
     void SetCell(int col, int row, QStringView text);
     QStringList Cols(int col) const { return cells_.Col(col); }
     void SetCols(int col, const QStringList& cells);

@@ -88,27 +88,3 @@ TEST(GridCells, TableFromRangesOfOneText)
     EXPECT_EQ(table.Cell(0, 1), QStringLiteral("RK9"));
     EXPECT_EQ(table.Cell(5, 5), QString());
 }
-
-TEST(GridCells, FindLastInColTakesTheLowestMatchAtOrAboveTheStartRow)
-{
-    GridCells table;
-    table.SetTable(std::vector<QString>{"UA1A", "x", "UA1B", "y", "UA1A", "z", "", "", "UA1A", "w"}, 2);
-    table.SetCell(0, 3, QStringLiteral("UA1AB"));   // a rewritten cell is found by its new text
-    const struct { const char* text; int col, from, expected; } cases[] = {
-        {"UA1A", 0, 9, 4},   // the last of three, past one of the same length
-        {"UA1A", 0, 3, 2},   // from row 3 up
-        {"UA1A", 0, 1, 0},
-        {"UA1AB", 0, 9, 3},
-        {"UA1", 0, 9, -1},
-        {"", 0, 9, -1},      // no empty callsign cell: row 3 was rewritten
-        {"z", 1, 9, 2},
-        {"UA1A", 2, 9, -1},  // no such column
-        {"UA1A", -1, 9, -1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(table.FindLastInCol(c.col, QString::fromUtf8(c.text), c.from), c.expected) << c.text << " " << c.from;
-
-    GridCells outside;
-    outside.SetTable(QStringLiteral("UA1A"), {{0, 4}, {100, 4}}, 1);   // row 1's range lies outside: it reads ""
-    EXPECT_EQ(outside.FindLastInCol(0, QStringLiteral("UA1A"), 1), 0);
-}
