@@ -3,6 +3,10 @@
 #include "toolkit/dispatch.h"
 #include "toolkit/tstringgrid_p.h"
 
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +35,20 @@ GridView::GridView(TStringGrid* grid) : grid_(grid)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setAutoFillBackground(false);
+    // The grid paints every pixel of its viewport itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The classic scroll bars: they also draw in a fraction of the time of the default style's
+    // shaded ones, which a long page repaints at every added contact.
+    static QStyle* const classic = [] {
+        QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (style)
+            style->setParent(QCoreApplication::instance());
+        return style;
+    }();
+    if (classic) {
+        verticalScrollBar()->setStyle(classic);
+        horizontalScrollBar()->setStyle(classic);
+    }
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
