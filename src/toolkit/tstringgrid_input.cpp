@@ -1,11 +1,10 @@
 #include "toolkit/tstringgrid.h"
 
 #include "toolkit/dispatch.h"
+#include "toolkit/classicstyle.h"
 #include "toolkit/tstringgrid_p.h"
 
-#include <QCoreApplication>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,18 +38,10 @@ GridView::GridView(TStringGrid* grid) : grid_(grid)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The classic scroll bars: they also draw in a fraction of the time of the default style's
     // shaded ones, which a long page repaints at every added contact.
-    static QStyle* const classic = [] {
-        QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-        if (style)
-            style->setParent(QCoreApplication::instance());
-        return style;
-    }();
-    if (classic) {
+    if (QStyle* classic = ClassicStyle()) {
         verticalScrollBar()->setStyle(classic);
         horizontalScrollBar()->setStyle(classic);
     }
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { ScrollBarMoved(true, v); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
