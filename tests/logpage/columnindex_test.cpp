@@ -2,7 +2,7 @@
 
 #include "toolkit/tstringgrid.h"
 
-#include <functional>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,52 +15,46 @@ int NaiveFindLast(const TStringGrid& grid, int col, const QString& text)
     return -1;
 }
 
-void Fill(TStringGrid& grid, int rows)
-{
-    grid.SetColCount(14);
-    grid.SetRowCount(rows + 2);
-    for (int r = 1; r <= rows; ++r)
-        grid.SetCell(3, r, QStringLiteral("RA%1").arg(r % 7));
-}
-
 } // namespace
 
+// A long run of every kind of change a page sees, in a fixed random order, with the index asked
+// after each: a row whose new text it missed would give another row than a scan does.
 TEST(ColumnIndex, FindsWhatAScanOfTheColumnFindsThroughEveryKindOfChange)
 {
-    struct Step {
-        const char* what;
-        std::function<void(TStringGrid&)> change;
-    };
-    const Step steps[] = {
-        {"nothing", [](TStringGrid&) {}},
-        {"a contact added", [](TStringGrid& g) {
-             const int row = g.RowCount() - 1;
-             g.SetRowCount(row + 2);
-             g.SetCell(3, row, QStringLiteral("UA9XYZ"));
-         }},
-        {"a row rewritten", [](TStringGrid& g) { g.SetCell(3, 13, QStringLiteral("RA1")); }},
-        {"the last match emptied", [](TStringGrid& g) { g.SetCell(3, 13, QString()); }},
-        {"the last record removed", [](TStringGrid& g) { g.SetRowCount(g.RowCount() - 2); }},
-        {"a row moved", [](TStringGrid& g) { g.MoveRow(2, 15); }},
-        {"a row emptied", [](TStringGrid& g) { g.SetRows(6, {}); }},
-        {"the column written", [](TStringGrid& g) { g.SetCols(3, {QStringLiteral("Позывной"), QStringLiteral("UA9XYZ")}); }},
-        {"many changes", [](TStringGrid& g) {
-             for (int i = 0; i < 3000; ++i)
-                 g.SetCell(3, 1 + i % 10, QStringLiteral("RA%1").arg(i % 5));
-         }},
-        {"a new table", [](TStringGrid& g) { g.SetTable(std::vector<QString>(14 * 4, QStringLiteral("RA2")), 14); }},
-        {"a new page", [](TStringGrid& g) { Fill(g, 30); }},
-    };
-    const QStringList texts = {"RA0", "RA1", "RA2", "RA6", "UA9XYZ", "Позывной", "", "RA"};
+    const QStringList texts = {"RA0", "RA1", "RA2", "UA9XYZ", "Позывной", ""};
+    QRandomGenerator random(11);
+    const auto someText = [&] { return texts[random.bounded(int(texts.size()))]; };
     TStringGrid grid(nullptr);
-    Fill(grid, 20);
+    grid.SetColCount(14);
+    grid.SetRowCount(22);
     ColumnIndex index(3);
-    for (const Step& step : steps) {
-        step.change(grid);
+    for (int step = 0; step < 400; ++step) {
+        const int rows = grid.RowCount();
+        const int row = random.bounded(rows);
+        const int kind = random.bounded(8);
+        switch (kind) {
+        case 0:   // a contact added
+            grid.SetRowCount(rows + 1);
+            grid.SetCell(3, rows - 1, someText());
+            break;
+        case 1: grid.SetCell(3, row, someText()); break;
+        case 2: grid.SetCell(5, row, someText()); break;   // another column
+        case 3: grid.SetRowCount(std::max(2, rows - random.bounded(1, 4))); break;
+        case 4: grid.MoveRow(row, random.bounded(rows)); break;
+        case 5: grid.SetRows(row, {}); break;
+        case 6: grid.SetCols(3, {someText(), someText(), someText()}); break;
+        case 7:
+            if (random.bounded(10) == 0)   // now and then a page read anew
+                grid.SetTable(std::vector<QString>(size_t(14 * (2 + random.bounded(30))), someText()), 14);
+            break;
+        }
         for (const QString& text : texts)
-            EXPECT_EQ(index.FindLast(grid, text), NaiveFindLast(grid, 3, text)) << step.what << " " << text.toStdString();
+            ASSERT_EQ(index.FindLast(grid, text), NaiveFindLast(grid, 3, text))
+                << "step " << step << " kind " << kind << " text " << text.toStdString();
     }
     TStringGrid other(nullptr);   // another grid is never taken for the last one
-    Fill(other, 3);
+    other.SetColCount(14);
+    other.SetRowCount(3);
+    other.SetCell(3, 1, QStringLiteral("RA1"));
     EXPECT_EQ(index.FindLast(other, QStringLiteral("RA1")), 1);
 }
