@@ -19,13 +19,15 @@ TForm10::TForm10(TComponent* owner) : TForm(owner)
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
     Image1->SetCenter(true);
-    Image1->SetPicture(PhoneticAlphabetPicture());
 
     OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm10::FormShow()
 {
+    // Drawn at the first showing: most sessions never show the window.
+    if (Image1->Picture().isNull())
+        Image1->SetPicture(PhoneticAlphabetPicture());
     // Narrower at 120 pixels per inch, by the same 20 pixels at every showing.
     const bool large = Form1 && Form1->Label10->Caption() == QLatin1String("120");
     const int width = large ? kDesignWidth - 20 : kDesignWidth;

@@ -1,12 +1,13 @@
 #include "app/lastcontact.h"
 
+#include "logpage/columnindex.h"
 #include "toolkit/tstringgrid.h"
 
 std::optional<QString> LastContactText(const TStringGrid& grid, const QString& callsign, bool withDetails)
 {
-    for (int r = grid.RowCount() - 1; r >= 0; --r) {
-        if (grid.CellView(3, r) != callsign)
-            continue;
+    // Kept from one contact to the next, so that a long page is not read whole for each.
+    static ColumnIndex callsigns(3);
+    if (const int r = callsigns.FindLast(grid, callsign); r >= 0) {
         if (!withDetails)
             return QString();
         // "QSO c": the c is the Latin letter.

@@ -89,6 +89,13 @@ void SettingsStore::setLine(int index, const QString& text)
     if (index < 0 || index >= count())
         return;
     lines_[index] = withoutLineBreaks(text);
+    revision_ = nextRevision();
+}
+
+quint64 SettingsStore::nextRevision()
+{
+    static quint64 last = 0;
+    return ++last;
 }
 
 const QStringList& SettingsStore::lines() const
@@ -147,6 +154,7 @@ bool SettingsStore::load(const QString& hostPath, QString* errorText)
     if (!bytes)
         return fail(withoutPathPrefix(reason, hostPath));
     lines_ = linesOfFile(*bytes);
+    revision_ = nextRevision();
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     QString line(int index) const;                 // "" past the end (or negative)
     void setLine(int index, const QString& text);  // ignored past the end; CR/LF inside become blanks
     const QStringList& lines() const;
+    // Changes with every change of the lines, and no two states of any stores share one, so
+    // what is derived from the lines can be kept until it changes.
+    quint64 revision() const { return revision_; }
 
     // Option words compare exactly: "Yes" or " yes" is off.
     bool isYes(int index) const;                   // line == "yes"
@@ -54,5 +57,8 @@ public:
     bool save(const QString& hostPath, QString* errorText) const;
 
 private:
+    static quint64 nextRevision();
+
     QStringList lines_;
+    quint64 revision_ = nextRevision();
 };

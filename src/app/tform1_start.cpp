@@ -3,6 +3,8 @@
 #include "app/screenclass.h"
 #include "app/tform1.h"
 
+#include "daynightmap/mappictureread.h"
+
 #include "platform/paths.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/tapplication.h"
@@ -23,6 +25,8 @@ void TForm1::FormCreate()
     }
     ForceFolder(QString::fromLatin1(kDataFolder));
     LoadSettings();
+    // The map window, created later, checks its picture; the reading goes on meanwhile.
+    StartMapPictureRead(settings_.line(35));
 
     // A hand-edited correction that is not a number means no correction rather than a failed start.
     GmtCorrectionHours = settings_.isYes(22) ? settings_.wholeNumber(21).value_or(0) : 0;

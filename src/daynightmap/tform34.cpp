@@ -1,8 +1,8 @@
 #include "daynightmap/tform34.h"
 
 #include "app/forms.h"
-#include "daynightmap/mapchoice.h"
 #include "daynightmap/mapframe.h"
+#include "daynightmap/mappictureread.h"
 #include "daynightmap/textures.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
@@ -161,10 +161,7 @@ void TForm34::SetupGlView()
 
 void TForm34::ReadMapPicture()
 {
-    const QString name = MapPictureFile(MapChoiceFromLine(Form1->Settings().line(35)));
-    if (name.isEmpty())
-        return;
-    PictureLoad load = DecodePictureFile(name);
+    PictureLoad load = TakeMapPicture(Form1->Settings().line(35));
     if (load.hasMessage())
         Application->MessageBox(load.text, load.caption, MB_OK);
     mapPicture_ = std::move(load.picture);

@@ -178,10 +178,17 @@ void TForm5::FormCloseQuery(bool& canClose)
 
 void TForm5::StringGrid1DrawCell(int col, int row, const TRect& rect, TGridDrawState state)
 {
-    // Refreshed at every cell, so a changed filter or colour shows at the next paint.
-    LogCellStyle fresh = LogCellStyleFromSettings(Form1->Settings(), Form1->Edit1->Text(), Label1->Caption());
-    fresh.cache = paintStyle_.cache;
-    paintStyle_ = fresh;
+    // Looked at for every cell, so a changed filter or colour shows at the next paint; taken
+    // afresh only when one has changed.
+    const SettingsStore& settings = Form1->Settings();
+    const QString filter = Form1->Edit1->Text();
+    const QString today = Label1->Caption();
+    if (settings.revision() != paintStyleRevision_ || filter != paintStyle_.filterText || today != paintStyle_.todayText) {
+        LogCellStyle fresh = LogCellStyleFromSettings(settings, filter, today);
+        fresh.cache = paintStyle_.cache;
+        paintStyle_ = fresh;
+        paintStyleRevision_ = settings.revision();
+    }
     PaintLogCell(*StringGrid1, *StringGrid1->Canvas(), col, row, rect, state, paintStyle_);
 }
 

@@ -58,6 +58,7 @@ private:
     void ShowCompanionWindows();
 
     LogCellStyle paintStyle_;   // keeps the today scan cached between cells
+    quint64 paintStyleRevision_ = 0;   // of the settings it was taken from
     int mouseCol_ = 0;
     int mouseRow_ = 0;
 };

@@ -1,11 +1,14 @@
 #include "toolkit/comctrls.h"
 
+#include "toolkit/classicstyle.h"
+
 #include "toolkit/dispatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
@@ -203,6 +206,9 @@ TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner, new QProgress
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    // The classic blocks, which are also drawn quickly enough to step the meter a hundred times.
+    if (QStyle* classic = ClassicStyle())
+        bar_->setStyle(classic);
 }
 
 int TProgressBar::Min() const { return bar_->minimum(); }

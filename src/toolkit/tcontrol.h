@@ -77,8 +77,8 @@ public:
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
-    void Invalidate();
-    void Repaint();
+    virtual void Invalidate();
+    virtual void Repaint();
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
 

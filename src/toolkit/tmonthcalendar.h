@@ -4,9 +4,13 @@
 
 #include <QDate>
 
-class QCalendarWidget;
+#include <optional>
 
-// A month calendar with a coloured title.
+class QCalendarWidget;
+class MonthCalendarHost;
+
+// A month calendar. The calendar widget, costly to make, is made when the control is first
+// shown; the date and title colour given before are kept for it.
 class TMonthCalendar : public TWinControl {
 public:
     explicit TMonthCalendar(TComponent* owner);
@@ -14,8 +18,16 @@ public:
     void SetDate(const QDate& date);
     // The background of the month and year title.
     void SetTitleColor(TColor color);
+    // The calendar widget, once the control has been shown; else nullptr.
     QCalendarWidget* Calendar() const { return calendar_; }
 
 private:
-    QCalendarWidget* calendar_;
+    friend class MonthCalendarHost;
+    void CreateCalendar();
+    void ApplyTitleColor();
+
+    MonthCalendarHost* host_;
+    QCalendarWidget* calendar_ = nullptr;
+    std::optional<QDate> date_;   // until the calendar is made
+    std::optional<TColor> titleColor_;
 };

@@ -34,6 +34,16 @@ void TStringGrid::Changed()
     Invalidate();
 }
 
+void TStringGrid::Invalidate()
+{
+    view_->viewport()->update();
+}
+
+void TStringGrid::Repaint()
+{
+    view_->viewport()->repaint();
+}
+
 void TStringGrid::ApplyFont()
 {
     if (view_ && view_->ExistingEditor())

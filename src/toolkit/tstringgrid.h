@@ -116,6 +116,10 @@ public:
 
     TCanvas* Canvas() { return &canvas_; }
 
+    // The cells only: the scroll bars repaint themselves when their position or range changes.
+    void Invalidate() override;
+    void Repaint() override;
+
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
     TSetEditEvent OnSetEditText;

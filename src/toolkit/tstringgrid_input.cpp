@@ -1,7 +1,10 @@
 #include "toolkit/tstringgrid.h"
 
 #include "toolkit/dispatch.h"
+#include "toolkit/classicstyle.h"
 #include "toolkit/tstringgrid_p.h"
+
+#include <QStyle>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,8 +34,14 @@ GridView::GridView(TStringGrid* grid) : grid_(grid)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setAutoFillBackground(false);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid paints every pixel of its viewport itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The classic scroll bars: they also draw in a fraction of the time of the default style's
+    // shaded ones, which a long page repaints at every added contact.
+    if (QStyle* classic = ClassicStyle()) {
+        verticalScrollBar()->setStyle(classic);
+        horizontalScrollBar()->setStyle(classic);
+    }
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { ScrollBarMoved(true, v); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,

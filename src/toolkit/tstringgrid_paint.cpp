@@ -11,10 +11,10 @@
 
 namespace {
 
-bool SameFont(const TFont& a, const TFont& b)
+// The colour aside: a colour change alone keeps the canvas's font, so it is set on its own.
+bool SameFace(const TFont& a, const TFont& b)
 {
-    return a.Name() == b.Name() && a.Size() == b.Size() && a.Color() == b.Color()
-        && a.Style() == b.Style();
+    return a.Name() == b.Name() && a.Size() == b.Size() && a.Style() == b.Style();
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void TStringGrid::DrawOneCell(int col, int row, const TRect& rect)
             state |= gdFocused;
     }
     if (defaultDrawing_) {
-        if (!SameFont(*canvas_.Font(), *Font()))
+        if (!SameFace(*canvas_.Font(), *Font()))
             canvas_.Font()->Assign(*Font());
         if ((state & gdSelected)
             && (!(state & gdFocused) || (options_ & (goDrawFocusSelected | goRowSelect)))) {
@@ -118,6 +118,7 @@ void TStringGrid::DrawOneCell(int col, int row, const TRect& rect)
             canvas_.Font()->SetColor(clHighlightText);
         } else {
             canvas_.Brush()->SetColor(fixed ? fixedColor_ : Color());
+            canvas_.Font()->SetColor(Font()->Color());
         }
         canvas_.Brush()->SetStyle(bsSolid);
         canvas_.TextRect(rect, rect.Left + 2, rect.Top + 2, CellView(col, row));

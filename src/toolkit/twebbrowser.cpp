@@ -1,15 +1,54 @@
 #include "toolkit/twebbrowser.h"
 
 #include "platform/paths.h"
+#include "toolkit/webviewmodule.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibrary>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <unistd.h>
+
+namespace {
+
+const QString kModuleFile = QStringLiteral("trv_webview.so");
+
+struct LoadedModule {
+    const WebViewModule* module = nullptr;
+    QString error;   // why it could not be loaded
+};
+
+// The module beside the program, or one folder up (where a test or benchmark program in a
+// subfolder of the build folder finds it); loaded once, kept to the end of the process.
+const LoadedModule& WebView()
+{
+    static const LoadedModule loaded = [] {
+        LoadedModule result;
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        QString path = programFolder.filePath(kModuleFile);
+        if (!QFileInfo::exists(path) && QFileInfo::exists(programFolder.filePath(QStringLiteral("../") + kModuleFile)))
+            path = QDir::cleanPath(programFolder.filePath(QStringLiteral("../") + kModuleFile));
+        QLibrary library(path);
+        const auto entry = reinterpret_cast<WebViewModuleEntry>(library.resolve(TRV_WEBVIEW_MODULE_ENTRY));
+        if (!entry) {
+            result.error = library.errorString();
+            return result;
+        }
+        const WebViewModule* module = entry();
+        if (!module || module->version != kWebViewModuleVersion) {
+            result.error = path + QStringLiteral(": другая версия модуля");
+            return result;
+        }
+        result.module = module;
+        return result;
+    }();
+    return loaded;
+}
+
+} // namespace
 
 class WebBrowserHost : public QWidget {
 public:
@@ -41,9 +80,12 @@ QWebEngineProfile* TWebBrowser::Profile()
 {
     static QWebEngineProfile* profile = nullptr;
     if (!profile) {
-        profile = new QWebEngineProfile(QStringLiteral("trv"), QCoreApplication::instance());
-        profile->setPersistentStoragePath(platform::trvRoot() + QStringLiteral("/web"));
-        profile->setCachePath(platform::trvRoot() + QStringLiteral("/web/cache"));
+        const WebViewModule* module = WebView().module;
+        if (!module)
+            return nullptr;
+        profile = module->createProfile(platform::trvRoot() + QStringLiteral("/web"),
+                                        platform::trvRoot() + QStringLiteral("/web/cache"),
+                                        QCoreApplication::instance());
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { profile = nullptr; });
     }
     return profile;
@@ -55,6 +97,8 @@ QString TWebBrowser::EngineUnavailableReason()
         || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
     if (geteuid() == 0 && !sandboxOff)
         return QStringLiteral("Просмотр веб-страниц недоступен: программа запущена от имени root.");
+    if (const QString error = WebView().error; !error.isEmpty())
+        return QStringLiteral("Просмотр веб-страниц недоступен: модуль просмотра не загружен (%1).").arg(error);
     return {};
 }
 
@@ -69,11 +113,11 @@ void TWebBrowser::CreateView()
         host_->layout()->addWidget(notice_);
         return;
     }
-    view_ = new QWebEngineView(host_);
-    view_->setPage(new QWebEnginePage(Profile(), view_));
-    host_->layout()->addWidget(view_);
+    const WebViewModule* module = WebView().module;
+    view_ = module->createView(host_, Profile());
+    host_->layout()->addWidget(module->asWidget(view_));
     if (!location_.isEmpty())
-        view_->setUrl(QUrl(location_));
+        module->navigate(view_, location_);
 }
 
 QString TWebBrowser::Notice() const
@@ -85,5 +129,5 @@ void TWebBrowser::Navigate(const QString& url)
 {
     location_ = url;
     if (view_)
-        view_->setUrl(QUrl(url));
+        WebView().module->navigate(view_, url);
 }

@@ -8,9 +8,9 @@ class QWebEngineProfile;
 class QWebEngineView;
 class WebBrowserHost;
 
-// A web view that navigates to an address. The browser engine starts when the control is first
-// shown, so a program that never shows it never starts the engine; an address given before that
-// is loaded then.
+// A web view that navigates to an address. The browser engine is loaded and started when the
+// control is first shown, so a program that never shows it never loads the engine; an address
+// given before that is loaded then.
 class TWebBrowser : public TWinControl {
 public:
     explicit TWebBrowser(TComponent* owner);
@@ -25,7 +25,8 @@ public:
     // The one profile every browser of the program shares, kept under the drive root.
     static QWebEngineProfile* Profile();
     // The browser engine ends the whole process when it starts as root with its sandbox on, so
-    // it is not started then; an empty text when it can start, else why not.
+    // it is not started then; nor when its module cannot be loaded. An empty text when it can
+    // start, else why not.
     static QString EngineUnavailableReason();
 
 private:
@@ -33,7 +34,7 @@ private:
     void CreateView();
 
     WebBrowserHost* host_;
-    QWebEngineView* view_ = nullptr;
+    QWebEngineView* view_ = nullptr;   // made by the web view module
     class QLabel* notice_ = nullptr;   // stands in for the view when the engine cannot start
     QString location_;
 };

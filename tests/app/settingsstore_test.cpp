@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/testfiles.h"
 
 namespace {
@@ -308,3 +310,26 @@ TEST(SettingsStore, ReportsAFileThatCannotBeWritten)
 }
 
 } // namespace
+
+TEST(SettingsStore, EveryChangeGivesARevisionNoOtherStateHad)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Nastroiki.trvN"));
+    SettingsStore store, other;
+    EXPECT_NE(store.revision(), other.revision());
+    std::set<quint64> seen = {store.revision(), other.revision()};
+    const auto changed = [&](const SettingsStore& s) { return seen.insert(s.revision()).second; };
+
+    store.setLine(30, QStringLiteral("12"));
+    EXPECT_TRUE(changed(store));
+    const quint64 before = store.revision();
+    store.setLine(500, QStringLiteral("past the end"));   // ignored: nothing changed
+    EXPECT_EQ(store.revision(), before);
+    QString error;
+    ASSERT_TRUE(store.save(path, &error));
+    EXPECT_EQ(store.revision(), before);
+    ASSERT_TRUE(other.load(path, &error));
+    EXPECT_TRUE(changed(other));
+    EXPECT_FALSE(other.load(dir.filePath(QStringLiteral("missing")), &error));
+    EXPECT_FALSE(changed(other));
+}
