@@ -2,6 +2,8 @@
 
 #include "toolkit/dispatch.h"
 
+#include <algorithm>
+
 TDclSpecialButton::TDclSpecialButton(TDclSpecialButtons* Collection, int Index)
     : collection_(Collection), index_(Index), button_(new TDclSpeedButton(Collection->Owner()))
 {
@@ -89,7 +91,14 @@ void TDclSpecialButtons::Update()
 
 void TDclSpecialButtons::Clicked(TDclSpecialButton* Button)
 {
-    Fire(Button->OnClick, Button, Button->Index());
+    // The item's handler may clear or rebuild the buttons: it runs from a copy, and the owner
+    // hears only of a button that is still there.
+    const int index = Button->Index();
+    const auto handler = Button->OnClick;
+    Fire(handler, Button, index);
+    const bool present = std::any_of(items_.begin(), items_.end(), [Button](const auto& item) { return item.get() == Button; });
+    if (!present)
+        return;
     if (auto* owner = dynamic_cast<IDclSpecialButtonsOwner*>(owner_))
-        Dispatch([&] { owner->CustomButtonClick(Button, Button->Index()); });
+        Dispatch([&] { owner->CustomButtonClick(Button, index); });
 }

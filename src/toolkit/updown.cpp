@@ -53,8 +53,20 @@ void TUpDown::SetThousands(bool thousands)
 
 void TUpDown::SetAssociate(TWinControl* control)
 {
+    // Told when the control is freed, so a later step never writes into a freed one.
+    if (associate_)
+        RemoveFreeNotification(associate_);
     associate_ = control;
+    if (associate_)
+        FreeNotification(associate_);
     ShowPosition();
+}
+
+void TUpDown::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == associate_)
+        associate_ = nullptr;
 }
 
 QString TUpDown::PositionText() const

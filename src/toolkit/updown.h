@@ -32,6 +32,7 @@ public:
 
 protected:
     bool ClickOnRelease() const override { return false; }
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     QString PositionText() const;

@@ -195,6 +195,24 @@ void TxcsCustomScrollBar::MouseUp(TMouseButton button, TShiftState shift, int x,
     Invalidate();
 }
 
+void TxcsCustomScrollBar::WndProc(TMessage& message)
+{
+    // A press that lost the mouse, or a control that went disabled or hidden, repeats no more.
+    if (message.Msg == WM_CAPTURECHANGED || message.Msg == CM_ENABLEDCHANGED || message.Msg == CM_VISIBLECHANGED)
+        LetGo();
+    TxcsGraphicControl::WndProc(message);
+}
+
+void TxcsCustomScrollBar::LetGo()
+{
+    if (held_ == None)
+        return;
+    timer_->SetEnabled(false);
+    held_ = None;
+    pushed_ = false;
+    Invalidate();
+}
+
 void TxcsCustomScrollBar::Tick()
 {
     if (held_ != None && pushed_)

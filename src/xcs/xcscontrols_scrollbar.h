@@ -78,6 +78,7 @@ public:
 
 protected:
     void Paint() override;
+    void WndProc(TMessage& message) override;
 
 private:
     enum Held { None, Decrement, Increment };
@@ -86,6 +87,7 @@ private:
     bool Inside(Held button, int x, int y) const;
     void Step();
     void Tick();
+    void LetGo();
 
     TxcsRepeatTimer* timer_;
     TScrollBarKind kind_ = sbVertical;

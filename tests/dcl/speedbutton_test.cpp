@@ -224,6 +224,21 @@ TEST_F(SpeedButtons, SpecialButtonsReportClicksToTheirOwnerAndAskForALayout)
     EXPECT_EQ(owner->log, (QStringList{"item 1", "owner 1"}));
 }
 
+TEST_F(SpeedButtons, AButtonWhoseClickClearsTheButtonsIsNotReportedToTheOwner)
+{
+    auto* owner = new ButtonOwner(form);
+    owner->SetParent(form);
+    TDclSpecialButtons buttons(owner, false);
+    TDclSpecialButton* only = buttons.Add();
+    only->OnClick = [&](TDclSpecialButton*, int index) {
+        owner->log << QStringLiteral("item %1").arg(index);
+        buttons.Clear();
+    };
+    ClickOn(only->Button());
+    EXPECT_EQ(buttons.Count(), 0);
+    EXPECT_EQ(owner->log, QStringList{"item 0"});
+}
+
 TEST_F(SpeedButtons, ARetiredStyleNameSetsTheStyleAndTheThemedLook)
 {
     auto* b = Button(0);

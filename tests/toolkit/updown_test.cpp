@@ -36,4 +36,18 @@ TEST(UpDown, StepsFromTheTextOfItsEditWithinTheRange)
     EXPECT_EQ(clicks, QStringList({"next", "next", "prev", "prev"}));
 }
 
+TEST(UpDown, ForgetsAnAssociateThatIsFreed)
+{
+    TUpDown upDown(nullptr);
+    auto* edit = new TEdit(nullptr);
+    upDown.SetAssociate(edit);
+    delete edit;
+    EXPECT_EQ(upDown.Associate(), nullptr);
+    upDown.Click(btNext);
+    EXPECT_EQ(upDown.Position(), 1);
+    TEdit other(nullptr);
+    upDown.SetAssociate(&other);
+    EXPECT_EQ(other.Text(), "1");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "xcs/xcscontrols_scrollbar.h"
 
 #include <QApplication>
+#include <functional>
 #include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -107,6 +108,28 @@ TEST(ScrollBar, HoldingAButtonRepeatsUpToTheEnd)
     bar.SetHideButtons(false);
     bar.SetPosition(20);
     EXPECT_TRUE(bar.IncrementShown());
+}
+
+TEST(ScrollBar, AHoldEndsWhenTheMouseIsLostOrTheControlIsDisabledOrHidden)
+{
+    TxcsScrollBar bar(nullptr);
+    const std::function<void()> ends[] = {
+        [&] { bar.Perform(WM_CAPTURECHANGED); },
+        [&] { bar.SetEnabled(false); },
+        [&] { bar.SetVisible(false); },
+    };
+    for (const auto& end : ends) {
+        bar.SetEnabled(true);
+        bar.SetVisible(true);
+        bar.SetPosition(0);
+        bar.MouseDown(mbLeft, 0, 5, 95);
+        ASSERT_TRUE(bar.Repeating());
+        end();
+        EXPECT_FALSE(bar.Repeating());
+        bar.RepeatTimer()->Perform(WM_TIMER, 1);
+        bar.MouseUp(mbLeft, 0, 5, 95);   // a late release steps nothing either
+        EXPECT_EQ(bar.Position(), 0);
+    }
 }
 
 // Through the window's mouse: held, repeating, released.
