@@ -103,6 +103,18 @@ TEST(CanvasCopy, StretchesAndLeavesOutTheTransparentColour)
     EXPECT_EQ(At(back, 1, 0), clLime);
 }
 
+TEST(CanvasCopy, DrawingABitmapWithAlphaBlendsIt)
+{
+    TBitmap layer(2, 1, pf32bitPremultiplied), back(2, 1);
+    layer.Canvas()->Brush()->SetColor(clRed);
+    layer.Canvas()->FillRect(Rect(0, 0, 1, 1));   // the right pixel stays fully clear
+    back.Canvas()->Brush()->SetColor(clNavy);
+    back.Canvas()->FillRect(Rect(0, 0, 2, 1));
+    back.Canvas()->Draw(0, 0, layer);
+    EXPECT_EQ(At(back, 0, 0), clRed);
+    EXPECT_EQ(At(back, 1, 0), clNavy);
+}
+
 TEST(CanvasEdges, SoftFlatMiddleAndAdjust)
 {
     const struct {
