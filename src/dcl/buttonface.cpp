@@ -45,10 +45,14 @@ void Corners4(TCanvas* c, const TRect& r)
 
 void FillChecked(TCanvas* c, const TRect& r, TColor color)
 {
+    // The pattern fills whatever style an earlier caption left the brush in.
     TBrush* brush = c->Brush();
+    const TBrushStyle style = brush->Style();
+    brush->SetStyle(bsSolid);
     brush->SetBitmap(DclApplication()->PatternBitmap(color)->Image());
     c->FillRect(r);
     brush->SetBitmap(QImage());
+    brush->SetStyle(style);
 }
 
 void FocusRect(TCanvas* c, const TRect& r)

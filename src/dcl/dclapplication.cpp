@@ -8,6 +8,8 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <algorithm>
+
 namespace {
 
 QString FileNamePart(const QString& path)
@@ -79,11 +81,16 @@ namespace {
 
 void SendThemeChangedDepthFirst(TWinControl* control)
 {
-    for (TControl* child : control->Controls())
+    const std::vector<TControl*> children = control->Controls();   // a handler may add or remove some
+    for (TControl* child : children) {
+        const std::vector<TControl*>& now = control->Controls();
+        if (std::find(now.begin(), now.end(), child) == now.end())
+            continue;
         if (auto* windowed = dynamic_cast<TWinControl*>(child)) {
             windowed->Perform(WM_THEMECHANGED);
             SendThemeChangedDepthFirst(windowed);
         }
+    }
 }
 
 } // namespace
@@ -92,12 +99,13 @@ void TDclApplication::RefreshThemes()
 {
     if (!Application)
         return;
-    const std::vector<TForm*> forms = Application->Forms();   // a handler may close a form
+    const std::vector<TForm*> forms = Application->Forms();   // a handler may free a form
     for (TForm* form : forms) {
-        if (!form->Visible())
+        const std::vector<TForm*>& now = Application->Forms();
+        if (std::find(now.begin(), now.end(), form) == now.end() || !form->Visible())
             continue;
-        for (TControl* child : form->Controls())   // a broadcast reaches graphic controls too
-            child->Perform(CM_DCLTHEMECHANGED);
+        TMessage notice{CM_DCLTHEMECHANGED, 0, 0, 0};   // a broadcast reaches graphic controls too
+        form->Broadcast(notice);
         SendThemeChangedDepthFirst(form);
         form->Perform(WM_THEMECHANGED);
     }

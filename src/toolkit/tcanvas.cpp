@@ -24,11 +24,16 @@ void TCanvas::Attach(QPainter* painter)
 {
     Release();
     external_ = painter;
+    // The clip the painter comes with (a list item, a printed cell) bounds every clip of ours.
+    painterClip_.reset();
+    if (painter && painter->hasClipping())
+        painterClip_ = painter->clipRegion();
 }
 
 void TCanvas::Detach()
 {
     external_ = nullptr;
+    painterClip_.reset();
 }
 
 namespace {
@@ -93,8 +98,11 @@ QBrush TCanvas::FillBrush() const
 
 void TCanvas::ApplyClip(QPainter* p)
 {
-    if (modes_.clip)
-        p->setClipRegion(*modes_.clip);
+    std::optional<QRegion> clip = modes_.clip;
+    if (p == external_ && painterClip_)
+        clip = clip ? *clip & *painterClip_ : *painterClip_;
+    if (clip)
+        p->setClipRegion(*clip);
     else
         p->setClipping(false);
 }

@@ -225,6 +225,7 @@ private:
     std::unique_ptr<QFont> qfont_;   // built from font_ on first use after a change
     std::vector<TCanvasState> saved_;
     TCanvasModes modes_;
+    std::optional<QRegion> painterClip_;   // an attached painter's own clip
     bool monochrome_ = false;
 };
 

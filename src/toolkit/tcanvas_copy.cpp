@@ -98,6 +98,11 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap)
 {
     if (bitmap.Empty())
         return;
+    if (bitmap.PixelFormat() == pf32bitPremultiplied) {
+        // Its own alpha decides what shows through; a plain copy would turn the clear parts black.
+        Draw(x, y, bitmap.Image());
+        return;
+    }
     if (!bitmap.Transparent()) {
         const std::uint32_t mode = modes_.copyMode;
         modes_.copyMode = cmSrcCopy;

@@ -283,6 +283,15 @@ TEST(ButtonFace, ClassicFaces)
     EXPECT_EQ(At(*paper, 10, 6), 0xEFD3C6);
     EXPECT_EQ(At(*paper, 0, 0), 0xC66931);
 
+    // Latched: the checker fills the face even when an earlier caption left the brush clear.
+    paper = Paper(20, 12);
+    r = Rect(0, 0, 20, 12);
+    paper->Canvas()->Brush()->SetStyle(bsClear);
+    DrawButtonFace(nullptr, paper->Canvas(), false, clBtnFace, 0, 3, ubsWin40, r);
+    EXPECT_EQ(At(*paper, 10, 6), clWhite);
+    EXPECT_EQ(At(*paper, 10, 5), ColorToRGB(clBtnFace));
+    EXPECT_EQ(At(*paper, 9, 5), clWhite);
+
     EXPECT_TRUE(IsHotButtonStyle(ubsOfficeTransp));
     EXPECT_FALSE(IsHotButtonStyle(ubsWin40));
     EXPECT_EQ(ButtonStyleBorderWidth(ubsWin31 | 0x80), 3);

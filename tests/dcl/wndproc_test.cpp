@@ -158,3 +158,25 @@ TEST_F(WndProcHooks, ThemeManagerFollowsCreationAndThemeChanges)
     EXPECT_FALSE(dcl->ThemesSwitch());
     delete form;
 }
+
+TEST_F(WndProcHooks, ARefreshPassesOverAFormThatAHandlerFreed)
+{
+    LoggingForm* first = nullptr;
+    LoggingForm* second = nullptr;
+    app->CreateForm(first);
+    app->CreateForm(second);
+    first->Show();
+    second->Show();
+    first->HookWndProc([&](TMessage& m, const TWinControl::TWndMethod& next) {
+        next(m);
+        if (m.Msg == WM_THEMECHANGED && second) {
+            delete second;
+            second = nullptr;
+        }
+    });
+    first->log.clear();
+    DclApplication()->RefreshThemes();
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(first->log, Log({WM_THEMECHANGED}));
+    delete first;
+}

@@ -1,5 +1,6 @@
 #include "toolkit/tcanvas.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +103,18 @@ TEST(CanvasCopy, StretchesAndLeavesOutTheTransparentColour)
     EXPECT_EQ(At(back, 1, 0), clLime);
 }
 
+TEST(CanvasCopy, DrawingABitmapWithAlphaBlendsIt)
+{
+    TBitmap layer(2, 1, pf32bitPremultiplied), back(2, 1);
+    layer.Canvas()->Brush()->SetColor(clRed);
+    layer.Canvas()->FillRect(Rect(0, 0, 1, 1));   // the right pixel stays fully clear
+    back.Canvas()->Brush()->SetColor(clNavy);
+    back.Canvas()->FillRect(Rect(0, 0, 2, 1));
+    back.Canvas()->Draw(0, 0, layer);
+    EXPECT_EQ(At(back, 0, 0), clRed);
+    EXPECT_EQ(At(back, 1, 0), clNavy);
+}
+
 TEST(CanvasEdges, SoftFlatMiddleAndAdjust)
 {
     const struct {
@@ -164,6 +177,35 @@ TEST(CanvasClip, RectangleAndPolygonRegionsOutlastReadingPixels)
     c->RemoveClip();
     c->FillRect(Rect(0, 0, 10, 10));
     EXPECT_EQ(At(b, 8, 8), clBlue);
+}
+
+TEST(CanvasClip, AnAttachedPaintersOwnClipBoundsEveryClip)
+{
+    // A list item hands the canvas a painter clipped to the item; nothing may spill out of it.
+    QImage image(10, 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(0, 0, 5, 1);
+    TCanvas c;
+    c.Attach(&painter);
+    c.Brush()->SetColor(clBlack);
+    c.SaveState();
+    c.RestoreState();
+    c.FillRect(Rect(0, 0, 10, 1));
+    c.SetClipRect(Rect(3, 0, 10, 1));
+    c.Brush()->SetColor(clRed);
+    c.FillRect(Rect(0, 0, 10, 1));
+    c.RemoveClip();
+    c.Brush()->SetColor(clBlue);
+    c.FillRect(Rect(4, 0, 10, 1));
+    c.Detach();
+    painter.end();
+    auto at = [&](int x) { return FromQColor(QColor::fromRgb(image.pixel(x, 0))); };
+    EXPECT_EQ(at(0), clBlack);
+    EXPECT_EQ(at(3), clRed);
+    EXPECT_EQ(at(4), clBlue);
+    for (int x = 5; x < 10; ++x)
+        EXPECT_EQ(at(x), clWhite) << x;
 }
 
 TEST(CanvasPens, DashedLinesAndPatternBrushes)
