@@ -59,10 +59,10 @@ TEST(TxcsWndProcHook, BeforeThenThePreviousProcedureThenAfterAndHandledSkipsTheP
 
 TEST(TxcsWndProcHook, ChangingTheControlMovesTheHookAndItsRemovalIsNoticed)
 {
+    int changes = 0;   // outlives the fixture, whose hook reports its last change when freed
     HookFixture f;
     auto* first = new Recorder(&f.owner, &f.log);
     auto* second = new Recorder(&f.owner, &f.log);
-    int changes = 0;
     f.hook->OnChangeWinControl = [&](TComponent*) { ++changes; };
     f.hook->SetWinControl(first);
     f.hook->SetActive(true);
