@@ -125,7 +125,7 @@ public:
     void HideCaret();
     // Milliseconds per blink phase; a new caret takes the system blink time.
     void SetCaretBlinkTime(int ms);
-    DrawnCaret& Caret() { return *caret_; }
+    DrawnCaret& CaretState() { return *caret_; }
 
 private:
     std::unique_ptr<DrawnCaret> caret_;

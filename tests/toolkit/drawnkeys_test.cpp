@@ -137,7 +137,7 @@ TEST_F(DrawnKeys, TheCaretBlinksOnItsOwnRateAndIsDrawnInvertedOverTheImage)
     EXPECT_EQ(DrawnCaret::SystemBlinkTime(), QGuiApplication::styleHints()->cursorFlashTime() / 2);
     form->Show();
     form->WaitUntilOnScreen();
-    DrawnCaret& caret = a->Caret();
+    DrawnCaret& caret = a->CaretState();
     a->CreateCaret(2, 10);
     a->SetCaretBlinkTime(530);
     a->SetCaretPos(5, 3);
@@ -146,7 +146,7 @@ TEST_F(DrawnKeys, TheCaretBlinksOnItsOwnRateAndIsDrawnInvertedOverTheImage)
     EXPECT_TRUE(caret.On());
     EXPECT_TRUE(caret.TimerActive());
     EXPECT_EQ(caret.BlinkTime(), 530);
-    EXPECT_EQ(b->Caret().BlinkTime(), DrawnCaret::SystemBlinkTime());   // one caret per control
+    EXPECT_EQ(b->CaretState().BlinkTime(), DrawnCaret::SystemBlinkTime());   // one caret per control
 
     auto shot = [&] { return a->Widget()->grab().toImage(); };
     QImage on = shot();
