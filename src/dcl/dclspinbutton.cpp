@@ -159,14 +159,15 @@ QImage TDclSpinButton::PartImage(TDclSpinPart part, TDclSpinPartState state, int
         const bool pressed = state == spsPressed;
         const TColor line = part == spDown ? (pressed ? TColor(0x808080) : clWhite) : (pressed ? clWhite : TColor(0xC0C0C0));
         const TColor beside = part == spDown ? TColor(0xC0C0C0) : TColor(0x808080);
+        // Each half draws its line on its own side of the split, so both show.
+        const int side = part == spDown ? 1 : 0, d = part == spDown ? 1 : -1;
         c->Pen()->SetColor(line);
-        c->MoveTo(r.Right - 1, r.Top);
-        c->LineTo(r.Left - 1, r.Bottom);
+        c->MoveTo(r.Right - 1 + side, r.Top);
+        c->LineTo(r.Left - 1 + side, r.Bottom);
         if (pressed) {
             c->Pen()->SetColor(beside);
-            const int d = part == spDown ? 1 : -1;
-            c->MoveTo(r.Right - 1 + d, r.Top);
-            c->LineTo(r.Left - 1 + d, r.Bottom);
+            c->MoveTo(r.Right - 1 + side + d, r.Top);
+            c->LineTo(r.Left - 1 + side + d, r.Bottom);
         }
     }
     return bmp.Image();

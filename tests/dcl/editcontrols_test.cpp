@@ -28,6 +28,7 @@ protected:
         auto* c = new T(form);
         c->SetParent(form);
         c->SetBounds(left, top, width, height);
+        c->Loaded();
         return c;
     }
     void ShowAndFocus(TWinControl* c)
@@ -64,7 +65,7 @@ TEST_F(EditControls, KeysAndMessagesTypeSelectAndUndo)
     auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
     int changes = 0;
     e->OnChange = [&](TComponent*) { ++changes; };
-    Type(e, QStringLiteral("ab\x01c"));   // a control character is not typed
+    Type(e, QStringLiteral("ab\x01" "c"));   // a control character is not typed
     EXPECT_EQ(e->Text(), QStringLiteral("abc"));
     EXPECT_EQ(changes, 3);
 
@@ -112,7 +113,7 @@ TEST_F(EditControls, APasswordShowsAsterisksMeasuresByThemAndKeepsTheClipboard)
     c->Font()->Assign(*e->Font());
     const int star = c->TextWidth(QStringLiteral("*"));
     const int left = e->TextRect().Left;
-    EXPECT_EQ(e->CharIndexAt(left + star + star / 2 + 1), 3);
+    EXPECT_EQ(e->CharIndexAt(left + c->TextWidth(QStringLiteral("**")) - star / 2 + 1), 3);   // past the second's middle
     e->Perform(EM_SETSEL, 0, -1);
     Key(e, 'C', ssCtrl);
     EXPECT_EQ(clip->writes, 0);
