@@ -57,6 +57,13 @@ void TDclBaseEdit::SetBounds(int Left, int Top, int Width, int Height)
     UpdateRects();
 }
 
+void TDclBaseEdit::Loaded()
+{
+    TDclCustomBevelPanel::Loaded();
+    UpdateRects();
+    Invalidate();
+}
+
 void TDclBaseEdit::LayoutBevel(TRect& R)
 {
     const int w = Bevel()->Width();
@@ -67,7 +74,7 @@ void TDclBaseEdit::UpdateRects()
 {
     if (Updating())
         return;
-    clientRect_ = Rect(0, 0, Width(), Height());
+    clientRect_ = ClientRect();
     TRect r = clientRect_;
     LayoutBevel(r);
     innerRect_ = r;

@@ -85,6 +85,7 @@ public:
     void ShowContextMenu(const QPoint& screenPos);
 
     void WndProc(TMessage& Message) override;
+    void Loaded() override;
     void SetBounds(int Left, int Top, int Width, int Height) override;
 
 protected:

@@ -11,6 +11,7 @@ TDclCustomExtSpinEdit::TDclCustomExtSpinEdit(TComponent* Owner)
     button_->SetColor(clBtnFace);
     button_->SetParts(spUp | spDown);
     button_->SetCursor(crArrow);
+    button_->Show();
     button_->OnUpClick = button_->OnLeftClick = [this](TComponent*) { DoSpinUp(); };
     button_->OnDownClick = button_->OnRightClick = [this](TComponent*) { DoSpinDown(); };
     UpdateRects();

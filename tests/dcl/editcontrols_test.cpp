@@ -229,6 +229,11 @@ TEST_F(EditControls, HoldingTheUpPartStepsAtOnceThenAfter300AndEvery100Ms)
     s->OnSpinBtnDownClick = [&](TComponent*) { ++downs; };
     form->Show();
     form->WaitUntilOnScreen();
+    // The button stands inside the right end of the field, as high as the area inside the frame.
+    EXPECT_TRUE(b->Widget()->isVisible());
+    EXPECT_EQ(b->Left(), s->InnerRect().Right + 1);
+    EXPECT_EQ(b->Width(), b->Height());
+    EXPECT_EQ(b->Height(), s->InnerRect().Bottom - s->InnerRect().Top);
     // Hovering the down part first leaves it hot; the press on the up part fires up alone.
     b->Perform(WM_MOUSEMOVE, 0, MakeLParam(b->Width() - 2, b->Height() - 2));
     EXPECT_EQ(b->State(spDown), spsHot);
