@@ -45,20 +45,22 @@ void TDclCustomExtSpinEdit::LayoutText(TRect& R)
     button_->SetBounds(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
 }
 
-void TDclCustomExtSpinEdit::DoSpinUp()
+void TDclCustomExtSpinEdit::SpinBy(bool Up)
 {
     if (Visible() && Widget()->isVisible() && CanFocus() && !Focused())
         SetFocus();
-    StepUp(spin_.Step);
-    Fire(OnSpinBtnUpClick, this);
+    Up ? StepUp(spin_.Step) : StepDown(spin_.Step);
+    Fire(Up ? OnSpinBtnUpClick : OnSpinBtnDownClick, this);
+}
+
+void TDclCustomExtSpinEdit::DoSpinUp()
+{
+    SpinBy(true);
 }
 
 void TDclCustomExtSpinEdit::DoSpinDown()
 {
-    if (Visible() && Widget()->isVisible() && CanFocus() && !Focused())
-        SetFocus();
-    StepDown(spin_.Step);
-    Fire(OnSpinBtnDownClick, this);
+    SpinBy(false);
 }
 
 void TDclCustomExtSpinEdit::EditKeyDown(int& Key, TShiftState Shift)

@@ -41,6 +41,8 @@ protected:
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
 private:
+    // The button's step: the field takes the focus, steps, then tells.
+    void SpinBy(bool Up);
     TDclSpinButton* button_;
     TDclSpinValue spin_;
     int spinBtnWidth_ = -1;

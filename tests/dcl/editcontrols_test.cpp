@@ -300,3 +300,47 @@ TEST_F(EditControls, SelectedTextPaintsInTheHighlightColours)
     EXPECT_EQ(Pixel(e, e->TextRect().Right - 2, e->TextRect().Top + 2), ToQColor(clWindow).rgb() & 0xFFFFFF);
     form->Hide();
 }
+
+TEST_F(EditControls, TheTextIsDrawnWithTheThreeDCaption)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 24);
+    e->SetText(QStringLiteral("MMM"));
+    form->Show();
+    form->WaitUntilOnScreen();
+    auto redPixels = [&] {
+        form->Widget()->repaint();
+        const QImage face = e->Widget()->grab().toImage();
+        int red = 0;   // reddish, the text's edges being smoothed
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor p = face.pixelColor(x, y);
+                red += p.red() > 150 && p.green() < 120 && p.blue() < 120;
+            }
+        return red;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    e->Font3D()->SetShadowColor(clRed);
+    e->Font3D()->SetShadowDepth(2);
+    e->Font3D()->SetStyle(tdShadow);
+    EXPECT_GT(redPixels(), 10);
+    form->Hide();
+}
+
+TEST_F(EditControls, AMaskedFieldTakesTheFocusBackForAnUnfitRequiredPosition)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+    m->Format().SetMask(QStringLiteral("!00\\-00"));
+    m->SetDataType(mdMask);
+    EXPECT_EQ(m->Text(), QStringLiteral("__-__"));
+    auto* other = Place<TDclCustomEdit>(10, 40, 120, 21);
+    ShowAndFocus(m);
+    m->Perform(EM_SETSEL, 3, 3);
+    Type(m, QStringLiteral("4"));
+    EXPECT_EQ(m->Text(), QStringLiteral("__-4_"));
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m->Focused());
+    EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(1, 1));
+    form->Hide();
+}
