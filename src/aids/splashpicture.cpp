@@ -20,10 +20,10 @@ QImage SplashPicture()
     p.setPen(QColor(255, 128, 0));
     QFont title(QStringLiteral("DejaVu Sans"), 22, QFont::Bold);
     p.setFont(title);
-    p.drawText(QRect(0, 40, image.width(), 50), Qt::AlignCenter, QStringLiteral("< TRV >"));
+    p.drawText(QRect(0, 110, image.width(), 50), Qt::AlignCenter, QStringLiteral("< TRV >"));
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
-    p.drawText(QRect(0, 100, image.width(), 40), Qt::AlignCenter, QStringLiteral("Аппаратный журнал"));
+    p.drawText(QRect(0, 170, image.width(), 40), Qt::AlignCenter, QStringLiteral("Аппаратный журнал"));
     // The meter's place: a dark strip for it to stand on.
     p.fillRect(QRect(376, 330, 145, 21), QColor(20, 20, 20));
     return image;

@@ -3,18 +3,11 @@
 #include "dcl/geometry.h"
 #include "toolkit/sysutils.h"
 
-#include <QPainter>
-
 using namespace dclbmp;
 
 void SetBitmapImage(TBitmap& Bitmap, const QImage& Image)
 {
-    Bitmap.SetSize(Image.width(), Image.height());
-    if (QPainter* p = Bitmap.Canvas()->Painter()) {
-        p->setCompositionMode(QPainter::CompositionMode_Source);
-        p->drawImage(0, 0, Image);
-    }
-    Bitmap.Canvas()->Release();
+    Bitmap.SetImage(Image);
 }
 
 void CopyBitmap(TBitmap& Target, const TBitmap* Source)
@@ -39,18 +32,25 @@ void CreateMaskFromCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Mask, TColor
 {
     if (!Canvas || !Mask || !Image || R.Width() <= 0 || R.Height() <= 0)
         return;
-    const TColor key = ColorToRGB(TransparentColor);
-    QImage picture(R.Width(), R.Height(), QImage::Format_RGB32), mask(R.Width(), R.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < R.Height(); ++y) {
-        for (int x = 0; x < R.Width(); ++x) {
-            const TColor c = Canvas->Pixels(R.Left + x, R.Top + y);
-            const bool transparent = c == key;
-            mask.setPixel(x, y, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-            picture.setPixel(x, y, transparent ? qRgb(0, 0, 0) : ToQColor(c).rgb());
-        }
-    }
-    SetBitmapImage(*Mask, mask);
-    SetBitmapImage(*Image, picture);
+    QImage picture(R.Width(), R.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < R.Height(); ++y)
+        for (int x = 0; x < R.Width(); ++x)
+            picture.setPixel(x, y, ToQColor(Canvas->Pixels(R.Left + x, R.Top + y)).rgb());
+    Image->SetImage(picture);
+    const TRect whole = Rect(0, 0, R.Width(), R.Height());
+    // The mask: 1 where the picture has the transparent colour, the copy's background.
+    Mask->SetPixelFormat(pf1bit);
+    Mask->SetSize(R.Width(), R.Height());
+    Image->Canvas()->Brush()->SetColor(TransparentColor);
+    Mask->Canvas()->CopyRect(whole, *Image, whole);
+    // The mask in white on black, ANDed: the transparent pixels of the picture become black.
+    TCanvas* c = Image->Canvas();
+    c->Font()->SetColor(clWhite);
+    c->SetBkColor(clBlack);
+    c->SetCopyMode(cmSrcAnd);
+    c->CopyRect(whole, *Mask, whole);
+    c->SetCopyMode(cmSrcCopy);
+    c->SetBkColor(clDefault);
 }
 
 void CreateMaskBitmap(TBitmap* Source, TBitmap* Mask, TBitmap* Image, TColor TransparentColor)
@@ -80,9 +80,6 @@ TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const T
                     TBitmap* Mask, TColor TransparentColor, unsigned Flags, std::uint32_t ClipOffset)
 {
     if (!Canvas || !Source || SourceRect.Width() <= 0 || SourceRect.Height() <= 0)
-        return Dest;
-    QPainter* p = Canvas->Painter();
-    if (!p)
         return Dest;
     QImage picture = Source->Image().copy(SourceRect.Left, SourceRect.Top, SourceRect.Width(), SourceRect.Height());
     // The flag, not the colour parameter of the same name.
@@ -117,20 +114,20 @@ TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const T
         target = Rect(x, y, x + sw, y + sh);
     }
 
-    p->save();
     if (Flags & Clip) {
         const int dx = std::int16_t(ClipOffset & 0xFFFF), dy = std::int16_t(ClipOffset >> 16);
-        p->setClipRect(QRect(Dest.Left + dx, Dest.Top + dy, dw, dh), Qt::IntersectClip);
+        Canvas->SetClipRect(Rect(Dest.Left + dx, Dest.Top + dy, Dest.Right + dx, Dest.Bottom + dy));
     }
     if ((Flags & Tile) && !(Flags & Stretch)) {
         for (int row = 0; row <= dh / sh; ++row)
             for (int col = 0; col <= dw / sw; ++col)
-                p->drawImage(Dest.Left + col * sw, Dest.Top + row * sh, picture);
+                Canvas->Draw(Dest.Left + col * sw, Dest.Top + row * sh, picture);
         target = Dest;
     } else {
-        p->drawImage(QRect(target.Left, target.Top, target.Width(), target.Height()), picture);
+        Canvas->StretchDraw(target, picture);
     }
-    p->restore();
+    if (Flags & Clip)
+        Canvas->RemoveClip();
     return target;
 }
 
@@ -198,18 +195,26 @@ void DrawDisabledBitmap(TBitmap* Dest, TBitmap* Source, int X, int Y)
     const QImage& source = Source->Image();
     if (Dest->Width() <= 0)
         Dest->SetSize(Source->Width(), Source->Height());
+    // The monochrome stencil holds 1 where the source is white (the conversion's background).
+    const TRect whole = Rect(0, 0, Source->Width(), Source->Height());
+    TBitmap stencil(Source->Width(), Source->Height(), pf1bit);
+    TBitmap picture;
+    picture.Assign(*Source);
+    picture.Canvas()->Brush()->SetColor(clWhite);
+    stencil.Canvas()->CopyRect(whole, picture, whole);
+
     TCanvas* canvas = Dest->Canvas();
     canvas->Brush()->SetColor(FromQColor(QColor(source.pixel(0, source.height() - 1))));
     canvas->FillRect(Rect(0, 0, Dest->Width(), Dest->Height()));
-    // The monochrome stencil holds 1 where the source is white (its conversion background); the
-    // copy paints the brush there and keeps the destination elsewhere.
-    auto stencil = [&](int dx, int dy, TColor brush) {
-        canvas->Brush()->SetColor(brush);
-        for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x)
-                if ((source.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
-                    canvas->FillRect(Rect(dx + x, dy + y, dx + x + 1, dy + y + 1));
-    };
-    stencil(X + 1, Y + 1, clBtnHighlight);
-    stencil(X, Y, clBtnShadow);
+    // Text black and background white: the copy paints the brush where the stencil has 1 and
+    // keeps the destination elsewhere.
+    canvas->Font()->SetColor(clBlack);
+    canvas->SetBkColor(clWhite);
+    canvas->SetCopyMode(cmBrushWhereSource);
+    canvas->Brush()->SetColor(clBtnHighlight);
+    canvas->CopyRect(OffsetRectBy(whole, X + 1, Y + 1), stencil, whole);
+    canvas->Brush()->SetColor(clBtnShadow);
+    canvas->CopyRect(OffsetRectBy(whole, X, Y), stencil, whole);
+    canvas->SetCopyMode(cmSrcCopy);
+    canvas->SetBkColor(clDefault);
 }

@@ -5,8 +5,6 @@
 #include "dcl/geometry.h"
 #include "platform/themes.h"
 
-#include <QPainter>
-
 using namespace dclface;
 
 namespace {
@@ -47,11 +45,10 @@ void Corners4(TCanvas* c, const TRect& r)
 
 void FillChecked(TCanvas* c, const TRect& r, TColor color)
 {
-    QPainter* p = c->Painter();
-    if (!p)
-        return;
-    const QImage pattern = DclApplication()->PatternBitmap(color)->Image();
-    p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), QBrush(pattern));
+    TBrush* brush = c->Brush();
+    brush->SetBitmap(DclApplication()->PatternBitmap(color)->Image());
+    c->FillRect(r);
+    brush->SetBitmap(QImage());
 }
 
 void FocusRect(TCanvas* c, const TRect& r)

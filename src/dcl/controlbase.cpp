@@ -22,6 +22,15 @@ QRect ToQRect(const TRect& r)
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// The outline a control shows while it is being designed.
+void DrawDesignRectangle(TCanvas* c, const TRect& r)
+{
+    c->Pen()->SetColor(clBlack);
+    c->Pen()->SetWidth(1);
+    c->Brush()->SetStyle(bsClear);
+    c->Rectangle(r);
+}
+
 bool Loading(const TComponent* c)
 {
     return c->ComponentState() & (TComponent::csLoading | TComponent::csDestroying);
@@ -271,10 +280,7 @@ void TDclCustomControl::Paint()
     if (!(ComponentState() & csDesigning)) {
         DrawFlatFrame();
     } else if (DrawDesignFrame()) {
-        TCanvas* c = Canvas();
-        c->Pen()->SetColor(clBlack);
-        c->Brush()->SetStyle(bsClear);
-        c->Rectangle(ClientRect());
+        DrawDesignRectangle(Canvas(), ClientRect());
     }
 }
 
@@ -314,9 +320,10 @@ void TDclCustomControl::FaceLookChanged(bool Hot)
 void TDclCustomControl::MouseEnter()
 {
     Fire(OnMouseEnter, this);
+    // Set first: the repaint below is synchronous and must already find the hot state.
+    mouseOver_ = true;
     if (faceController_ && !faceHot_)
         FaceLookChanged(true);
-    mouseOver_ = true;
 }
 
 void TDclCustomControl::MouseExit()
@@ -587,10 +594,7 @@ void TDclCustomBevelPanel::Paint()
 {
     DrawBackground();
     if ((ComponentState() & csDesigning) && DrawDesignFrame()) {
-        TCanvas* c = Canvas();
-        c->Pen()->SetColor(clBlack);
-        c->Brush()->SetStyle(bsClear);
-        c->Rectangle(ClientRect());
+        DrawDesignRectangle(Canvas(), ClientRect());
         return;
     }
     TDclBevel* face = TDclCustomPanel::EffectiveBevel();
@@ -840,13 +844,8 @@ void TDclBaseGraphicControl::WndProc(TMessage& m)
 
 void TDclBaseGraphicControl::Paint()
 {
-    if (!(ComponentState() & csDesigning))
-        return;
-    TCanvas* c = Canvas();
-    c->Pen()->SetColor(clBlack);
-    c->Pen()->SetWidth(1);
-    c->Brush()->SetStyle(bsClear);
-    c->Rectangle(ClientRect());
+    if (ComponentState() & csDesigning)
+        DrawDesignRectangle(Canvas(), ClientRect());
 }
 
 TDclGraphicControl::TDclGraphicControl(TComponent* Owner)

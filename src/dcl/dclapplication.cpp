@@ -1,9 +1,12 @@
 #include "dcl/dclapplication.h"
 
+#include "dcl/controlbase.h"
 #include "dcl/dclstrings.h"
 #include "dcl/sysqueries.h"
 #include "platform/namedmutex.h"
 #include "platform/themes.h"
+#include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
 
 namespace {
 
@@ -70,6 +73,34 @@ void TDclApplication::SwitchThemes(bool value)
         return;
     themes.setAppProperties(value ? 3 : 0);
     RefreshThemes();
+}
+
+namespace {
+
+void SendThemeChangedDepthFirst(TWinControl* control)
+{
+    for (TControl* child : control->Controls())
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) {
+            windowed->Perform(WM_THEMECHANGED);
+            SendThemeChangedDepthFirst(windowed);
+        }
+}
+
+} // namespace
+
+void TDclApplication::RefreshThemes()
+{
+    if (!Application)
+        return;
+    const std::vector<TForm*> forms = Application->Forms();   // a handler may close a form
+    for (TForm* form : forms) {
+        if (!form->Visible())
+            continue;
+        for (TControl* child : form->Controls())   // a broadcast reaches graphic controls too
+            child->Perform(CM_DCLTHEMECHANGED);
+        SendThemeChangedDepthFirst(form);
+        form->Perform(WM_THEMECHANGED);
+    }
 }
 
 TBitmap* TDclApplication::PatternBitmap(TColor color)

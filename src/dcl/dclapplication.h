@@ -37,9 +37,8 @@ public:
     bool ThemesSwitch() const { return themesEnabled_; }
     void SetThemesSwitch(bool value) { themesEnabled_ = value; }
     void SwitchThemes(bool value);
-    // Tells the visible forms that the theme changed; the forms' messages come with the
-    // window-message support.
-    virtual void RefreshThemes() {}
+    // Tells the visible forms and their windowed controls that the theme changed.
+    virtual void RefreshThemes();
 
     // The cached checker pattern: pixels with x + y odd in the colour, the others white.
     TBitmap* PatternBitmap(TColor color);

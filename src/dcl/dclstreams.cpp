@@ -336,11 +336,28 @@ void SaveBitmapAsDib(TStream& Stream, const QImage& Bitmap, int Colors)
     Stream.SetPosition(0);
 }
 
+namespace {
+
+// The colour count that keeps a bitmap's own bits per pixel (0: as many as its pixels have).
+int OwnColors(const TBitmap& bitmap)
+{
+    switch (bitmap.BitsPerPixel()) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void WriteGraphicBlock(TStream& Stream, TBitmap& Graphic, bool Compressed, int Colors)
 {
     const QImage& image = Graphic.Image();
+    if (Colors == 0)
+        Colors = OwnColors(Graphic);
     if (Colors == -1)
-        WriteBlockBytes(Stream, BitmapToPackedDib(image, 0), Compressed);
+        WriteBlockBytes(Stream, BitmapToPackedDib(image, OwnColors(Graphic)), Compressed);
     else if (Compressed)
         WriteBlockBytes(Stream, BitmapToPackedDib(image, Colors), true);
     else

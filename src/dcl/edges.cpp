@@ -1,30 +1,10 @@
 #include "dcl/edges.h"
 
-#include <QPainter>
-#include <QPolygon>
-
 using namespace dcledge;
 
 void DrawEdgeAdjusted(TCanvas* Canvas, TRect& R, unsigned Edge, unsigned Flags)
 {
-    Canvas->DrawEdge(R, Edge, Flags & BF_RECT);
-    const int layers = ((Edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER)) ? 1 : 0)
-                       + ((Edge & (BDR_RAISEDINNER | BDR_SUNKENINNER)) ? 1 : 0);
-    TRect inner = R;
-    if (Flags & BF_LEFT) inner.Left += layers;
-    if (Flags & BF_TOP) inner.Top += layers;
-    if (Flags & BF_RIGHT) inner.Right -= layers;
-    if (Flags & BF_BOTTOM) inner.Bottom -= layers;
-    if (Flags & Middle) {
-        const TColor brush = Canvas->Brush()->Color();
-        const TBrushStyle style = Canvas->Brush()->Style();
-        Canvas->Brush()->SetColor(clBtnFace);
-        Canvas->FillRect(inner);
-        Canvas->Brush()->SetColor(brush);
-        Canvas->Brush()->SetStyle(style);
-    }
-    if (Flags & Adjust)
-        R = inner;
+    Canvas->DrawEdge(R, Edge, Flags);
 }
 
 bool DrawEdgeStyled(TCanvas* Canvas, TRect& R, TDclBorderStyle Style, unsigned F)
@@ -109,20 +89,11 @@ void Line(TCanvas* canvas, int x0, int y0, int x1, int y1)
 
 void FillPolygonNoPen(TCanvas* Canvas, const std::vector<TPoint>& Points, TColor Color)
 {
-    QPainter* p = Canvas->Painter();
-    if (!p || Points.size() < 3)
+    if (Points.size() < 3)
         return;
-    QPolygon polygon;
-    for (const TPoint& pt : Points)
-        polygon << QPoint(pt.X, pt.Y);
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(Qt::NoPen);
-    p->setBrush(ToQColor(Color));
-    // Shifted by half a pixel so that a pixel is filled when its centre lies inside.
-    p->translate(-0.5, -0.5);
-    p->drawPolygon(polygon);
-    p->restore();
+    Canvas->Pen()->SetStyle(psClear);
+    Canvas->Brush()->SetColor(Color);
+    Canvas->Polygon(Points);
 }
 
 bool DrawBevelFrame(TCanvas* Canvas, TRect& R, TDclBevelStyle Style, int Width, TColor Color1, TColor Color2)

@@ -3,16 +3,14 @@
 #include "dcl/dcltypes.h"
 #include "toolkit/tcanvas.h"
 
-// Edge-drawing kinds and the flags beyond the sides (soft, adjust, middle), under names of their
-// own next to the canvas's BDR_/BF_ values.
+// Edge-drawing kinds and flags by the names the painting code uses; the values are the canvas's.
 namespace dcledge {
-constexpr unsigned Raised = BDR_RAISEDOUTER | BDR_RAISEDINNER, Sunken = BDR_SUNKENOUTER | BDR_SUNKENINNER,
-                   Etched = BDR_SUNKENOUTER | BDR_RAISEDINNER, Bump = BDR_RAISEDOUTER | BDR_SUNKENINNER;
-constexpr unsigned Middle = 0x0800, Soft = 0x1000, Adjust = 0x2000, Flat = 0x4000, Mono = 0x8000;
+constexpr unsigned Raised = EDGE_RAISED, Sunken = EDGE_SUNKEN, Etched = EDGE_ETCHED, Bump = EDGE_BUMP;
+constexpr unsigned Middle = BF_MIDDLE, Soft = BF_SOFT, Adjust = BF_ADJUST, Flat = BF_FLAT, Mono = BF_MONO;
 constexpr unsigned All = BF_RECT | Adjust;
 } // namespace dcledge
 
-// The canvas's edge call on a rectangle that Adjust moves inside the drawn borders and Middle fills.
+// The canvas's edge call: Adjust moves the rectangle inside the drawn borders, Middle fills it.
 void DrawEdgeAdjusted(TCanvas* Canvas, TRect& R, unsigned Edge, unsigned Flags);
 
 bool DrawEdgeStyled(TCanvas* Canvas, TRect& R, TDclBorderStyle Style, unsigned Flags);
@@ -26,5 +24,5 @@ void DrawDropDownArrow(TCanvas* Canvas, int X, int Y, bool Enabled, bool Down, T
 // A one-pixel frame in the colour (the brush keeps it).
 void FrameColor(TCanvas* Canvas, const TRect& R, TColor Color);
 
-// Fills a polygon without outline, pixel centres inside.
+// Fills a polygon in the colour without outline (the pen is left clear, the brush in the colour).
 void FillPolygonNoPen(TCanvas* Canvas, const std::vector<TPoint>& Points, TColor Color);

@@ -9,8 +9,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 #include <numbers>
 
@@ -117,51 +115,15 @@ TDclEffectPlan PlanEffectText(const TDcl3DCaption& Caption, unsigned Options, TC
 
 namespace {
 
-int QtFlags(unsigned format)
+// The text's size as the classic text call measures it (format with the calculate flag).
+QSize MeasureText(const QString& text, const TFont& font, int tracing, unsigned format, int width)
 {
-    int flags = 0;
-    flags |= (format & Center) ? Qt::AlignHCenter : (format & Right) ? Qt::AlignRight : Qt::AlignLeft;
-    flags |= (format & VCenter) ? Qt::AlignVCenter : (format & Bottom) ? Qt::AlignBottom : Qt::AlignTop;
-    if (format & WordBreak)
-        flags |= Qt::TextWordWrap;
-    if (format & ExpandTabs)
-        flags |= Qt::TextExpandTabs;
-    if (!(format & NoPrefix))
-        flags |= Qt::TextShowMnemonic;
-    if (format & NoClip)
-        flags |= Qt::TextDontClip;
-    return flags;
-}
-
-QFont CaptionFont(const TFont& font, int tracing)
-{
-    QFont f = font.ToQFont();
-    if (tracing)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, tracing);
-    return f;
-}
-
-QSize MeasureText(const QString& text, const QFont& font, unsigned format, int width)
-{
-    const QFontMetrics fm(font);
-    if (format & WordBreak) {
-        const int flags = QtFlags(format) & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask);
-        const QRect bounds = fm.boundingRect(QRect(0, 0, std::max(width, 1), 0), flags, text);
-        return QSize(bounds.width(), std::max(bounds.height(), fm.height()));
-    }
-    // One line per line break, as wide as its advance; an accelerator's "&" takes no room.
-    QString shown = text;
-    if (!(format & NoPrefix))
-        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-            .remove(QLatin1Char('&'))
-            .replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    if (format & ExpandTabs)
-        shown.replace(QLatin1Char('\t'), QStringLiteral("        "));
-    const QStringList lines = (format & SingleLine) ? QStringList{shown} : shown.split(QLatin1Char('\n'));
-    int w = 0;
-    for (const QString& line : lines)
-        w = std::max(w, fm.horizontalAdvance(line));
-    return QSize(w, fm.height() * int(lines.size()));
+    TCanvas canvas;
+    canvas.Font()->Assign(font);
+    canvas.SetTextCharacterExtra(tracing);
+    TRect r = Rect(0, 0, width, 0);
+    canvas.DrawText(text, r, format | CalcRect);
+    return QSize(r.Width(), r.Height());
 }
 
 } // namespace
@@ -169,56 +131,57 @@ QSize MeasureText(const QString& text, const QFont& font, unsigned format, int w
 void DrawEffectText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption, const TRect* ClipRect,
                     unsigned Options, unsigned Format, TRect R)
 {
-    QPainter* p = Canvas ? Canvas->Painter() : nullptr;
-    if (!p || Text.isEmpty() || R.Width() <= 0 || R.Height() <= 0)
+    if (!Canvas || Text.isEmpty() || R.Width() <= 0 || R.Height() <= 0)
         return;
-    const int tracing = Caption ? Caption->Tracing() : 0;
-    const QFont font = CaptionFont(*Canvas->Font(), tracing);
-    p->save();
-    p->setRenderHint(QPainter::TextAntialiasing, false);
-    p->setFont(font);
-    auto drawAt = [&](const TRect& r, TColor color, int angle) {
-        p->setPen(ToQColor(color));
-        if (angle) {
-            p->save();
-            p->translate(r.Left, r.Top);
-            p->rotate(-angle);
-            p->drawText(QPoint(0, QFontMetrics(font).ascent()), Text);
-            p->restore();
-        } else {
-            p->drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), QtFlags(Format), Text);
-        }
-    };
+    TFont* font = Canvas->Font();
+    const TColor fontColor = font->Color();
     if (!Caption) {
-        drawAt(R, Canvas->Font()->Color(), 0);
-        p->restore();
+        TRect r = R;
+        Canvas->DrawText(Text, r, Format);
         return;
     }
-    if (Options & ClipText) {
-        const TRect c = ClipRect ? *ClipRect : R;
-        p->setClipRect(QRect(c.Left, c.Top, c.Width(), c.Height()), Qt::IntersectClip);
-    }
+    const bool clip = Options & ClipText;
+    if (clip)
+        Canvas->SetClipRect(ClipRect ? *ClipRect : R);
     const TDclCaptionMode mode = CaptionMode(Caption);
     const auto* fx = dynamic_cast<const TDclFxCaption*>(Caption);
-    const int angle = mode == TDclCaptionMode::Rotated ? fx->Angle() : 0;
+    const bool rotated = mode == TDclCaptionMode::Rotated;
+    if (rotated)
+        Canvas->SetTextAngle(fx->Angle() * 10);
     if (fx)
         R = Rect(R.Left + fx->PosX(), R.Top + fx->PosY(), R.Right + fx->PosX(), R.Bottom + fx->PosY());
-    const TDclEffectPlan plan = PlanEffectText(*Caption, Options, Canvas->Font()->Color(), Canvas->Brush()->Color());
+    if (Caption->Tracing())
+        Canvas->SetTextCharacterExtra(Caption->Tracing());
+    const TDclEffectPlan plan = PlanEffectText(*Caption, Options, fontColor, Canvas->Brush()->Color());
     Canvas->Brush()->SetStyle(bsClear);
+    auto drawAt = [&](TRect r, TColor color) {
+        font->SetColor(color);
+        if (rotated)
+            Canvas->TextOut(r.Left, r.Top, Text);
+        else
+            Canvas->DrawText(Text, r, Format);
+    };
     if (plan.Style == tdOutline) {
         const int S = Caption->ShadowDepth();
-        QPainterPath path;
-        path.addText(QPointF(R.Left + S / 2, R.Top + S / 2 + QFontMetrics(font).ascent()), font, Text);
-        p->strokePath(path, QPen(ToQColor(plan.Face), S));   // width 0 strokes one pixel
+        Canvas->Pen()->SetStyle(psSolid);
+        Canvas->Pen()->SetColor(plan.Face);
+        Canvas->Pen()->SetWidth(S);   // 0 and 1 both stroke one pixel
+        Canvas->StrokeText(R.Left + S / 2, R.Top + S / 2, Text);
     } else {
         R.Right -= plan.RightCut;
         R = Rect(R.Left + plan.FirstDX, R.Top + plan.FirstDY, R.Right + plan.FirstDX, R.Bottom + plan.FirstDY);
         for (const TDclTextPass& pass : plan.Passes) {
             R = Rect(R.Left + pass.DX, R.Top + pass.DY, R.Right + pass.DX, R.Bottom + pass.DY);
-            drawAt(R, pass.Color, angle);
+            drawAt(R, pass.Color);
         }
     }
-    p->restore();
+    font->SetColor(fontColor);
+    if (Caption->Tracing())
+        Canvas->SetTextCharacterExtra(0);
+    if (rotated)
+        Canvas->SetTextAngle(0);
+    if (clip)
+        Canvas->RemoveClip();
 }
 
 void CalcCaptionRect(const QString& Text, const TFont& Font, TDcl3DCaption* Caption, unsigned Format, int Border,
@@ -232,7 +195,7 @@ void CalcCaptionRect(const QString& Text, const TFont& Font, TDcl3DCaption* Capt
     if (!ShowAccel)
         format |= NoPrefix;
     const QString text = Text.isEmpty() || (ShowAccel && Text == QStringLiteral("&")) ? QStringLiteral(" ") : Text;
-    const QSize size = MeasureText(text, CaptionFont(Font, tracing), format, R.Width());
+    const QSize size = MeasureText(text, Font, tracing, format, R.Width());
     if (mode != TDclCaptionMode::Rotated) {
         if (fx)
             fx->SetPosXY(0, 0);

@@ -3,24 +3,7 @@
 #include "dcl/edges.h"
 #include "toolkit/sysutils.h"
 
-#include <QPainter>
-
 namespace {
-
-// Runs `draw` with the painter clipped to the rectangle, restoring the clip afterwards.
-template <class F>
-void Clipped(TCanvas* canvas, const TRect& r, F&& draw)
-{
-    QPainter* p = canvas->Painter();
-    if (!p) {
-        draw();
-        return;
-    }
-    p->save();
-    p->setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::IntersectClip);
-    draw();
-    p->restore();
-}
 
 void Bands(TCanvas* c, int ox, int oy, int W, int H, TDclGradientStyle style, const std::vector<TColor>& colors)
 {
@@ -49,16 +32,8 @@ void Bands(TCanvas* c, int ox, int oy, int W, int H, TDclGradientStyle style, co
             rect(W / 2 - w / 2, H / 2 - h / 2, W / 2 + w / 2 + 2, H / 2 + h / 2 + 2);
             break;
         case gstElliptic: {
-            QPainter* p = c->Painter();
-            if (!p)
-                break;
-            const double rx = double(Round(w / 1.4)), ry = double(Round(h / 1.4));
-            p->save();
-            p->setRenderHint(QPainter::Antialiasing, false);
-            p->setPen(Qt::NoPen);
-            p->setBrush(ToQColor(colors[i]));
-            p->drawEllipse(QPointF(ox + W / 2, oy + H / 2), rx, ry);
-            p->restore();
+            const int rx = int(Round(w / 1.4)), ry = int(Round(h / 1.4)), cx = ox + W / 2, cy = oy + H / 2;
+            c->Ellipse(cx - rx, cy - ry, cx + rx, cy + ry);
             break;
         }
         case gstTopLeft: rect(0, 0, 1 + w, 1 + h); break;
@@ -92,15 +67,14 @@ void FillGradient(TCanvas* Canvas, const TRect& R, TDclGradientStyle Style, std:
     if (Flags & dclbmp::OffScreen) {
         TBitmap off(W, H);
         Bands(off.Canvas(), 0, 0, W, H, Style, *Colors);
-        off.Canvas()->Release();
-        if (QPainter* p = Canvas->Painter())
-            p->drawImage(R.Left, R.Top, off.Image());
+        Canvas->Draw(R.Left, R.Top, off);
         return;
     }
     if (Flags & dclbmp::Clip) {
         const int dx = std::int16_t(ClipOffset & 0xFFFF), dy = std::int16_t(ClipOffset >> 16);
-        Clipped(Canvas, Rect(R.Left + dx, R.Top + dy, R.Right + dx, R.Bottom + dy),
-                [&] { Bands(Canvas, R.Left, R.Top, W, H, Style, *Colors); });
+        Canvas->SetClipRect(Rect(R.Left + dx, R.Top + dy, R.Right + dx, R.Bottom + dy));
+        Bands(Canvas, R.Left, R.Top, W, H, Style, *Colors);
+        Canvas->RemoveClip();
         return;
     }
     Bands(Canvas, R.Left, R.Top, W, H, Style, *Colors);

@@ -3,10 +3,12 @@
 #include "toolkit/dispatch.h"
 #include "toolkit/drawncaret.h"
 #include "toolkit/drawnsurface_p.h"
+#include "toolkit/screencursor.h"
 #include "toolkit/tform.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <type_traits>
 
 unsigned MouseKeysOf(TShiftState shift)
 {
@@ -31,23 +33,6 @@ TShiftState ShiftOfMouseKeys(unsigned keys)
 }
 
 namespace {
-
-Qt::CursorShape ShapeOf(TCursor cursor)
-{
-    switch (cursor) {
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNESW: return Qt::SizeBDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crUpArrow: return Qt::UpArrowCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crNo: return Qt::ForbiddenCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
 
 // Alt is not among the mouse keys; the classic platform adds it from the keyboard state.
 TShiftState WithAlt(TShiftState shift)
@@ -116,7 +101,7 @@ void TDrawnControl<Base>::SetCursor(TCursor cursor)
     if (cursor == crDefault)
         surface_->unsetCursor();
     else
-        surface_->setCursor(ShapeOf(cursor));
+        surface_->setCursor(CursorOfNumber(cursor));
 }
 
 template <class Base>
@@ -292,8 +277,9 @@ void TDrawnControl<Base>::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_ERASEBKGND:
-        if (controlStyle_ & csOpaque) {
-            auto* canvas = reinterpret_cast<TCanvas*>(m.WParam);
+        // A window erases itself with its colour; a graphic control only when it is opaque.
+        if (std::is_base_of_v<TWinControl, Base> || (controlStyle_ & csOpaque)) {
+            auto* canvas = m.WParam ? reinterpret_cast<TCanvas*>(m.WParam) : surface_->ClientCanvas();
             canvas->Brush()->SetColor(this->Color());
             canvas->FillRect(this->ClientRect());
         }

@@ -28,7 +28,7 @@ struct TCreateParams {
 
 enum TCursor : int {
     crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
-    crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNo = -12, crHandPoint = -21
+    crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNo = -18, crHandPoint = -21
 };
 
 using TMouseWheelEvent = std::function<void(TComponent* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
@@ -102,11 +102,11 @@ private:
 extern template class TDrawnControl<TWinControl>;
 extern template class TDrawnControl<TControl>;
 
-// A windowed drawn control: it takes the focus and holds other controls. Keys reach it as
-// messages after the key events: WM_KEYDOWN and WM_KEYUP after OnKeyDown and OnKeyUp (a key set
-// to 0 goes no further), WM_CHAR after OnKeyPress. Its WM_GETDLGCODE answer decides whether
-// Tab, the arrows, Enter and Escape reach it before the form's navigation, and whether
-// characters reach it at all.
+// A windowed drawn control: it takes the focus and holds other controls, and erases its
+// background with its colour before it paints. Keys reach it as messages after the key events:
+// WM_KEYDOWN and WM_KEYUP after OnKeyDown and OnKeyUp (a key set to 0 goes no further), WM_CHAR
+// after OnKeyPress. Its WM_GETDLGCODE answer decides whether Tab, the arrows, Enter and Escape
+// reach it before the form's navigation, and whether characters reach it at all.
 class TCustomControl : public TDrawnControl<TWinControl> {
 public:
     explicit TCustomControl(TComponent* owner);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -172,15 +174,31 @@ void TLabeledEdit::SetVisible(bool visible)
 
 namespace {
 
-// A combo box that tells its control when the list opens and closes.
+// A combo box that tells its control when the list opens and closes, and lets it paint the
+// field of an owner-drawn drop-down list.
 class ComboWidget : public QComboBox {
 public:
     std::function<void()> onShowPopup, onHidePopup;
+    std::function<void(QPainter*, const QRect&)> paintField;
     void showPopup() override
     {
         if (onShowPopup)
             onShowPopup();
         QComboBox::showPopup();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!paintField || isEditable()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        paintField(&painter, style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
     }
     void hidePopup() override
     {
@@ -325,6 +343,71 @@ void TComboBox::SetMaxLength(int length)
 {
     if (combo_->lineEdit())
         combo_->lineEdit()->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TComboBox::SetOwnerDraw(bool ownerDraw)
+{
+    if (ownerDraw == ownerDraw_)
+        return;
+    ownerDraw_ = ownerDraw;
+    auto* combo = static_cast<ComboWidget*>(combo_);
+    QAbstractItemDelegate* old = combo_->itemDelegate();
+    if (ownerDraw)
+        combo_->setItemDelegate(new OwnerDrawDelegate(
+            combo_,
+            [this](QPainter* painter, int row, const TRect& rect, TOwnerDrawState state) {
+                PaintOwnerDrawn(painter, row, rect, state);
+            },
+            [this](int) { return itemHeight_; }));
+    else
+        combo_->setItemDelegate(new QStyledItemDelegate(combo_));
+    if (old && old->parent() == combo_)
+        old->deleteLater();
+    if (ownerDraw)
+        combo->paintField = [this](QPainter* painter, const QRect& r) {
+            const TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+            PaintOwnerDrawn(painter, combo_->currentIndex(), rect,
+                            odComboBoxEdit | (combo_->hasFocus() ? odSelected | odFocused : 0));
+        };
+    else
+        combo->paintField = nullptr;
+    combo_->view()->doItemsLayout();
+    combo_->update();
+}
+
+void TComboBox::SetItemHeight(int height)
+{
+    itemHeight_ = height;
+    combo_->view()->doItemsLayout();
+    combo_->update();
+}
+
+void TComboBox::SetDroppedWidth(int width)
+{
+    droppedWidth_ = width;
+    combo_->view()->setMinimumWidth(std::max(0, width));
+}
+
+void TComboBox::PaintOwnerDrawn(QPainter* painter, int index, const TRect& rect, TOwnerDrawState state)
+{
+    canvas_.Attach(painter);
+    canvas_.Font()->Assign(*Font());
+    canvas_.Brush()->SetColor(state & odSelected ? clHighlight : Color());
+    if (state & odSelected)
+        canvas_.Font()->SetColor(clHighlightText);
+    Dispatch([&] { DrawItem(index, rect, state); });
+    canvas_.Detach();
+}
+
+void TComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state)
+{
+    if (OnDrawItem) {
+        OnDrawItem(this, index, rect, state);
+        return;
+    }
+    canvas_.FillRect(rect);
+    if (index >= 0 && index < combo_->count())
+        canvas_.TextOut(rect.Left + 2, rect.Top, combo_->itemText(index));
 }
 
 void TComboBox::SelectAll()

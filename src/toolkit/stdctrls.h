@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ownerdraw.h"
+#include "toolkit/tcanvas.h"
 #include "toolkit/tcontrol.h"
 
 #include <QStringList>
@@ -91,13 +93,31 @@ public:
     void SetColor(TColor color) override;
     QComboBox* Combo() const { return combo_; }
 
+    // Owner-drawn items: DrawItem (OnDrawItem when set) paints each item, in the list and in the
+    // field of a drop-down list, on Canvas; every item is ItemHeight high.
+    bool OwnerDraw() const { return ownerDraw_; }
+    void SetOwnerDraw(bool ownerDraw);
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int height);
+    // The width of the dropped-down list: at least the control's own width.
+    int DroppedWidth() const { return std::max(droppedWidth_, Width()); }
+    void SetDroppedWidth(int width);
+    TCanvas* Canvas() { return &canvas_; }
+    TDrawItemEvent OnDrawItem;
+    virtual void DrawItem(int index, TRect rect, TOwnerDrawState state);
+
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
 
 private:
+    void PaintOwnerDrawn(QPainter* painter, int index, const TRect& rect, TOwnerDrawState state);
     QComboBox* combo_;
+    TCanvas canvas_;
+    bool ownerDraw_ = false;
+    int itemHeight_ = 16;
+    int droppedWidth_ = 0;
     TComboBoxStyle style_ = csDropDown;
     bool sorted_ = false;
 };

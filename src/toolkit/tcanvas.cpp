@@ -31,11 +31,27 @@ void TCanvas::Detach()
     external_ = nullptr;
 }
 
+namespace {
+
+// A monochrome target holds black and white only: every colour drawn becomes the nearer one.
+void SnapToBlackAndWhite(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qGray(line[x]) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+}
+
+} // namespace
+
 void TCanvas::Release()
 {
     if (own_) {
         own_->end();
         own_.reset();
+        if (monochrome_ && image_)
+            SnapToBlackAndWhite(*image_);
     }
 }
 
@@ -45,16 +61,66 @@ QPainter* TCanvas::Painter()
         return external_;
     if (!image_ || image_->isNull())
         return nullptr;
-    if (!own_)
+    if (!own_) {
         own_ = std::make_unique<QPainter>(image_);
+        ApplyClip(own_.get());
+    }
     return own_.get();
 }
 
 const QFont& TCanvas::CurrentFont()
 {
-    if (!qfont_)
+    if (!qfont_) {
         qfont_ = std::make_unique<QFont>(font_.ToQFont());
+        if (modes_.charExtra)
+            qfont_->setLetterSpacing(QFont::AbsoluteSpacing, modes_.charExtra);
+    }
     return *qfont_;
+}
+
+void TCanvas::SetTextCharacterExtra(int pixels)
+{
+    modes_.charExtra = pixels;
+    qfont_.reset();
+}
+
+QBrush TCanvas::FillBrush() const
+{
+    if (!brush_.Bitmap().isNull())
+        return QBrush(brush_.Bitmap());
+    return QBrush(ToQColor(brush_.Color()));
+}
+
+void TCanvas::ApplyClip(QPainter* p)
+{
+    if (modes_.clip)
+        p->setClipRegion(*modes_.clip);
+    else
+        p->setClipping(false);
+}
+
+void TCanvas::SetClipRect(const TRect& r)
+{
+    modes_.clip = QRegion(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    if (QPainter* p = external_ ? external_ : own_.get())
+        ApplyClip(p);
+}
+
+void TCanvas::SetClipPolygon(const std::vector<TPoint>& points)
+{
+    QPolygon polygon;
+    for (const TPoint& pt : points)
+        polygon << QPoint(pt.X, pt.Y);
+    modes_.clip = QRegion(polygon, Qt::OddEvenFill);
+    if (QPainter* p = external_ ? external_ : own_.get())
+        ApplyClip(p);
+}
+
+void TCanvas::RemoveClip()
+{
+    modes_.clip.reset();
+    if (QPainter* p = external_ ? external_ : own_.get())
+        ApplyClip(p);
 }
 
 void TCanvas::Prepare(QPainter* p)
@@ -67,7 +133,7 @@ void TCanvas::FillRect(const TRect& r)
     QPainter* p = Painter();
     if (!p || brush_.Style() == bsClear || r.Width() <= 0 || r.Height() <= 0)
         return;
-    p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(brush_.Color()));
+    p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), FillBrush());
 }
 
 void TCanvas::FrameRect(const TRect& r)
@@ -91,12 +157,23 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
     if (pen_.Style() == psClear) {
         // Without a pen the filled shape is one pixel smaller.
         if (brush_.Style() != bsClear && w > 1 && h > 1)
-            p->fillRect(QRect(l, t, w - 1, h - 1), ToQColor(brush_.Color()));
+            p->fillRect(QRect(l, t, w - 1, h - 1), FillBrush());
         return;
     }
     const int pw = std::min({pen_.Width(), (w + 1) / 2, (h + 1) / 2});
     if (brush_.Style() != bsClear && w > 2 * pw && h > 2 * pw)
-        p->fillRect(QRect(l + pw, t + pw, w - 2 * pw, h - 2 * pw), ToQColor(brush_.Color()));
+        p->fillRect(QRect(l + pw, t + pw, w - 2 * pw, h - 2 * pw), FillBrush());
+    if (pen_.Style() != psSolid && pen_.Width() == 1) {
+        // A dashed outline: four lines, each leaving out the corner the next one starts at.
+        const TPoint pos = penPos_;
+        MoveTo(l, t);
+        LineTo(r - 1, t);
+        LineTo(r - 1, b - 1);
+        LineTo(l, b - 1);
+        LineTo(l, t);
+        penPos_ = pos;
+        return;
+    }
     const QColor c = ToQColor(pen_.Color());
     p->fillRect(QRect(l, t, w, pw), c);
     p->fillRect(QRect(l, b - pw, w, pw), c);
@@ -118,13 +195,22 @@ void TCanvas::LineTo(int x, int y)
         return;
     }
     // One-pixel lines leave out their end point, so joined lines do not overlap.
+    static const std::vector<int> dashes[] = {{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
+    const std::vector<int>& pattern = dashes[pen_.Style() <= psDashDotDot ? pen_.Style() : 0];
+    std::size_t segment = 0;
+    int left = pattern.empty() ? 0 : pattern[0];
     QPolygon points;
     int x0 = from.X, y0 = from.Y;
     const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
     const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     while (x0 != x || y0 != y) {
-        points << QPoint(x0, y0);
+        if (pattern.empty() || segment % 2 == 0)
+            points << QPoint(x0, y0);
+        if (!pattern.empty() && --left == 0) {
+            segment = (segment + 1) % pattern.size();
+            left = pattern[segment];
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -163,42 +249,51 @@ void TCanvas::DrawFocusRect(const TRect& r)
     p->restore();
 }
 
-void TCanvas::DrawEdge(const TRect& rect, unsigned edge, unsigned sides)
+void TCanvas::DrawEdge(TRect& rect, unsigned edge, unsigned flags)
 {
     QPainter* p = Painter();
-    if (!p)
-        return;
-    struct Layer { unsigned bits; TColor topLeft, bottomRight; };
-    // Outer border first, then the inner one a pixel further in; an inner border alone
-    // takes the outermost pixels.
-    const Layer layers[] = {
-        {BDR_RAISEDOUTER, cl3DLight, cl3DDkShadow},
-        {BDR_SUNKENOUTER, clBtnShadow, clBtnHighlight},
-        {BDR_RAISEDINNER, clBtnHighlight, clBtnShadow},
-        {BDR_SUNKENINNER, cl3DDkShadow, cl3DLight},
+    const bool soft = flags & BF_SOFT, mono = flags & BF_MONO, flat = mono || (flags & BF_FLAT);
+    // Top-left and bottom-right tones by border (outer, inner), then raised or sunken, then
+    // plain or soft; flat borders by border, then plain or mono.
+    struct Tones { TColor topLeft, bottomRight; };
+    static const Tones shaded[2][2][2] = {
+        {{{cl3DLight, cl3DDkShadow}, {clBtnHighlight, cl3DDkShadow}},
+         {{clBtnShadow, clBtnHighlight}, {cl3DDkShadow, clBtnHighlight}}},
+        {{{clBtnHighlight, clBtnShadow}, {cl3DLight, clBtnShadow}},
+         {{cl3DDkShadow, cl3DLight}, {clBtnShadow, cl3DLight}}},
     };
+    static const Tones flatTones[2][2] = {{{clBtnShadow, clBtnShadow}, {clWindowFrame, clWindowFrame}},
+                                          {{clBtnFace, clBtnFace}, {clWindow, clWindow}}};
+    static const unsigned raisedBits[2] = {BDR_RAISEDOUTER, BDR_RAISEDINNER};
+    static const unsigned sunkenBits[2] = {BDR_SUNKENOUTER, BDR_SUNKENINNER};
+    // Outer border first, then the inner one a pixel further in; an inner border alone takes the
+    // outermost pixels. The right and bottom lines cover the corners they share.
     TRect r = rect;
     for (int pass = 0; pass < 2; ++pass) {
-        const Layer* layer = nullptr;
-        for (int i = pass * 2; i < pass * 2 + 2; ++i)
-            if (edge & layers[i].bits)
-                layer = &layers[i];
-        if (!layer || r.Width() <= 0 || r.Height() <= 0)
+        if (!(edge & (raisedBits[pass] | sunkenBits[pass])))
             continue;
-        const QColor tl = ToQColor(layer->topLeft), br = ToQColor(layer->bottomRight);
-        if (sides & BF_TOP)
-            p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), tl);
-        if (sides & BF_LEFT)
-            p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), tl);
-        if (sides & BF_BOTTOM)
-            p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), br);
-        if (sides & BF_RIGHT)
-            p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), br);
-        if (sides & BF_LEFT) ++r.Left;
-        if (sides & BF_TOP) ++r.Top;
-        if (sides & BF_RIGHT) --r.Right;
-        if (sides & BF_BOTTOM) --r.Bottom;
+        const bool sunken = edge & sunkenBits[pass];
+        const Tones tones = flat ? flatTones[pass][mono] : shaded[pass][sunken][soft];
+        if (p && r.Width() > 0 && r.Height() > 0) {
+            const QColor tl = ToQColor(tones.topLeft), br = ToQColor(tones.bottomRight);
+            if (flags & BF_TOP)
+                p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), tl);
+            if (flags & BF_LEFT)
+                p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), tl);
+            if (flags & BF_BOTTOM)
+                p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), br);
+            if (flags & BF_RIGHT)
+                p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), br);
+        }
+        if (flags & BF_LEFT) ++r.Left;
+        if (flags & BF_TOP) ++r.Top;
+        if (flags & BF_RIGHT) --r.Right;
+        if (flags & BF_BOTTOM) --r.Bottom;
     }
+    if ((flags & BF_MIDDLE) && p && r.Width() > 0 && r.Height() > 0)
+        p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(mono ? clWindow : clBtnFace));
+    if (flags & BF_ADJUST)
+        rect = r;
 }
 
 namespace {
@@ -224,15 +319,21 @@ void TCanvas::TextOut(int x, int y, QStringView whole)
     QPainter* p = Painter();
     if (!p)
         return;
-    const QString text = VisiblePart(whole, x, p->device()->width());
+    // A turned text may reach back into the device from anywhere.
+    const QString text = modes_.textAngle ? whole.toString() : VisiblePart(whole, x, p->device()->width());
     const QFont& font = CurrentFont();
     const QFontMetrics fm(font, p->device());
     const int width = fm.horizontalAdvance(text);
+    p->save();
+    p->translate(x, y);
+    if (modes_.textAngle)
+        p->rotate(-modes_.textAngle / 10.0);
     if (brush_.Style() != bsClear)
-        p->fillRect(QRect(x, y, width, fm.height()), ToQColor(brush_.Color()));
+        p->fillRect(QRect(0, 0, width, fm.height()), ToQColor(brush_.Color()));
     p->setFont(font);
     p->setPen(ToQColor(font_.Color()));
-    p->drawText(QPoint(x, y + fm.ascent()), text);
+    p->drawText(QPoint(0, fm.ascent()), text);
+    p->restore();
     penPos_ = {x + width, y};
 }
 
@@ -289,7 +390,8 @@ void TCanvas::SetPixel(int x, int y, TColor color)
     if (external_ || !image_ || !image_->valid(x, y))
         return;
     Release();
-    image_->setPixel(x, y, ToQColor(color).rgb());
+    const QRgb c = ToQColor(color).rgb();
+    image_->setPixel(x, y, !monochrome_ ? c : qGray(c) >= 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
 }
 
 // ---------------------------------------------------------------- TBitmap
@@ -297,13 +399,14 @@ void TCanvas::SetPixel(int x, int y, TColor color)
 namespace {
 QImage::Format QtFormat(TPixelFormat f)
 {
-    return f == pf24bit ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    return f == pf32bitPremultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
 } // namespace
 
 TBitmap::TBitmap(int width, int height, TPixelFormat format)
     : canvas_(std::make_unique<TCanvas>(&image_)), format_(format)
 {
+    canvas_->monochrome_ = format == pf1bit;
     SetSize(width, height);
 }
 
@@ -315,23 +418,49 @@ void TBitmap::SetSize(int width, int height)
         return;
     }
     image_ = QImage(width, height, QtFormat(format_));
-    image_.fill(format_ == pf24bit ? QColor(Qt::white) : QColor(Qt::transparent));
+    image_.fill(format_ == pf32bitPremultiplied ? QColor(Qt::transparent) : QColor(Qt::white));
+}
+
+void TBitmap::SetFormatOnly(TPixelFormat format)
+{
+    canvas_->Release();
+    format_ = format;
+    canvas_->monochrome_ = format == pf1bit;
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat format)
 {
     if (format == format_)
         return;
-    canvas_->Release();
-    format_ = format;
+    SetFormatOnly(format);
     if (!image_.isNull())
-        image_ = image_.convertToFormat(QtFormat(format_));
+        SetImage(image_);
+}
+
+int TBitmap::BitsPerPixel() const
+{
+    switch (format_) {
+    case pf1bit: return 1;
+    case pf4bit: return 4;
+    case pf8bit: return 8;
+    case pf32bitPremultiplied: return 32;
+    default: return 24;
+    }
+}
+
+TColor TBitmap::TransparentColor()
+{
+    if (transparentColor_ != clDefault || Empty())
+        return transparentColor_;
+    return FromQColor(QColor::fromRgb(Image().pixel(0, Height() - 1)));
 }
 
 void TBitmap::SetImage(const QImage& image)
 {
     canvas_->Release();
     image_ = image.isNull() ? QImage() : image.convertToFormat(QtFormat(format_));
+    if (format_ == pf1bit)
+        SnapToBlackAndWhite(image_);
 }
 
 quint32* TBitmap::ScanLine(int y)

@@ -5,13 +5,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
-enum TPenStyle { psSolid, psClear };
+// Dashed styles apply to one-pixel lines; each line starts its pattern anew.
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
 class TPen {
@@ -41,17 +44,30 @@ public:
     }
     TBrushStyle Style() const { return style_; }
     void SetStyle(TBrushStyle style) { style_ = style; }
+    // A pattern brush: the picture tiled from the target's origin fills instead of the colour;
+    // an empty picture makes the brush plain again.
+    const QImage& Bitmap() const { return bitmap_; }
+    void SetBitmap(const QImage& pattern) { bitmap_ = pattern; }
 
 private:
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
+    QImage bitmap_;
 };
 
 // DrawEdge borders and sides.
 constexpr unsigned BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4,
                    BDR_SUNKENINNER = 0x8, BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4,
                    BF_BOTTOM = 0x8, BF_TOPLEFT = BF_TOP | BF_LEFT,
-                   BF_BOTTOMRIGHT = BF_BOTTOM | BF_RIGHT, BF_RECT = BF_TOPLEFT | BF_BOTTOMRIGHT;
+                   BF_BOTTOMRIGHT = BF_BOTTOM | BF_RIGHT, BF_RECT = BF_TOPLEFT | BF_BOTTOMRIGHT,
+                   BF_MIDDLE = 0x0800, BF_SOFT = 0x1000, BF_ADJUST = 0x2000, BF_FLAT = 0x4000,
+                   BF_MONO = 0x8000;
+constexpr unsigned EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER, EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER,
+                   EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER, EDGE_BUMP = BDR_RAISEDOUTER | BDR_SUNKENINNER;
+
+// Copy modes: how a copied picture S meets the destination D (and the brush P).
+constexpr std::uint32_t cmSrcCopy = 0x00CC0020, cmSrcAnd = 0x008800C6, cmSrcPaint = 0x00EE0086,
+                        cmSrcInvert = 0x00660046, cmBrushWhereSource = 0x00E20746;   // P where S is 1, else D
 
 constexpr TColor CLR_INVALID = TColor(0xFFFFFFFF);
 
@@ -61,13 +77,25 @@ constexpr unsigned DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2,
                    DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
                    DT_NOPREFIX = 0x800, DT_RTLREADING = 0x20000;
 
-// What SaveState keeps besides the painter's own clip and transform.
+// The canvas's drawing modes besides pen, brush and font.
+struct TCanvasModes {
+    std::optional<QRegion> clip;
+    int textAngle = 0;
+    int charExtra = 0;
+    std::uint32_t copyMode = cmSrcCopy;
+    TColor bkColor = clDefault;
+};
+
+// What SaveState keeps besides the painter's own transform.
 struct TCanvasState {
     TPen pen;
     TBrush brush;
     TFont font;
+    TCanvasModes modes;
     bool painterSaved = false;
 };
+
+class TBitmap;
 
 // Draws with the classic pixel rules: right and bottom edges are exclusive, a line leaves out
 // its end point, Rectangle outlines with the pen and fills inside with the brush.
@@ -101,7 +129,15 @@ public:
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     void FrameRect(const TRect& rect);   // one-pixel frame in the brush colour
     void DrawFocusRect(const TRect& rect);   // dotted, inverting, so drawing it twice removes it
-    void DrawEdge(const TRect& rect, unsigned edge, unsigned sides);
+    // Borders (BDR_ / EDGE_) on the sides given by BF_ flags: BF_SOFT swaps the top-left tones of
+    // outer and inner border, BF_FLAT and BF_MONO draw flat, BF_MIDDLE fills the inside and
+    // BF_ADJUST leaves `rect` as that inside.
+    void DrawEdge(TRect& rect, unsigned edge, unsigned flags);
+    void DrawEdge(const TRect& rect, unsigned edge, unsigned flags)
+    {
+        TRect r = rect;
+        DrawEdge(r, edge, flags & ~BF_ADJUST);
+    }
 
     // The text cell's top-left at (x, y); the background is brush-filled unless the brush is clear.
     // Text outside the device or rectangle is neither measured nor drawn.
@@ -110,13 +146,29 @@ public:
     void TextRect(const TRect& rect, int x, int y, QStringView text);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
+    // The text's letters outlined with the pen (width 0 or 1: one pixel), not filled; the text
+    // cell's top-left at (x, y).
+    void StrokeText(int x, int y, const QString& text);
+    // Text drawn by TextOut turns by this angle (tenths of a degree, counter-clockwise) around its
+    // top-left point.
+    int TextAngle() const { return modes_.textAngle; }
+    void SetTextAngle(int tenths) { modes_.textAngle = tenths; }
+    // Extra pixels after every character, in measuring and drawing.
+    int TextCharacterExtra() const { return modes_.charExtra; }
+    void SetTextCharacterExtra(int pixels);
 
     // Filled shapes: the brush fills, the pen outlines; without a pen a shape given as
     // (L, T, R, B) covers the pixels L..R-2 and T..B-2, with a pen L..R-1 and T..B-1.
     void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
     void Ellipse(int left, int top, int right, int bottom);
     void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    // Without a pen the pixels whose top-left corner lies inside are filled.
     void Polygon(const std::vector<TPoint>& points);
+
+    // The clip region: drawing stays inside it until it is replaced or removed.
+    void SetClipRect(const TRect& rect);
+    void SetClipPolygon(const std::vector<TPoint>& points);
+    void RemoveClip();
 
     // Text in a rectangle with the DT_ flags; CR, LF and CR LF break lines. With DT_CALCRECT
     // nothing is drawn and `rect` grows or shrinks to the text (Right to the widest line,
@@ -127,6 +179,19 @@ public:
     void Draw(int x, int y, const QImage& picture);
     void StretchDraw(const TRect& rect, const QImage& picture);
     void CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect);
+    // The colour a monochrome source's 1 pixels take: the brush colour unless set (clDefault
+    // returns to the brush colour).
+    TColor BkColor() const { return modes_.bkColor == clDefault ? brush_.Color() : modes_.bkColor; }
+    void SetBkColor(TColor color) { modes_.bkColor = color; }
+    std::uint32_t CopyMode() const { return modes_.copyMode; }
+    void SetCopyMode(std::uint32_t mode) { modes_.copyMode = mode; }
+    // The copy with the copy mode, stretched when the rectangles differ in size. A monochrome
+    // source gives its 0 pixels this canvas's font colour and its 1 pixels BkColor(); a
+    // colour source copied into a monochrome bitmap gives 1 where it has the source canvas's
+    // brush colour and 0 elsewhere.
+    void CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRect);
+    // The bitmap at its size; a transparent bitmap leaves its transparent colour's pixels out.
+    void Draw(int x, int y, TBitmap& bitmap);
     // A frame `width` pixels wide inside `rect` (top and left lines in `topColor`, bottom and
     // right in `bottomColor`); `rect` shrinks by the frame.
     void Frame3D(TRect& rect, TColor topColor, TColor bottomColor, int width);
@@ -139,9 +204,16 @@ public:
     TColor Pixels(int x, int y);
     void SetPixel(int x, int y, TColor color);
 
+    // A canvas on a monochrome bitmap keeps black and white only.
+    bool Monochrome() const { return monochrome_; }
+
 private:
+    friend class TBitmap;
     void Prepare(QPainter* p);
     const QFont& CurrentFont();
+    QBrush FillBrush() const;
+    void ApplyClip(QPainter* p);
+    void DrawRop(const TRect& dest, const QImage& source, std::uint32_t rop);
 
     QPainter* external_ = nullptr;
     QImage* image_ = nullptr;
@@ -152,11 +224,15 @@ private:
     TPoint penPos_;
     std::unique_ptr<QFont> qfont_;   // built from font_ on first use after a change
     std::vector<TCanvasState> saved_;
+    TCanvasModes modes_;
+    bool monochrome_ = false;
 };
 
 // pf24bit: opaque pixels, new bitmaps white. pf32bitPremultiplied: pixels with premultiplied
-// alpha, new bitmaps fully transparent (for windows that a compositor blends).
-enum TPixelFormat { pf24bit, pf32bitPremultiplied };
+// alpha, new bitmaps fully transparent (for windows that a compositor blends). pf1bit: a
+// monochrome bitmap, black and white only. pf4bit, pf8bit: true colour in memory, stored with a
+// palette of 16 or 256 colours.
+enum TPixelFormat { pf24bit, pf32bitPremultiplied, pf1bit, pf4bit, pf8bit };
 
 // An image with a canvas.
 class TBitmap {
@@ -167,18 +243,39 @@ public:
     bool Empty() const { return image_.isNull(); }
     void SetSize(int width, int height);
     TPixelFormat PixelFormat() const { return format_; }
+    // A monochrome bitmap turns every pixel, drawn or given, into the nearer of black and white.
     void SetPixelFormat(TPixelFormat format);
+    bool Monochrome() const { return format_ == pf1bit; }
+    void SetMonochrome(bool mono) { SetPixelFormat(mono ? pf1bit : pf24bit); }
+    // Bits per pixel when stored: 1, 4, 8 or 24 (32 for the premultiplied format).
+    int BitsPerPixel() const;
+    // Drawn with Draw, pixels of the transparent colour are left out. The colour defaults to
+    // the bottom-left pixel's.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value) { transparent_ = value; }
+    TColor TransparentColor();
+    void SetTransparentColor(TColor color) { transparentColor_ = color; }
     TCanvas* Canvas() { return canvas_.get(); }
     // The picture as drawn so far.
     const QImage& Image();
     // Replaces the picture (converted to this bitmap's pixel format).
     void SetImage(const QImage& image);
-    void Assign(TBitmap& other) { format_ = other.format_; SetImage(other.Image()); }
+    void Assign(TBitmap& other)
+    {
+        SetFormatOnly(other.format_);
+        transparent_ = other.transparent_;
+        transparentColor_ = other.transparentColor_;
+        SetImage(other.Image());
+    }
     // Row y as 32-bit pixels 0xAARRGGBB; drawing through the canvas ends before it is handed out.
     quint32* ScanLine(int y);
 
 private:
+    void SetFormatOnly(TPixelFormat format);
+
     QImage image_;
     std::unique_ptr<TCanvas> canvas_;
     TPixelFormat format_ = pf24bit;
+    bool transparent_ = false;
+    TColor transparentColor_ = clDefault;
 };

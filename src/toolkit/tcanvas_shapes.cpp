@@ -33,7 +33,7 @@ void TCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch)
     const qreal rx = std::min<qreal>(cw / 2.0, area.width() / 2), ry = std::min<qreal>(ch / 2.0, area.height() / 2);
     p->setPen(Qt::NoPen);
     if (brush_.Style() != bsClear) {
-        p->setBrush(ToQColor(brush_.Color()));
+        p->setBrush(FillBrush());
         if (rx > 0 && ry > 0)
             p->drawRoundedRect(CurvedFillArea(l, t, r, b), rx, ry);
         else
@@ -60,7 +60,7 @@ void TCanvas::Ellipse(int l, int t, int r, int b)
     Prepare(p);
     p->setPen(Qt::NoPen);
     if (brush_.Style() != bsClear) {
-        p->setBrush(ToQColor(brush_.Color()));
+        p->setBrush(FillBrush());
         p->drawEllipse(CurvedFillArea(l, t, r, b));
     }
     if (pen_.Style() != psClear) {
@@ -83,8 +83,11 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
     Prepare(p);
     p->setPen(Qt::NoPen);
     if (brush_.Style() != bsClear) {
-        p->setBrush(ToQColor(brush_.Color()));
+        p->setBrush(FillBrush());
+        // Qt fills a pixel whose centre lies inside; half a pixel back, its top-left corner counts.
+        p->translate(-0.5, -0.5);
         p->drawPolygon(poly, Qt::WindingFill);
+        p->translate(0.5, 0.5);
     }
     if (pen_.Style() != psClear) {
         p->setPen(QPen(ToQColor(pen_.Color()), 0));
@@ -125,6 +128,8 @@ std::vector<TextLine> BreakText(const QString& text, const QFontMetrics& fm, int
     for (QString para : paragraphs) {
         if (!(format & DT_NOPREFIX))
             para = StripPrefixes(para);
+        if (format & DT_EXPANDTABS)
+            para.replace(QLatin1Char('\t'), QStringLiteral("        "));
         if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) {
             lines.push_back({para, fm.horizontalAdvance(para)});
             continue;
@@ -203,6 +208,20 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned format)
     return height;
 }
 
+void TCanvas::StrokeText(int x, int y, const QString& text)
+{
+    QPainter* p = Painter();
+    if (!p || text.isEmpty() || pen_.Style() == psClear)
+        return;
+    const QFont& font = CurrentFont();
+    QPainterPath path;
+    path.addText(QPointF(x, y + QFontMetrics(font, p->device()).ascent()), font, text);
+    p->save();
+    Prepare(p);
+    p->strokePath(path, QPen(ToQColor(pen_.Color()), pen_.Width() > 1 ? pen_.Width() : 0));
+    p->restore();
+}
+
 void TCanvas::Draw(int x, int y, const QImage& picture)
 {
     if (QPainter* p = Painter(); p && !picture.isNull())
@@ -254,7 +273,7 @@ void TCanvas::Frame3D(TRect& r, TColor topColor, TColor bottomColor, int width)
 
 void TCanvas::SaveState()
 {
-    TCanvasState state{pen_, brush_, TFont(), false};
+    TCanvasState state{pen_, brush_, TFont(), modes_, false};
     state.font.Assign(font_);
     if (QPainter* p = Painter()) {
         p->save();
@@ -272,7 +291,11 @@ void TCanvas::RestoreState()
     pen_ = state.pen;
     brush_ = state.brush;
     font_.Assign(state.font);
+    modes_ = state.modes;
+    qfont_.reset();   // the character spacing may differ
     if (state.painterSaved)
         if (QPainter* p = Painter())
             p->restore();
+    if (QPainter* p = external_ ? external_ : own_.get())
+        ApplyClip(p);
 }

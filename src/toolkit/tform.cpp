@@ -127,6 +127,8 @@ TForm::~TForm()
 void TForm::DoCreate()
 {
     LoadTree();
+    // Components that hook the window when loaded hear of its creation.
+    Perform(WM_CREATE);
     Fire(OnCreate, this);
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/colorident.h"
 #include "toolkit/registeredmessages.h"
 #include "xcs/xcsclasses.h"
+#include "xcs/xcscontrols.h"
 #include "xcs/xcsversion.h"
 #include "xcs/xcswindows.h"
 
@@ -39,6 +40,7 @@ void xcsStartUnits(const QString& programFile)
         RegisterColorIdent(QLatin1String(c.name), c.color);
     g_taskbarCreated = RegisterWindowMessage(QStringLiteral("TaskbarCreated"));
     xcsRegisterComponentClasses();
+    xcsRegisterControlClasses();
 }
 
 void xcsEndUnits()

@@ -21,7 +21,7 @@ TEST(Splash, ItsPictureIsOnTheScreenAfterTheRun)
     ASSERT_EQ(shot.size(), picture.size());
     int same = 0, samples = 0;
     // The upper part, where the title stands; the progress bar sits near the bottom.
-    for (int y = 10; y < 150; y += 7)
+    for (int y = 10; y < 250; y += 7)
         for (int x = 10; x < picture.width() - 10; x += 13, ++samples)
             same += shot.pixelColor(x, y).rgb() == picture.pixelColor(x, y).rgb();
     EXPECT_EQ(same, samples);

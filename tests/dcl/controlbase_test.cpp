@@ -1,6 +1,8 @@
 #include "dcl/controlbase.h"
 #include "dcl/dclcaret.h"
+#include "dcl/facecontroller.h"
 #include "dcl/imagelists.h"
+#include "platform/themes.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
@@ -226,4 +228,69 @@ TEST_F(ControlBase, TheCaretShapeFollowsItsStyleAndShowingSetsTheBlinkTime)
     disabled.Show();
     EXPECT_FALSE(disabled.Shown());
     EXPECT_FALSE(disabled.Created());
+}
+
+TEST_F(ControlBase, TheDefaultListsAreStoredByNameAndReadBack)
+{
+    auto* panel = Place<CountingPanel>(form, 0, 0, 50, 30);
+    EXPECT_EQ(panel->Images().InternalText(), QString());
+    panel->Images().ReadInternal(QStringLiteral("DCLIML30"));
+    ASSERT_NE(panel->ImageList(), nullptr);
+    EXPECT_EQ(panel->Images().InternalText(), QStringLiteral("DCLIML30"));
+    panel->Images().ReadInternal(QStringLiteral("DCLBML30"));
+    EXPECT_EQ(panel->Images().InternalText(), QStringLiteral("DCLBML30"));
+    panel->Images().ReadInternal(QStringLiteral("OTHER"));
+    EXPECT_EQ(panel->ImageList(), nullptr);
+}
+
+TEST_F(ControlBase, AFaceControllersHotLookShowsWhileTheMouseIsOver)
+{
+    TDclFaceController controller(form);
+    auto colour = std::make_unique<TDclColorObject>();
+    colour->SetColor(clLime);
+    controller.AddSetting(std::move(colour), QStringLiteral("hot"));
+    controller.AddState(4)->Settings = QStringList{"hot"};   // "Hot": mouse over, not focused
+    controller.Loaded();
+    auto* panel = Place<TDclCustomPanel>(form, 0, 0, 40, 20);
+    panel->SetColor(clBlue);
+    panel->SetFaceController(&controller);
+    form->Show();
+    form->WaitUntilOnScreen();
+    auto centre = [&] { return Pixel(panel->Widget()->grab().toImage(), 20, 10); };
+    EXPECT_EQ(centre(), 0x0000FFu);
+    panel->Perform(CM_MOUSEENTER);
+    EXPECT_TRUE(panel->FaceHot());
+    EXPECT_EQ(panel->Canvas()->Pixels(20, 10), clLime);   // repainted at once
+    EXPECT_EQ(centre(), 0x00FF00u);
+    panel->Perform(CM_MOUSELEAVE);
+    EXPECT_EQ(centre(), 0x0000FFu);
+    panel->SetFaceController(nullptr);
+    form->Hide();
+}
+
+namespace {
+struct ThemedPanel : TDclCustomPanel {
+    using TDclCustomPanel::TDclCustomPanel;
+    bool SupportsThemes() override { return true; }
+};
+} // namespace
+
+TEST_F(ControlBase, WithStylesActiveTheFrameIsTheEditThemePartInItsState)
+{
+    auto recording = std::make_unique<platform::RecordingThemeService>();
+    auto* themes = recording.get();
+    platform::installThemeService(std::move(recording));
+    auto* panel = Place<ThemedPanel>(form, 0, 0, 40, 20);
+    panel->SetFlat(true);
+    themes->backgrounds.clear();
+    panel->Perform(CM_MOUSEENTER);
+    panel->SetEnabled(false);
+    panel->DrawNormalFrame();
+    using B = platform::RecordingThemeService::Background;
+    EXPECT_EQ(themes->backgrounds, (std::vector<B>{{"EDIT", 1, 4, QRect(0, 0, 40, 20)}}));
+    panel->SetCtlXP(false);   // not wanted: the classic frame again
+    themes->backgrounds.clear();
+    panel->DrawNormalFrame();
+    EXPECT_TRUE(themes->backgrounds.empty());
+    platform::installThemeService(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "dcl/dclprogress.h"
+#include "platform/themes.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
@@ -84,4 +85,23 @@ TEST_F(Meter, TheSolidBarFillsItsShareInsideTheBevelAtOnce)
     EXPECT_EQ(meter->Canvas()->Pixels(52, 10), clWhite);
     EXPECT_EQ(meter->Canvas()->Pixels(0, 0), ColorToRGB(clBtnShadow));
     form->Hide();
+}
+
+TEST_F(Meter, WithStylesActiveTheMeterDrawsTheThemedFrameAndBar)
+{
+    auto recording = std::make_unique<platform::RecordingThemeService>();
+    auto* themes = recording.get();
+    platform::installThemeService(std::move(recording));
+    meter->SetStyle(pgSmallBar);
+    meter->SetCtlXP(true);
+    meter->SetPosition(50);
+    ASSERT_EQ(themes->backgrounds.size(), 2u);
+    EXPECT_EQ(themes->backgrounds[0], (platform::RecordingThemeService::Background{"PROGRESS", 1, 0, QRect(0, 0, 104, 20)}));
+    EXPECT_EQ(themes->backgrounds[1].part, 3);
+    EXPECT_EQ(themes->backgrounds[1].rect.width(), 51);   // half the content area
+    themes->backgrounds.clear();
+    meter->SetCtlXP(false);   // the bevel and the blocks again
+    meter->SetPosition(60);
+    ASSERT_EQ(themes->backgrounds.size(), 0u);
+    platform::installThemeService(nullptr);
 }

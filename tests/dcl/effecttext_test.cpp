@@ -224,3 +224,32 @@ TEST(EffectText, GlyphAndTextDraws)
     EXPECT_EQ(red, 5 + 3 + 1);   // an arrow of size 3 after the glyph
     EXPECT_EQ(g, Rect(1, 1, 59, 29));   // no focus choice: the drawing rectangle shrunk by 1
 }
+
+TEST(EffectText, TracingWidensAndClipEndsWithTheText)
+{
+    TFont font;
+    TDcl3DCaption caption;
+    TRect plain = Rect(0, 0, 200, 0), traced = plain;
+    CalcCaptionRect("abc", font, &caption, 0, 0, false, false, plain);
+    caption.SetTracing(3);
+    CalcCaptionRect("abc", font, &caption, 0, 0, false, false, traced);
+    EXPECT_EQ(traced.Width(), plain.Width() + 9);
+
+    TBitmap bitmap(100, 30);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Font()->SetSize(14);
+    canvas->Font()->SetColor(clRed);
+    const TRect clip = Rect(0, 0, 20, 30);
+    DrawEffectText(canvas, "WWWWW", &caption, &clip, dcltext::Enabled | dcltext::ClipText, 0, Rect(0, 0, 100, 30));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (canvas->Pixels(x, y) == clRed)
+                ++(x < 20 ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(canvas->TextCharacterExtra(), 0);   // the spacing ends with the text
+    canvas->Brush()->SetColor(clBlue);
+    canvas->FillRect(Rect(0, 0, 100, 30));   // and so does the clip
+    EXPECT_EQ(canvas->Pixels(99, 29), clBlue);
+}

@@ -252,6 +252,20 @@ TEST(PackedBitmap, GraphicBlocksRoundTrip)
             EXPECT_EQ(loaded.Canvas()->Pixels(0, 0), clWhite);
         }
     }
+    // A bitmap's own format decides the bits per pixel of its block.
+    const struct { TPixelFormat format; int bits; } formats[] = {{pf1bit, 1}, {pf4bit, 4}, {pf8bit, 8}, {pf24bit, 24}};
+    for (const auto& f : formats) {
+        TBitmap own(3, 1, f.format);
+        own.Canvas()->SetPixel(1, 0, clBlack);
+        TMemoryStream s;
+        WriteGraphicBlock(s, own, false, -1);
+        EXPECT_EQ(qFromLittleEndian<quint16>(s.Bytes().constData() + 4 + 14 + 14), f.bits) << f.bits;
+        s.SetPosition(0);
+        TBitmap loaded;
+        ReadGraphicBlock(s, loaded, false);
+        EXPECT_EQ(loaded.Canvas()->Pixels(1, 0), clBlack) << f.bits;
+        EXPECT_EQ(loaded.Canvas()->Pixels(2, 0), clWhite) << f.bits;
+    }
     TMemoryStream junk(QByteArray("\x03\0\0\0" "abc", 7));
     TBitmap kept(2, 2);
     EXPECT_THROW(ReadGraphicBlock(junk, kept, false), Exception);

@@ -47,9 +47,9 @@ TEST(Edges, EveryStyleInsetsByItsBorderWidth)
     }
     auto paper = Paper(10, 10);
     TRect r = Rect(0, 0, 10, 10);
-    DrawEdgeStyled(paper->Canvas(), r, lsLowered, 0);
-    EXPECT_EQ(At(*paper, 0, 5), ColorToRGB(clBtnShadow));
-    EXPECT_EQ(At(*paper, 1, 5), ColorToRGB(cl3DDkShadow));
+    DrawEdgeStyled(paper->Canvas(), r, lsLowered, 0);   // soft: the darker tone outside
+    EXPECT_EQ(At(*paper, 0, 5), ColorToRGB(cl3DDkShadow));
+    EXPECT_EQ(At(*paper, 1, 5), ColorToRGB(clBtnShadow));
     EXPECT_EQ(At(*paper, 9, 5), ColorToRGB(clBtnHighlight));
     EXPECT_EQ(At(*paper, 2, 5), kBack);
     EXPECT_EQ(r, Rect(2, 2, 8, 8));
@@ -203,6 +203,7 @@ TEST(Bitmaps, CopiesCentreStretchTileAndTransparency)
 
     TBitmap mask, image;
     CreateMaskBitmap(&picture, &mask, &image, clWhite);
+    EXPECT_TRUE(mask.Monochrome());
     EXPECT_EQ(At(mask, 1, 0), clWhite);
     EXPECT_EQ(At(mask, 0, 0), clBlack);
     EXPECT_EQ(At(image, 1, 0), clBlack);
@@ -259,7 +260,7 @@ TEST(ButtonFace, ClassicFaces)
     TRect r = Rect(0, 0, 20, 12);
     EXPECT_TRUE(DrawButtonFace(nullptr, paper->Canvas(), false, clBtnFace, 0, 0, ubsWin40, r));
     EXPECT_EQ(r, Rect(3, 3, 17, 9));
-    EXPECT_EQ(At(*paper, 0, 0), ColorToRGB(cl3DLight));
+    EXPECT_EQ(At(*paper, 0, 0), ColorToRGB(clBtnHighlight));   // soft raised: white outside
     EXPECT_EQ(At(*paper, 19, 11), ColorToRGB(cl3DDkShadow));
     EXPECT_EQ(At(*paper, 18, 10), ColorToRGB(clBtnShadow));
     EXPECT_EQ(At(*paper, 10, 6), ColorToRGB(clBtnFace));

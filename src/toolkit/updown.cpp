@@ -1,0 +1,87 @@
+#include "toolkit/updown.h"
+
+#include "toolkit/dispatch.h"
+#include "platform/locale.h"
+
+#include <QToolButton>
+#include <algorithm>
+#include <QVBoxLayout>
+
+TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget())
+{
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(Widget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up_ = new QToolButton(Widget());
+    down_ = new QToolButton(Widget());
+    for (QToolButton* b : {up_, down_}) {
+        b->setArrowType(b == up_ ? Qt::UpArrow : Qt::DownArrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        layout->addWidget(b);
+    }
+    QObject::connect(up_, &QToolButton::clicked, Widget(), [this] { Click(btNext); });
+    QObject::connect(down_, &QToolButton::clicked, Widget(), [this] { Click(btPrev); });
+    Widget()->resize(16, 24);
+}
+
+void TUpDown::SetMin(int value)
+{
+    min_ = value;
+    SetPosition(position_);
+}
+
+void TUpDown::SetMax(int value)
+{
+    max_ = value;
+    SetPosition(position_);
+}
+
+void TUpDown::SetPosition(int value)
+{
+    position_ = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    ShowPosition();
+}
+
+void TUpDown::SetThousands(bool thousands)
+{
+    thousands_ = thousands;
+    ShowPosition();
+}
+
+void TUpDown::SetAssociate(TWinControl* control)
+{
+    associate_ = control;
+    ShowPosition();
+}
+
+QString TUpDown::PositionText() const
+{
+    QString text = QString::number(position_);
+    if (thousands_)
+        for (int i = text.size() - 3; i > (position_ < 0 ? 1 : 0); i -= 3)
+            text.insert(i, platform::regionalFormats().thousandSeparator);
+    return text;
+}
+
+void TUpDown::ShowPosition()
+{
+    if (associate_ && associate_->Text() != PositionText())
+        associate_->SetText(PositionText());
+}
+
+void TUpDown::Click(TUDBtnType button)
+{
+    if (associate_) {
+        QString text = associate_->Text();
+        text.remove(platform::regionalFormats().thousandSeparator).remove(u' ');
+        bool ok = false;
+        const int typed = text.toInt(&ok);
+        if (ok)
+            position_ = std::clamp(typed, std::min(min_, max_), std::max(min_, max_));
+    }
+    SetPosition(position_ + (button == btNext ? increment_ : -increment_));
+    Fire(OnClick, this, button);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "toolkit/tcontrol.h"
+
+class QToolButton;
+
+enum TUDBtnType { btNext, btPrev };
+using TUDClickEvent = std::function<void(TComponent* Sender, TUDBtnType Button)>;
+
+// Two arrow buttons stepping Position between Min and Max. An associated control shows the
+// position as its text; a step starts from the number the text holds, as the operator may
+// have typed one.
+class TUpDown : public TWinControl {
+public:
+    explicit TUpDown(TComponent* owner);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void SetMin(int value);
+    void SetMax(int value);
+    int Position() const { return position_; }
+    void SetPosition(int value);
+    int Increment() const { return increment_; }
+    void SetIncrement(int value) { increment_ = value; }
+    bool Thousands() const { return thousands_; }
+    void SetThousands(bool thousands);
+    TWinControl* Associate() const { return associate_; }
+    void SetAssociate(TWinControl* control);
+
+    // Steps as a press of that arrow does (btNext up, btPrev down), then fires OnClick.
+    void Click(TUDBtnType button);
+    TUDClickEvent OnClick;
+
+protected:
+    bool ClickOnRelease() const override { return false; }
+
+private:
+    QString PositionText() const;
+    void ShowPosition();
+    QToolButton* up_;
+    QToolButton* down_;
+    int min_ = 0, max_ = 100, position_ = 0, increment_ = 1;
+    bool thousands_ = true;
+    TWinControl* associate_ = nullptr;
+};
