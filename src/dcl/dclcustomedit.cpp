@@ -2,11 +2,58 @@
 
 #include "dcl/editlayout.h"
 #include "dcl/effecttext.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/drawncaret.h"
 
-TDclCustomEdit::TDclCustomEdit(TComponent* Owner) : TDclBaseEdit(Owner)
+TDclCustomEdit::TDclCustomEdit(TComponent* Owner)
+    : TDclBaseEdit(Owner), customButtons_(std::make_unique<TDclSpecialButtons>(this, true))
 {
     Edit().SelectAllMovesCaret = true;
+}
+
+TDclCustomEdit::~TDclCustomEdit() = default;
+
+void TDclCustomEdit::CustomButtonClick(TDclSpecialButton* Button, int Index)
+{
+    Fire(OnCustomButtonClick, this, Button, Index);
+}
+
+void TDclCustomEdit::SetCustomButtonsStyle(TDclUserButtonStyle Value)
+{
+    if (Value == customButtonsStyle_)
+        return;
+    customButtonsStyle_ = Value;
+    if (!Updating())
+        Perform(WM_SIZE);
+}
+
+void TDclCustomEdit::SetCustomButtonParentCtlXP(bool Value)
+{
+    if (Value == customButtonParentCtlXP_)
+        return;
+    customButtonParentCtlXP_ = Value;
+    if (Value)
+        for (int i = 0; i < CustomButtonCount(); ++i)
+            customButtons_->Item(i)->SetCtlXP(CtlXP());
+}
+
+void TDclCustomEdit::NotifyThemeChange()
+{
+    TDclBaseEdit::NotifyThemeChange();
+    if (customButtonParentCtlXP_)
+        for (int i = 0; i < CustomButtonCount(); ++i)
+            customButtons_->Item(i)->SetCtlXP(CtlXP());
+}
+
+void TDclCustomEdit::ReadLegacyCustomButtonStyle(const QString& Identifier)
+{
+    TDclUserButtonStyle style = customButtonsStyle_;
+    bool xp = false;
+    if (!ReadButtonStyleIdent(Identifier, style, xp))
+        return;
+    SetCustomButtonsStyle(style);
+    if (CustomButtonCount() > 0)
+        customButtons_->Item(0)->SetCtlXP(xp);
 }
 
 int TDclCustomEdit::Measure(QStringView S)
@@ -74,8 +121,17 @@ void TDclCustomEdit::Loaded()
 
 void TDclCustomEdit::LayoutText(TRect& R)
 {
-    if (CustomButtonCount() > 0)
-        R.Right = DclLayoutCustomButtons(R, CustomButtonCount(), customButtonWidth_, false).TextRight;
+    if (CustomButtonCount() == 0)
+        return;
+    const bool topAtZero = Bevel()->Mode() == bmWindows && !Themed();
+    const TDclCustomButtonsLayout layout = DclLayoutCustomButtons(R, CustomButtonCount(), customButtonWidth_, topAtZero);
+    R.Right = layout.TextRight;
+    for (int i = 0; i < CustomButtonCount(); ++i) {
+        TDclSpeedButton* b = customButtons_->Item(i)->Button();
+        const TRect& place = layout.Buttons[std::size_t(i)];
+        b->SetButtonStyle(customButtonsStyle_);
+        b->SetBounds(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
+    }
 }
 
 void TDclCustomEdit::Paint()

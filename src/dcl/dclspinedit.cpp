@@ -23,6 +23,12 @@ void TDclCustomExtSpinEdit::Loaded()
     spin_.Loaded();
 }
 
+void TDclCustomExtSpinEdit::NotifyThemeChange()
+{
+    button_->SetCtlXP(CtlXP());
+    TDclCustomMaskEdit::NotifyThemeChange();
+}
+
 bool TDclCustomExtSpinEdit::CanModify(const QString&)
 {
     return spin_.CanModify();

@@ -29,6 +29,7 @@ public:
 
     void Loaded() override;
     void WndProc(TMessage& Message) override;
+    void NotifyThemeChange() override;
 
 protected:
     bool CanModify(const QString& S) override;

@@ -344,3 +344,26 @@ TEST_F(EditControls, AMaskedFieldTakesTheFocusBackForAnUnfitRequiredPosition)
     EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(1, 1));
     form->Hide();
 }
+
+TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 40, 21);
+    const int textWidth = e->TextRect().Right - e->TextRect().Left;
+    e->CustomButtons().Add();
+    e->CustomButtons().Add();
+    e->Perform(WM_SIZE);
+    EXPECT_EQ(textWidth - (e->TextRect().Right - e->TextRect().Left), 33);
+    TDclSpeedButton* second = e->CustomButtons().Item(1)->Button();
+    EXPECT_EQ(second->Width(), 16);
+    EXPECT_EQ(second->Left(), e->InnerRect().Right + 1 + 16);
+    EXPECT_EQ(second->ButtonStyle(), ubsIntegrated);
+
+    std::vector<int> clicks;
+    e->CustomButtons().Item(1)->OnClick = [&](TDclSpecialButton*, int index) { clicks.push_back(index); };
+    e->OnCustomButtonClick = [&](TComponent*, TDclSpecialButton*, int index) { clicks.push_back(10 + index); };
+    second->Click();
+    EXPECT_EQ(clicks, (std::vector<int>{1, 11}));   // the item's event first, then the edit's
+
+    e->SetAutoSize(true);
+    EXPECT_GE(e->Width(), 62);
+}
