@@ -5,7 +5,6 @@
 #include "toolkit/menus.h"
 #include "toolkit/tform.h"
 
-#include <QApplication>
 #include <QTimer>
 
 TDclBaseEdit::TDclBaseEdit(TComponent* Owner)
@@ -22,6 +21,7 @@ TDclBaseEdit::TDclBaseEdit(TComponent* Owner)
 TDclBaseEdit::~TDclBaseEdit()
 {
     StopDragTimer();
+    contextMenu_.reset();
 }
 
 bool TDclBaseEdit::Updating() const
@@ -279,21 +279,21 @@ void TDclBaseEdit::ShowContextMenu(const QPoint& screenPos)
         PopupMenu()->Popup(screenPos);
         return;
     }
-    TPopupMenu menu(nullptr);
+    // Qt's popup does not wait for a choice: the menu lives until the next one replaces it.
+    contextMenu_ = std::make_unique<TPopupMenu>(nullptr);
     const auto items = text_.ContextMenu();
     for (int i = 0; i < int(items.size()); ++i) {
         if (items[i].Caption == QStringLiteral("-")) {
-            menu.AddSeparator();
+            contextMenu_->AddSeparator();
             continue;
         }
-        auto* item = new TMenuItem(&menu);
+        auto* item = new TMenuItem(contextMenu_.get());
         item->SetCaption(items[i].Caption);
         item->SetEnabled(items[i].Enabled);
         item->OnClick = [this, i](TComponent*) { text_.RunContextMenuItem(i); };
-        menu.Add(item);
+        contextMenu_->Add(item);
     }
-    menu.Popup(screenPos);
-    QApplication::processEvents();
+    contextMenu_->Popup(screenPos);
 }
 
 void TDclBaseEdit::WndProc(TMessage& m)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QTimer;
+class TPopupMenu;
 
 // Edit-control messages the library's edits answer themselves.
 constexpr unsigned EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETRECT = 0x00B2,
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<TDcl3DCaption> font3D_;
     std::unique_ptr<TDclCaret> caret_;
     std::unique_ptr<QTimer> dragTimer_;
+    std::unique_ptr<TPopupMenu> contextMenu_;
     TRect clientRect_{}, innerRect_{}, textRect_{};
     TAlignment alignment_ = taLeftJustify;
     int scrollOffset_ = 0;

@@ -5,6 +5,7 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -366,4 +367,28 @@ TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
 
     e->SetAutoSize(true);
     EXPECT_GE(e->Width(), 62);
+}
+
+TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    e->SetText(QStringLiteral("abc"));
+    form->Show();
+    form->WaitUntilOnScreen();
+    e->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QStringList captions;
+    for (QAction* a : popup->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
+    EXPECT_EQ(captions, (QStringList{"&Undo(off)", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
+                                     "-", "Select all"}));
+    popup->actions().back()->trigger();
+    EXPECT_EQ(e->SelLength(), 3);
+    popup->close();
+
+    e->Options = eoSuppressDefaultMenu;
+    e->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form->Hide();
 }
