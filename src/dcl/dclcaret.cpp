@@ -1,6 +1,7 @@
 #include "dcl/dclcaret.h"
 
 #include "dcl/bitmaps.h"
+#include "toolkit/drawncaret.h"
 #include "toolkit/tcontrol.h"
 
 #include <QGuiApplication>
@@ -8,15 +9,16 @@
 
 namespace {
 
+// The blink time is one phase of the blink; Qt's flash period holds both.
 int SystemBlinkTime()
 {
-    return qGuiApp ? qGuiApp->styleHints()->cursorFlashTime() : 1060;
+    return DrawnCaret::SystemBlinkTime();
 }
 
 void SetSystemBlinkTime(int ms)
 {
     if (qGuiApp)
-        qGuiApp->styleHints()->setCursorFlashTime(ms);
+        qGuiApp->styleHints()->setCursorFlashTime(2 * ms);
 }
 
 } // namespace

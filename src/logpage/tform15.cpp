@@ -38,16 +38,24 @@ TForm15::TForm15(TComponent* owner) : TForm(owner)
     auto spin = [this](const char* name, const char* labelText, int left) {
         auto* label = new TLabel(this);
         label->SetParent(this);
-        label->SetBounds(left, 248, 20, 16);
+        label->SetBounds(left - 26, 248, 20, 16);
         label->SetCaption(QString::fromUtf8(labelText));
-        auto* s = CreateControl<TSpinEdit>(this, this, name);
-        s->SetBounds(left + 22, 244, 150, 24);
+        auto* s = CreateControl<TDclSpinEdit>(this, this, name);
+        s->SetBounds(left, 244, 137, 25);
+        s->Bevel()->SetMode(bmWindows);
+        s->Caret()->SetBlinkRate(530);
+        s->Font()->SetName(QStringLiteral("MS Sans Serif"));
+        s->Font()->SetSize(10);   // 13 pixels high at 96 dots per inch
+        s->Font()->SetStyle(fsBold);
+        s->SetBounds(left, 244, 137, 25);
+        s->AutoSelect = true;
+        s->SetMinValue(1);
         s->SetMaxValue(100000000);
         s->SetValue(1);
         return s;
     };
-    DclSpinEdit1 = spin("DclSpinEdit1", "с", 12);
-    DclSpinEdit2 = spin("DclSpinEdit2", "по", 216);
+    DclSpinEdit1 = spin("DclSpinEdit1", "с", 40);
+    DclSpinEdit2 = spin("DclSpinEdit2", "по", 248);
 
     CheckBox1 = CreateControl<TCheckBox>(this, this, "CheckBox1");
     CheckBox1->SetBounds(12, 272, 400, 20);
@@ -58,13 +66,22 @@ TForm15::TForm15(TComponent* owner) : TForm(owner)
     SpeedButton4->OnClick = [this](TComponent*) { SpeedButton4Click(); };
 
     OnShow = [this](TComponent*) { FormShow(); };
+    OnHide = [this](TComponent*) { FormHide(); };
+}
+
+void TForm15::FormHide()
+{
+    // The fields take their value from the text only when they lose the focus; hiding counts as
+    // that, so the next showing's SetValue(1) is not taken for the value already stored.
+    for (TDclSpinEdit* s : {DclSpinEdit1, DclSpinEdit2})
+        s->Perform(WM_KILLFOCUS);
 }
 
 void TForm15::FormShow()
 {
     SpeedButton1Click();
     const int records = Form5->StringGrid1->RowCount() - 2;
-    for (TSpinEdit* s : {DclSpinEdit1, DclSpinEdit2}) {
+    for (TDclSpinEdit* s : {DclSpinEdit1, DclSpinEdit2}) {
         s->SetMaxValue(records);
         s->SetValue(1);
     }
@@ -92,7 +109,7 @@ namespace {
 
 // A row field's value as a record of the log page: a value left from a longer page, or typed
 // past the end, stops at the last record.
-int RecordRow(const TSpinEdit& field)
+int RecordRow(const TDclSpinEdit& field)
 {
     return std::clamp(field.Value(), 1, std::max(1, Form5->StringGrid1->RowCount() - 2));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dcl/dclspinedit.h"
 #include "logpage/printerfields.h"
 #include "toolkit/buttons.h"
 #include "toolkit/listbox.h"
-#include "toolkit/spinedit.h"
 #include "toolkit/stdctrls.h"
 #include "toolkit/tform.h"
 
@@ -16,10 +16,11 @@ public:
     TListBox* ListBox1;    // the printers
     TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
     // First and last record of the range; touched only through SetValue, Value and SetMaxValue.
-    TSpinEdit *DclSpinEdit1, *DclSpinEdit2;
+    TDclSpinEdit *DclSpinEdit1, *DclSpinEdit2;
     TCheckBox* CheckBox1;  // number the chosen records from 1
 
     void FormShow();
+    void FormHide();
     void SpeedButton1Click();     // refresh the printer list
     void SpeedButton2Click();     // the system's printer dialog
     void SpeedButton3MouseUp();   // print the whole page

@@ -1,8 +1,10 @@
 #include "toolkit/customcontrol.h"
 
 #include "toolkit/dispatch.h"
+#include "toolkit/drawncaret.h"
 #include "toolkit/drawnsurface_p.h"
 #include "toolkit/screencursor.h"
+#include "toolkit/tform.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -323,8 +325,124 @@ void TDrawnControl<Base>::WndProc(TMessage& m)
 template class TDrawnControl<TWinControl>;
 template class TDrawnControl<TControl>;
 
-TCustomControl::TCustomControl(TComponent* owner) : TDrawnControl<TWinControl>(owner, true)
+namespace {
+
+TShiftState g_keyShift = 0;
+
+// Which dialog-code bits a key needs to reach the control before the form's navigation; 0 for
+// a key that always reaches it.
+unsigned DialogCodeNeeded(int key)
 {
+    switch (key) {
+    case VK_TAB: return DLGC_WANTTAB | DLGC_WANTALLKEYS;
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: return DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    case VK_RETURN: case VK_ESCAPE: return DLGC_WANTALLKEYS;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+TShiftState KeyMessageShift()
+{
+    return g_keyShift;
+}
+
+TCustomControl::TCustomControl(TComponent* owner)
+    : TDrawnControl<TWinControl>(owner, true),
+      caret_(std::make_unique<DrawnCaret>([this] { Surface()->Flush(); }))
+{
+    Surface()->Overlay = [this](QPainter& p, const QPoint& origin) { caret_->Draw(p, origin); };
+}
+
+TCustomControl::~TCustomControl()
+{
+    Surface()->Overlay = nullptr;
+}
+
+void TCustomControl::DoKeyDown(int& key, TShiftState shift)
+{
+    TDrawnControl<TWinControl>::DoKeyDown(key, shift);
+    if (key == 0)
+        return;
+    g_keyShift = shift;
+    if (const unsigned needed = DialogCodeNeeded(key); needed != 0) {
+        const auto code = unsigned(Perform(WM_GETDLGCODE, key));
+        if (!(code & needed)) {
+            // Tab is Qt's own navigation; the form may take Enter and Escape (its default and
+            // cancel buttons); the arrows go nowhere else.
+            if (key == VK_TAB)
+                return;
+            if (key == VK_RETURN || key == VK_ESCAPE) {
+                TForm* form = ParentForm();
+                std::intptr_t taken = 0;
+                if (form && static_cast<TControl*>(form) != this)
+                    Dispatch([&] { taken = form->Perform(CM_DIALOGKEY, key); });
+                if (taken != 0) {
+                    key = 0;
+                    return;
+                }
+            } else {
+                return;
+            }
+        }
+    }
+    std::intptr_t handled = 0;
+    Dispatch([&] { handled = Perform(WM_KEYDOWN, key); });
+    (void)handled;
+}
+
+void TCustomControl::DoKeyUp(int& key, TShiftState shift)
+{
+    TDrawnControl<TWinControl>::DoKeyUp(key, shift);
+    if (key == 0)
+        return;
+    g_keyShift = shift;
+    Dispatch([&] { Perform(WM_KEYUP, key); });
+}
+
+void TCustomControl::DoKeyPress(QChar& key)
+{
+    TDrawnControl<TWinControl>::DoKeyPress(key);
+    if (key.isNull() || !(unsigned(Perform(WM_GETDLGCODE)) & DLGC_WANTCHARS))
+        return;
+    const QChar ch = key;
+    Dispatch([&] { Perform(WM_CHAR, ch.unicode()); });
+}
+
+void TCustomControl::CreateCaret(int width, int height)
+{
+    caret_->Create(width, height);
+}
+
+void TCustomControl::CreateCaret(const QImage& shape)
+{
+    caret_->Create(shape);
+}
+
+void TCustomControl::DestroyCaret()
+{
+    caret_->Destroy();
+}
+
+void TCustomControl::SetCaretPos(int x, int y)
+{
+    caret_->SetPos(x, y);
+}
+
+void TCustomControl::ShowCaret()
+{
+    caret_->Show();
+}
+
+void TCustomControl::HideCaret()
+{
+    caret_->Hide();
+}
+
+void TCustomControl::SetCaretBlinkTime(int ms)
+{
+    caret_->SetBlinkTime(ms);
 }
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TDrawnControl<TControl>(owner, false)

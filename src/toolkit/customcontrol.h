@@ -3,7 +3,10 @@
 #include "toolkit/tcanvas.h"
 #include "toolkit/tcontrol.h"
 
+#include <memory>
+
 class DrawnSurface;
+class DrawnCaret;
 
 // What a drawn control is and does, as flags of its ControlStyle.
 enum TControlStyleFlag : unsigned {
@@ -100,11 +103,36 @@ extern template class TDrawnControl<TWinControl>;
 extern template class TDrawnControl<TControl>;
 
 // A windowed drawn control: it takes the focus and holds other controls, and erases its
-// background with its colour before it paints.
+// background with its colour before it paints. Keys reach it as messages after the key events:
+// WM_KEYDOWN and WM_KEYUP after OnKeyDown and OnKeyUp (a key set to 0 goes no further), WM_CHAR
+// after OnKeyPress. Its WM_GETDLGCODE answer decides whether Tab, the arrows, Enter and Escape
+// reach it before the form's navigation, and whether characters reach it at all.
 class TCustomControl : public TDrawnControl<TWinControl> {
 public:
     explicit TCustomControl(TComponent* owner);
+    ~TCustomControl() override;
+
+    void DoKeyDown(int& key, TShiftState shift) override;
+    void DoKeyUp(int& key, TShiftState shift) override;
+    void DoKeyPress(QChar& key) override;
+
+    // The caret: one per control, made in a size or from a picture, hidden when made.
+    void CreateCaret(int width, int height);
+    void CreateCaret(const QImage& shape);
+    void DestroyCaret();
+    void SetCaretPos(int x, int y);
+    void ShowCaret();
+    void HideCaret();
+    // Milliseconds per blink phase; a new caret takes the system blink time.
+    void SetCaretBlinkTime(int ms);
+    DrawnCaret& CaretState() { return *caret_; }
+
+private:
+    std::unique_ptr<DrawnCaret> caret_;
 };
+
+// The shift state of the key message being handled, as the classic key-state query answers it.
+TShiftState KeyMessageShift();
 
 // A drawn control without a window of its own: it never takes the focus, and shows what lies
 // under it wherever it does not paint, unless its style holds csOpaque.

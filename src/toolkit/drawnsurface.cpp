@@ -145,6 +145,8 @@ void DrawnSurface::paintEvent(QPaintEvent*)
     // The window's own image, frame included, lies over the client area where it was drawn on.
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawImage(0, 0, frame_image_);
+    if (Overlay)
+        Overlay(p, QPoint(frame_, frame_));
 }
 
 void DrawnSurface::Flush()

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 class TControl;
 
 // The widget of a drawn control: it keeps the backing images, turns Qt input into window
@@ -31,6 +33,8 @@ public:
     void Detach() { control_ = nullptr; }
 
     std::function<void()> OnFirstShow;
+    // Drawn over the images each time they reach the screen (the caret).
+    std::function<void(QPainter&, const QPoint& clientOrigin)> Overlay;
 
 protected:
     bool event(QEvent* event) override;

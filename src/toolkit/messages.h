@@ -70,3 +70,9 @@ constexpr unsigned MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTRO
                    MK_MBUTTON = 0x10;
 // The key-data bit of a character typed with Alt held.
 constexpr std::intptr_t KF_ALTDOWN_LPARAM = 0x20000000;
+
+// Keys as messages for drawn controls, the dialog codes that decide which keys a control takes
+// before the form's navigation, and the form's move to the next control.
+constexpr unsigned WM_GETDLGCODE = 0x0087, WM_NEXTDLGCTL = 0x0028, CM_DIALOGKEY = CM_BASE + 5;
+constexpr unsigned DLGC_WANTARROWS = 0x1, DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4,
+                   DLGC_WANTCHARS = 0x80;

@@ -555,6 +555,21 @@ void TWinControl::WndProc(TMessage& message)
     // An accelerator character goes down the whole tree until a control takes it.
     if (message.Msg == CM_DIALOGCHAR)
         Broadcast(message);
+    // The form moves the focus to the next tab stop (WParam 0) or the previous one.
+    if (message.Msg == WM_NEXTDLGCTL && !Parent() && Widget()) {
+        QWidget* from = QApplication::focusWidget();
+        if (!from || from->window() != Widget()->window())
+            from = Widget();
+        QWidget* w = from;
+        do {
+            w = message.WParam == 0 ? w->nextInFocusChain() : w->previousInFocusChain();
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(Widget()) && w->isEnabled()
+                && w->window() == Widget()->window() && w != Widget()) {
+                w->setFocus(message.WParam == 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                break;
+            }
+        } while (w != from);
+    }
 }
 
 void TWinControl::Broadcast(TMessage& message)

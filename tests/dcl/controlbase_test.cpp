@@ -219,7 +219,7 @@ TEST_F(ControlBase, TheCaretShapeFollowsItsStyleAndShowingSetsTheBlinkTime)
         caret.SetBlinkRate(300);
         caret.Show();
         EXPECT_EQ(caret.ShapeSize(), k.shape) << int(k.style);
-        EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 300);
+        EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 600);   // both phases
         caret.Hide();
         EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), system);
     }

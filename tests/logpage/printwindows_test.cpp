@@ -279,3 +279,33 @@ TEST_F(PrintTest, RealJobToAnUnwritableFileIsReported)
     EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
     EXPECT_EQ(Form5->StringGrid1->RowCount(), 4);
 }
+
+TEST_F(PrintTest, TheRowFieldsTakeTypedNumbersAndStartAtOneAtEachShowing)
+{
+    OpenPage(3);
+    auto typeInto = [](TDclSpinEdit* field, const QString& text) {
+        field->Perform(EM_SETSEL, 0, -1);
+        for (QChar ch : text)
+            field->DoKeyPress(ch);
+    };
+    Responder().onModal[QStringLiteral("Form15")] = [&](TForm&) {
+        typeInto(Form15->DclSpinEdit1, QStringLiteral("2"));
+        EXPECT_EQ(Form15->DclSpinEdit1->Value(), 2);
+        typeInto(Form15->DclSpinEdit1, QStringLiteral("2a-"));   // only digits go in
+        EXPECT_EQ(Form15->DclSpinEdit1->Text(), QStringLiteral("2"));
+        int up = VK_UP;
+        Form15->DclSpinEdit2->DoKeyDown(up, 0);
+        up = VK_UP;
+        Form15->DclSpinEdit2->DoKeyDown(up, 0);
+        EXPECT_EQ(Form15->DclSpinEdit2->Value(), 3);
+    };
+    Form1->ToolButton6->Click();
+    // Hiding the window counted as leaving the fields, so this showing's value 1 takes effect.
+    Responder().onModal[QStringLiteral("Form15")] = [](TForm&) {
+        EXPECT_EQ(Form15->DclSpinEdit1->Value(), 1);
+        EXPECT_EQ(Form15->DclSpinEdit2->Value(), 1);
+        EXPECT_EQ(Form15->DclSpinEdit2->Text(), QStringLiteral("1"));
+    };
+    Form1->ToolButton6->Click();
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form15")), 2);
+}

@@ -1,0 +1,394 @@
+#include "dcl/dclcustomedit.h"
+#include "dcl/dclspinedit.h"
+#include "platform/clipboard.h"
+#include "toolkit/drawncaret.h"
+#include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditControls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<TApplication>();
+        form = new TForm(app.get());
+        form->SetBounds(0, 0, 320, 120);
+        auto owned = std::make_unique<platform::MemoryClipboard>();
+        clip = owned.get();
+        platform::installClipboard(std::move(owned));
+    }
+    void TearDown() override { platform::installClipboard(nullptr); }
+    template <class T>
+    T* Place(int left, int top, int width, int height)
+    {
+        auto* c = new T(form);
+        c->SetParent(form);
+        c->SetBounds(left, top, width, height);
+        c->Loaded();
+        return c;
+    }
+    void ShowAndFocus(TWinControl* c)
+    {
+        form->Show();
+        form->WaitUntilOnScreen();
+        c->SetFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(c->Focused());
+    }
+    static void Type(TWinControl* c, const QString& text)
+    {
+        for (QChar ch : text)
+            c->DoKeyPress(ch);
+    }
+    static void Key(TWinControl* c, int key, TShiftState shift = 0)
+    {
+        c->DoKeyDown(key, shift);
+    }
+    std::unique_ptr<TApplication> app;
+    TForm* form = nullptr;
+    platform::MemoryClipboard* clip = nullptr;
+};
+
+QRgb Pixel(TControl* c, int x, int y)
+{
+    return c->Widget()->grab().toImage().pixelColor(x, y).rgb() & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST_F(EditControls, KeysAndMessagesTypeSelectAndUndo)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    int changes = 0;
+    e->OnChange = [&](TComponent*) { ++changes; };
+    Type(e, QStringLiteral("ab\x01" "c"));   // a control character is not typed
+    EXPECT_EQ(e->Text(), QStringLiteral("abc"));
+    EXPECT_EQ(changes, 3);
+
+    Key(e, VK_HOME);
+    for (int i = 0; i < 3; ++i)
+        Key(e, VK_RIGHT, ssShift);
+    Key(e, VK_LEFT, ssShift);
+    int start = -1, end = -1;
+    e->Perform(EM_GETSEL, std::intptr_t(&start), std::intptr_t(&end));
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2));
+
+    e->Perform(EM_SETSEL, 5, -1);   // a start past the end swaps to the end
+    EXPECT_EQ(e->SelStart(), 4);
+    e->Perform(EM_SETSEL, 0, -1);
+    EXPECT_EQ(e->SelLength(), 3);
+    Key(e, 'Z', ssCtrl);   // not a key of the edit
+    EXPECT_EQ(e->Text(), QStringLiteral("abc"));
+
+    Type(e, QStringLiteral("x"));
+    EXPECT_EQ(e->Text(), QStringLiteral("x"));
+    EXPECT_EQ(e->Perform(EM_UNDO), 1);
+    EXPECT_EQ(e->Text(), QStringLiteral("abc"));
+    e->Perform(EM_EMPTYUNDOBUFFER);
+    EXPECT_EQ(e->Perform(EM_CANUNDO), 0);
+
+    e->SetMaxLength(3);
+    Key(e, VK_END);
+    Type(e, QStringLiteral("d"));
+    EXPECT_EQ(e->Text(), QStringLiteral("abc"));
+
+    Key(e, VK_UP);   // Up moves as Left
+    EXPECT_EQ(e->CaretPos(), 3);
+    Key(e, VK_DOWN);
+    EXPECT_EQ(e->CaretPos(), 4);
+}
+
+TEST_F(EditControls, APasswordShowsAsterisksMeasuresByThemAndKeepsTheClipboard)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    e->SetText(QStringLiteral("WWW"));
+    e->SetPasswordChar(u'*');
+    EXPECT_EQ(e->DisplayText(), QStringLiteral("***"));
+    EXPECT_EQ(e->Perform(EM_GETPASSWORDCHAR), '*');
+    TCanvas* c = e->Canvas();
+    c->Font()->Assign(*e->Font());
+    const int star = c->TextWidth(QStringLiteral("*"));
+    const int left = e->TextRect().Left;
+    EXPECT_EQ(e->CharIndexAt(left + c->TextWidth(QStringLiteral("**")) - star / 2 + 1), 3);   // past the second's middle
+    e->Perform(EM_SETSEL, 0, -1);
+    Key(e, 'C', ssCtrl);
+    EXPECT_EQ(clip->writes, 0);
+}
+
+TEST_F(EditControls, TheCaretFollowsTheTextScrollsPastTheEdgeAndBlinksAtItsRate)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 60, 21);
+    e->Caret()->SetBlinkRate(530);
+    ShowAndFocus(e);
+    DrawnCaret& caret = e->CaretState();
+    EXPECT_TRUE(caret.Visible());
+    EXPECT_EQ(caret.BlinkTime(), 530);
+    EXPECT_EQ(caret.Pos().X, e->TextRect().Left);
+    Type(e, QStringLiteral("0123456789012345"));
+    EXPECT_GT(e->ScrollOffset(), 0);
+    EXPECT_LE(caret.Pos().X, e->TextRect().Right + 1);
+    Key(e, VK_HOME);
+    EXPECT_EQ(e->ScrollOffset(), 0);
+    EXPECT_EQ(caret.Pos().X, e->TextRect().Left);
+
+    e->SetAlignment(taRightJustify);
+    e->SetText(QString());
+    EXPECT_EQ(caret.Pos().X, e->TextRect().Right);
+
+    form->ActiveControl();
+    e->Perform(WM_KILLFOCUS);
+    EXPECT_FALSE(caret.Exists());
+    form->Hide();
+}
+
+TEST_F(EditControls, TheDragSelectTimerRunsOnlyWhileTheButtonIsHeld)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    e->SetText(QStringLiteral("hello world"));
+    ShowAndFocus(e);
+    e->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(3, 5));
+    EXPECT_TRUE(e->DragTimerActive());
+    e->Perform(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(40, 5));
+    EXPECT_GT(e->SelLength(), 0);
+    e->Perform(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(500, 5));
+    e->DragSelectTick();
+    EXPECT_EQ(e->SelStart() + e->SelLength(), 12);   // held outside: the selection reaches the end
+    e->Perform(WM_LBUTTONUP, 0, MakeLParam(500, 5));
+    EXPECT_FALSE(e->DragTimerActive());
+
+    for (unsigned stop : {WM_CAPTURECHANGED, WM_KILLFOCUS}) {
+        e->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(3, 5));
+        ASSERT_TRUE(e->DragTimerActive());
+        e->Perform(stop);
+        EXPECT_FALSE(e->DragTimerActive()) << stop;
+    }
+    form->Hide();
+}
+
+TEST_F(EditControls, TheSpinEditStepsByKeysWheelAndButtonAndClampsOnFocusLoss)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    s->SetMinValue(1);
+    s->SetMaxValue(100000000);
+    s->SetValue(1);
+    EXPECT_EQ(s->Text(), QStringLiteral("1"));
+
+    struct Case {
+        QString typed;
+        int value;
+    } cases[] = {{QStringLiteral("0"), 1}, {QStringLiteral("123456789"), 100000000}, {QString(), 1},
+                 {QStringLiteral("99999999999"), 100000000}, {QStringLiteral("42"), 42}};
+    for (const Case& c : cases) {
+        s->Perform(EM_SETSEL, 0, -1);
+        s->Perform(WM_CLEAR);
+        Type(s, c.typed);
+        s->Perform(WM_KILLFOCUS);
+        EXPECT_EQ(s->Value(), c.value) << c.typed.toStdString();
+        EXPECT_EQ(s->Text(), QString::number(c.value));
+    }
+
+    Key(s, VK_UP);
+    EXPECT_EQ(s->Value(), 43);
+    Key(s, VK_PRIOR);
+    EXPECT_EQ(s->Value(), 53);
+    Key(s, VK_NEXT);
+    Key(s, VK_DOWN);
+    EXPECT_EQ(s->Value(), 42);
+    s->Perform(WM_MOUSEWHEEL, MakeLParam(0, 120));
+    EXPECT_EQ(s->Value(), 43);
+    s->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(s->Value(), 42);
+    s->SetValue(42);   // the stored value is 42 already
+    Key(s, VK_UP);
+    s->SetValue(42);
+    EXPECT_EQ(s->Value(), 43);   // unchanged until the field loses the focus
+
+    s->SetEditorEnabled(false);
+    Type(s, QStringLiteral("7"));
+    EXPECT_EQ(s->Value(), 43);
+    Key(s, VK_UP);
+    EXPECT_EQ(s->Value(), 44);
+    s->SetEditorEnabled(true);
+    s->SetReadOnly(true);
+    Key(s, VK_UP);
+    s->Perform(WM_MOUSEWHEEL, MakeLParam(0, 120));
+    EXPECT_EQ(s->Value(), 44);
+}
+
+TEST_F(EditControls, HoldingTheUpPartStepsAtOnceThenAfter300AndEvery100Ms)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    TDclSpinButton* b = s->SpinButton();
+    ASSERT_GT(b->Width(), 0);
+    int ups = 0, downs = 0;
+    s->OnSpinBtnUpClick = [&](TComponent*) { ++ups; };
+    s->OnSpinBtnDownClick = [&](TComponent*) { ++downs; };
+    form->Show();
+    form->WaitUntilOnScreen();
+    // The button stands inside the right end of the field, as high as the area inside the frame.
+    EXPECT_TRUE(b->Widget()->isVisible());
+    EXPECT_EQ(b->Left(), s->InnerRect().Right + 1);
+    EXPECT_EQ(b->Width(), b->Height());
+    EXPECT_EQ(b->Height(), s->InnerRect().Bottom - s->InnerRect().Top);
+    // Hovering the down part first leaves it hot; the press on the up part fires up alone.
+    b->Perform(WM_MOUSEMOVE, 0, MakeLParam(b->Width() - 2, b->Height() - 2));
+    EXPECT_EQ(b->State(spDown), spsHot);
+    b->Perform(WM_MOUSEMOVE, 0, MakeLParam(2, 2));
+    b->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(2, 2));
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(s->Value(), 1);
+    EXPECT_EQ(b->RepeatInterval(), 300);
+    EXPECT_EQ(b->State(spUp), spsPressed);
+    b->RepeatTick();   // without the capture a tick steps nothing
+    EXPECT_EQ(b->RepeatInterval(), 100);
+    EXPECT_EQ(ups, 1);
+    b->Perform(WM_LBUTTONUP, 0, MakeLParam(2, 2));
+    EXPECT_FALSE(b->RepeatTimerActive());
+    form->Hide();
+}
+
+TEST_F(EditControls, TheSpinButtonFaceIsSplitAlongTheDiagonal)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    form->Show();
+    form->WaitUntilOnScreen();
+    TDclSpinButton* b = s->SpinButton();
+    const int w = b->Width(), h = b->Height();
+    ASSERT_GE(w, 12);
+    // The diagonal of the down half is white, that of the up half silver, beside each other.
+    const QImage face = b->Widget()->grab().toImage();
+    int white = 0, silver = 0;
+    for (int x = 3; x < w - 3; ++x)
+        for (int y = 2; y < h - 2; ++y) {
+            const QRgb p = face.pixelColor(x, y).rgb() & 0xFFFFFF;
+            white += p == 0xFFFFFF;
+            silver += p == 0xC0C0C0;
+        }
+    EXPECT_GT(white, w / 2);
+    EXPECT_GT(silver, w / 2);
+    // The up arrow in the top-left quarter, the down arrow in the bottom-right one, black.
+    auto blackIn = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((face.pixelColor(x, y).rgb() & 0xFFFFFF) == 0)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(blackIn(2, 2, w / 2 - 1, h / 2 - 1));
+    EXPECT_TRUE(blackIn(w / 2 + 1, h / 2 + 1, w - 2, h - 2));
+    form->Hide();
+}
+
+TEST_F(EditControls, SelectedTextPaintsInTheHighlightColours)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    e->SetText(QStringLiteral("MMMM"));
+    ShowAndFocus(e);
+    e->Perform(EM_SETSEL, 0, 2);
+    form->Widget()->repaint();
+    const int x = e->TextRect().Left + 1;
+    const QImage face = e->Widget()->grab().toImage();
+    bool highlight = false;
+    for (int y = e->TextRect().Top; y < e->TextRect().Bottom; ++y)
+        highlight |= face.pixelColor(x, y).rgb() == ToQColor(clHighlight).rgb();
+    EXPECT_TRUE(highlight);
+    EXPECT_EQ(Pixel(e, e->TextRect().Right - 2, e->TextRect().Top + 2), ToQColor(clWindow).rgb() & 0xFFFFFF);
+    form->Hide();
+}
+
+TEST_F(EditControls, TheTextIsDrawnWithTheThreeDCaption)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 24);
+    e->SetText(QStringLiteral("MMM"));
+    form->Show();
+    form->WaitUntilOnScreen();
+    auto redPixels = [&] {
+        form->Widget()->repaint();
+        const QImage face = e->Widget()->grab().toImage();
+        int red = 0;   // reddish, the text's edges being smoothed
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor p = face.pixelColor(x, y);
+                red += p.red() > 150 && p.green() < 120 && p.blue() < 120;
+            }
+        return red;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    e->Font3D()->SetShadowColor(clRed);
+    e->Font3D()->SetShadowDepth(2);
+    e->Font3D()->SetStyle(tdShadow);
+    EXPECT_GT(redPixels(), 10);
+    form->Hide();
+}
+
+TEST_F(EditControls, AMaskedFieldTakesTheFocusBackForAnUnfitRequiredPosition)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+    m->Format().SetMask(QStringLiteral("!00\\-00"));
+    m->SetDataType(mdMask);
+    EXPECT_EQ(m->Text(), QStringLiteral("__-__"));
+    auto* other = Place<TDclCustomEdit>(10, 40, 120, 21);
+    ShowAndFocus(m);
+    m->Perform(EM_SETSEL, 3, 3);
+    Type(m, QStringLiteral("4"));
+    EXPECT_EQ(m->Text(), QStringLiteral("__-4_"));
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m->Focused());
+    EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(1, 1));
+    form->Hide();
+}
+
+TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 40, 21);
+    const int textWidth = e->TextRect().Right - e->TextRect().Left;
+    e->CustomButtons().Add();
+    e->CustomButtons().Add();
+    e->Perform(WM_SIZE);
+    EXPECT_EQ(textWidth - (e->TextRect().Right - e->TextRect().Left), 33);
+    TDclSpeedButton* second = e->CustomButtons().Item(1)->Button();
+    EXPECT_EQ(second->Width(), 16);
+    EXPECT_EQ(second->Left(), e->InnerRect().Right + 1 + 16);
+    EXPECT_EQ(second->ButtonStyle(), ubsIntegrated);
+
+    std::vector<int> clicks;
+    e->CustomButtons().Item(1)->OnClick = [&](TDclSpecialButton*, int index) { clicks.push_back(index); };
+    e->OnCustomButtonClick = [&](TComponent*, TDclSpecialButton*, int index) { clicks.push_back(10 + index); };
+    second->Click();
+    EXPECT_EQ(clicks, (std::vector<int>{1, 11}));   // the item's event first, then the edit's
+
+    e->SetAutoSize(true);
+    EXPECT_GE(e->Width(), 62);
+}
+
+TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    e->SetText(QStringLiteral("abc"));
+    form->Show();
+    form->WaitUntilOnScreen();
+    e->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QStringList captions;
+    for (QAction* a : popup->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
+    EXPECT_EQ(captions, (QStringList{"&Undo(off)", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
+                                     "-", "Select all"}));
+    popup->actions().back()->trigger();
+    EXPECT_EQ(e->SelLength(), 3);
+    popup->close();
+
+    e->Options = eoSuppressDefaultMenu;
+    e->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form->Hide();
+}
