@@ -175,8 +175,7 @@ void TDclCustomControl::NotifyThemeChange()
 {
     Invalidate();
     TMessage m{CM_DCLTHEMECHANGED, 0, 0, 0};
-    for (TControl* child : std::vector<TControl*>(Controls()))
-        child->SendMessage(m);
+    Broadcast(m);
 }
 
 bool TDclCustomControl::UsesThemedParentBackground()

@@ -56,9 +56,10 @@ void TDclCustomEdit::ReadLegacyCustomButtonStyle(const QString& Identifier)
         customButtons_->Item(0)->SetCtlXP(xp);
 }
 
+// The caption's tracing widens every character as it is drawn, so it counts in every measure.
 int TDclCustomEdit::Measure(QStringView S)
 {
-    return S.isEmpty() ? 0 : Canvas()->TextWidth(S.toString());
+    return S.isEmpty() ? 0 : Canvas()->TextWidth(S.toString()) + Font3D()->Tracing() * int(S.size());
 }
 
 void TDclCustomEdit::BuildDisplayText(QString& S)

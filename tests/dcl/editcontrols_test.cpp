@@ -146,6 +146,19 @@ TEST_F(EditControls, TheCaretFollowsTheTextScrollsPastTheEdgeAndBlinksAtItsRate)
     form->Hide();
 }
 
+TEST_F(EditControls, TheCaptionsTracingWidensWhereTheCaretStands)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 200, 21);
+    ShowAndFocus(e);
+    Type(e, QStringLiteral("WWW"));
+    const int plain = e->CaretState().Pos().X;
+    e->Font3D()->SetTracing(4);
+    Key(e, VK_END);
+    EXPECT_EQ(e->CaretState().Pos().X, plain + 12);   // 4 pixels after each of the three characters
+    EXPECT_EQ(e->CharIndexAt(plain + 11), 4);
+    form->Hide();
+}
+
 TEST_F(EditControls, TheDragSelectTimerRunsOnlyWhileTheButtonIsHeld)
 {
     auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
