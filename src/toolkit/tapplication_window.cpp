@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,12 +24,25 @@ QImage DrawApplicationIcon()
     p.setPen(QPen(QColor(0, 0, 128), 1));
     for (int y = 20; y <= 26; y += 3)
         p.drawLine(7, y, 25, y);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(128, 0, 0));
-    p.drawText(QRect(2, 4, 28, 14), Qt::AlignCenter, QStringLiteral("TRV"));
+    // "TRV" in strokes rather than text: loading a font for the icon alone would cost the start.
+    QPainterPath letters;
+    letters.moveTo(5, 6);   // T
+    letters.lineTo(11, 6);
+    letters.moveTo(8, 6);
+    letters.lineTo(8, 14);
+    letters.moveTo(13, 14); // R
+    letters.lineTo(13, 6);
+    letters.lineTo(16, 6);
+    letters.cubicTo(19, 6, 19, 10, 16, 10);
+    letters.lineTo(13, 10);
+    letters.moveTo(15, 10);
+    letters.lineTo(19, 14);
+    letters.moveTo(21, 6);  // V
+    letters.lineTo(24, 14);
+    letters.lineTo(27, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(128, 0, 0), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPath(letters);
     return icon;
 }
 
