@@ -2,6 +2,17 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <future>
+
+namespace {
+
+std::future<QImage>& Started()
+{
+    static std::future<QImage> started;
+    return started;
+}
+
+} // namespace
 
 QSize SplashPictureSize()
 {
@@ -27,4 +38,17 @@ QImage SplashPicture()
     // The meter's place: a dark strip for it to stand on.
     p.fillRect(QRect(376, 330, 145, 21), QColor(20, 20, 20));
     return image;
+}
+
+void StartSplashPicture()
+{
+    std::future<QImage>& started = Started();
+    if (!started.valid())
+        started = std::async(std::launch::async, SplashPicture);
+}
+
+QImage TakeSplashPicture()
+{
+    std::future<QImage>& started = Started();
+    return started.valid() ? started.get() : SplashPicture();
 }

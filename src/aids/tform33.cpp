@@ -31,19 +31,19 @@ TForm33::TForm33(TComponent* owner) : TForm(owner)
     DclProgress1->SmallBar()->Set(1, 1);
     DclProgress1->SmallBar()->Set(2, 2);
 
-    // The picture is drawn when the window first shows: the instance of the creation list never does.
+    // The picture is drawn for the window's first showing: the instance of the creation list never shows.
     OnShow = [this](TComponent*) {
         if (Image1->Picture().isNull())
-            Image1->SetPicture(SplashPicture());
+            Image1->SetPicture(TakeSplashPicture());
     };
     OnActivate = [this](TComponent*) { FormActivate(); };
 }
 
 void TForm33::FormActivate()
 {
-    // Each step is painted and reaches the screen at once, inside the blocking run.
+    // The exposure paints the whole window, so it is repainted once it is on the screen; each
+    // step then reaches the screen at once, inside the blocking run.
     WaitUntilOnScreen();
-    Repaint();
     for (int position = 0; position <= 100; ++position) {
         DclProgress1->SetPosition(position);   // the meter paints and flushes each step itself
         platform::clock().sleep(5);

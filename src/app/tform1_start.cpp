@@ -3,6 +3,7 @@
 #include "app/screenclass.h"
 #include "app/tform1.h"
 
+#include "aids/splashpicture.h"
 #include "daynightmap/mappictureread.h"
 
 #include "platform/paths.h"
@@ -14,12 +15,13 @@
 void TForm1::FormCreate()
 {
     // The splash runs its progress once while the program starts; the creation list makes a
-    // second, never shown instance later.
+    // second, never shown instance later. Its picture is drawn while its window is made; every
+    // step of the run has reached the screen when Show returns, so there is nothing to repaint.
     {
+        StartSplashPicture();
         auto* splash = new TForm33(Application);
         splash->DoCreate();
         splash->Show();
-        splash->Repaint();
         splash->Hide();
         delete splash;
     }

@@ -350,7 +350,7 @@ TShiftState KeyMessageShift()
 
 TCustomControl::TCustomControl(TComponent* owner)
     : TDrawnControl<TWinControl>(owner, true),
-      caret_(std::make_unique<DrawnCaret>([this] { Surface()->Flush(); }))
+      caret_(std::make_unique<DrawnCaret>([this] { Surface()->Flush(true); }))
 {
     Surface()->Overlay = [this](QPainter& p, const QPoint& origin) { caret_->Draw(p, origin); };
 }

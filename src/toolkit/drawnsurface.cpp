@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -20,6 +21,46 @@ unsigned KeysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 std::intptr_t PointParam(const QPoint& p)
 {
     return MakeLParam(p.x(), p.y());
+}
+
+// The smallest rectangle holding every pixel in which two images of one size and format differ.
+QRect DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.constBits() == b.constBits())
+        return {};
+    const int width = a.width();
+    const qsizetype rowBytes = qsizetype(width) * a.depth() / 8;
+    const bool wholePixels = a.depth() == 32;
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* rowA = a.constScanLine(y);
+        const uchar* rowB = b.constScanLine(y);
+        if (std::memcmp(rowA, rowB, rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        if (!wholePixels) {
+            left = 0;
+            right = width - 1;
+            continue;
+        }
+        const auto* pa = reinterpret_cast<const quint32*>(rowA);
+        const auto* pb = reinterpret_cast<const quint32*>(rowB);
+        for (int x = 0; x < left; ++x)
+            if (pa[x] != pb[x]) {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x > right; --x)
+            if (pa[x] != pb[x]) {
+                right = x;
+                break;
+            }
+    }
+    if (top < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The exception reaches the application's handler from the event loop: a message box shown
@@ -134,10 +175,12 @@ void DrawnSurface::Render()
 
 void DrawnSurface::paintEvent(QPaintEvent*)
 {
-    if (!flushing_)
+    if (!flushing_) {
         Render();
-    else
+        flushedClient_ = flushedFrame_ = QImage();
+    } else {
         ResizeImages();
+    }
     QPainter p(this);
     if (opaque_)
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -149,7 +192,7 @@ void DrawnSurface::paintEvent(QPaintEvent*)
         Overlay(p, QPoint(frame_, frame_));
 }
 
-void DrawnSurface::Flush()
+void DrawnSurface::Flush(bool whole)
 {
     flushQueued_ = false;
     if (painting_)
@@ -158,9 +201,24 @@ void DrawnSurface::Flush()
     frameCanvas_.Release();
     if (!isVisible())
         return;
+    // A flush goes to the display and back: what the screen shows already is not sent again.
+    ResizeImages();
+    const QRect changed = whole ? rect() : ChangedSinceFlush();
+    if (changed.isEmpty())
+        return;
+    flushedClient_ = client_;
+    flushedFrame_ = frame_image_;
     flushing_ = true;
-    repaint();
+    repaint(changed);
     flushing_ = false;
+}
+
+QRect DrawnSurface::ChangedSinceFlush() const
+{
+    if (flushedClient_.size() != client_.size() || flushedFrame_.size() != frame_image_.size())
+        return rect();
+    const QRect client = DifferingPixels(client_, flushedClient_).translated(frame_, frame_);
+    return client | DifferingPixels(frame_image_, flushedFrame_);
 }
 
 void DrawnSurface::FlushSoon()

@@ -26,8 +26,9 @@ public:
     bool Painting() const { return painting_; }
     bool Broken() const { return broken_; }
     bool ButtonsHeld() const { return held_ != Qt::NoButton; }
-    // Copies the backing images to the screen now, without painting them again.
-    void Flush();
+    // Copies to the screen now what changed in the backing images since they last went out,
+    // without painting them again; with `whole` (the overlay changed) everything goes out.
+    void Flush(bool whole = false);
     // A flush from the event loop, for drawing that no caller flushed.
     void FlushSoon();
     void Detach() { control_ = nullptr; }
@@ -56,9 +57,14 @@ private:
     void Send(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
     void MouseButton(QMouseEvent* event, unsigned leftMessage);
     void CaptureLost();
+    // The part of the widget whose images differ from those last flushed (all when unknown).
+    QRect ChangedSinceFlush() const;
 
     TControl* control_;
     QImage client_, frame_image_;
+    // The images as the last flush sent them out, shared until drawn on; null after a paint
+    // event, which puts on the screen what the flush does not know.
+    QImage flushedClient_, flushedFrame_;
     TCanvas clientCanvas_, frameCanvas_;
     int frame_ = 0;
     bool opaque_ = false;

@@ -203,6 +203,14 @@ void TCanvas::LineTo(int x, int y)
         return;
     }
     // One-pixel lines leave out their end point, so joined lines do not overlap.
+    if (pen_.Style() == psSolid && (from.X == x || from.Y == y) && p->transform().type() <= QTransform::TxTranslate) {
+        // A straight solid line is a one-pixel strip: filled at once rather than point by point.
+        const QRect strip = from.Y == y ? QRect(QPoint(std::min(from.X, x < from.X ? x + 1 : x - 1), y), QSize(std::abs(x - from.X), 1))
+                                        : QRect(QPoint(x, std::min(from.Y, y < from.Y ? y + 1 : y - 1)), QSize(1, std::abs(y - from.Y)));
+        Prepare(p);
+        p->fillRect(strip, ToQColor(pen_.Color()));
+        return;
+    }
     static const std::vector<int> dashes[] = {{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
     const std::vector<int>& pattern = dashes[pen_.Style() <= psDashDotDot ? pen_.Style() : 0];
     std::size_t segment = 0;

@@ -122,6 +122,44 @@ TEST_F(DrawnControls, AFlushCopiesTheImageOutAtOnceWithoutPaintingAgain)
     form->Hide();
 }
 
+// A flush sends out only the pixels that differ from what the screen got last; a paint event in
+// between puts its own pixels there, so the next flush sends everything again. (The screen itself
+// is read back in the splash window's tests, which run alone.)
+TEST_F(DrawnControls, AFlushSendsOnlyWhatChangedSinceTheScreenLastGotTheImage)
+{
+    auto* c = Place<GraphicProbe>(10, 10, 20, 20);
+    form->Show();
+    form->WaitUntilOnScreen();
+    QCoreApplication::processEvents();
+    struct Recorder : QObject {
+        std::vector<QRect> copied;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                copied.push_back(static_cast<QPaintEvent*>(e)->rect());
+            return false;
+        }
+    } recorder;
+    c->Widget()->installEventFilter(&recorder);
+    auto fill = [c](TColor colour, const TRect& r) {
+        c->Canvas()->Brush()->SetColor(colour);
+        c->Canvas()->FillRect(r);
+        c->Flush();
+    };
+
+    fill(clYellow, Rect(0, 0, 20, 20));
+    fill(clYellow, Rect(0, 0, 20, 20));   // the same pixels again
+    fill(clLime, Rect(5, 7, 8, 9));
+    EXPECT_EQ(recorder.copied, (std::vector<QRect>{QRect(0, 0, 20, 20), QRect(5, 7, 3, 2)}));
+
+    // The paint puts the red square on the form's blue; yellow drawn again must go out whole.
+    recorder.copied.clear();
+    c->Widget()->repaint();
+    fill(clYellow, Rect(0, 0, 20, 20));
+    EXPECT_EQ(recorder.copied, (std::vector<QRect>{QRect(0, 0, 20, 20), QRect(0, 0, 20, 20)}));
+    form->Hide();
+}
+
 TEST_F(DrawnControls, AnExceptionWhilePaintingIsShownOnceAndStopsThatControlsPainting)
 {
     Responder().Clear();

@@ -52,6 +52,29 @@ TEST(Canvas, LineLeavesOutItsEndPoint)
     EXPECT_EQ(canvas->PenPos(), (TPoint{5, 4}));
 }
 
+TEST(Canvas, AStraightLineCoversItsStartAndStopsBeforeItsEndInEveryDirection)
+{
+    const struct { TPoint from, to; } lines[] = {
+        {{2, 3}, {7, 3}}, {{7, 5}, {2, 5}}, {{1, 1}, {1, 6}}, {{8, 8}, {8, 2}}};
+    for (const auto& line : lines) {
+        TBitmap bitmap(10, 10);
+        TCanvas* canvas = bitmap.Canvas();
+        canvas->Pen()->SetColor(clRed);
+        canvas->MoveTo(line.from.X, line.from.Y);
+        canvas->LineTo(line.to.X, line.to.Y);
+        const int dx = (line.to.X > line.from.X) - (line.to.X < line.from.X);
+        const int dy = (line.to.Y > line.from.Y) - (line.to.Y < line.from.Y);
+        QString drawn, expected;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                drawn += canvas->Pixels(x, y) == clRed ? u'x' : u'.';
+        expected = QString(100, u'.');
+        for (TPoint p = line.from; p.X != line.to.X || p.Y != line.to.Y; p = {p.X + dx, p.Y + dy})
+            expected[p.Y * 10 + p.X] = u'x';
+        EXPECT_EQ(drawn, expected) << line.from.X << "," << line.from.Y << " to " << line.to.X << "," << line.to.Y;
+    }
+}
+
 TEST(Canvas, TextFillsItsCellUnlessTheBrushIsClear)
 {
     TBitmap bitmap(120, 40);
