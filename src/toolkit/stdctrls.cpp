@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,12 +277,17 @@ public:
         hintTaken_ = true;
         return QComboBox::minimumSizeHint();
     }
-    // Makes the field editable without making the drop-down list, as setEditable does.
+    // Makes the field editable without making the drop-down list, as setEditable does. The field
+    // completes nothing: Qt gives a field without a completer one over all the items, so a bare
+    // one stands in while the field is set.
     void MakeEditable()
     {
         auto* edit = new QLineEdit(this);
         edit->setPalette(palette());
+        QCompleter none;
+        edit->setCompleter(&none);
         setLineEdit(edit);
+        edit->setCompleter(nullptr);
     }
 
 protected:
@@ -324,10 +330,7 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new ComboWidget())
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
     combo_->resize(145, 21);
-    if (combo_->lineEdit()) {
-        combo_->lineEdit()->setCompleter(nullptr);
-        WatchChild(combo_->lineEdit());
-    }
+    WatchChild(combo_->lineEdit());
     combo->onShowPopup = [this] { Fire(OnDropDown, this); };
     combo->onHidePopup = [this] { Fire(OnCloseUp, this); };
     QObject::connect(combo_, &QComboBox::currentTextChanged, combo_, [this] { Fire(OnChange, this); });
@@ -406,10 +409,8 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         static_cast<ComboWidget*>(combo_)->MakeEditable();
     else if (style == csDropDownList)
         combo_->setEditable(false);
-    if (combo_->lineEdit()) {
-        combo_->lineEdit()->setCompleter(nullptr);
+    if (combo_->lineEdit())
         WatchChild(combo_->lineEdit());
-    }
 }
 
 void TComboBox::SetSorted(bool sorted)

@@ -103,6 +103,7 @@ TEST_F(StdControls, AComboBoxListMadeAtFirstUseHasTheFontAndItemsSetBefore)
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->font().pointSize(), 16);
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(field->completer(), nullptr);   // typed text is never completed from the items
 
     QAbstractItemView* list = combo->Combo()->view();
     EXPECT_EQ(list->font().pointSize(), 16);
