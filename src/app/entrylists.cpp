@@ -1,5 +1,7 @@
 #include "app/entrylists.h"
 
+#include <algorithm>
+
 QStringList BandItems()
 {
     return {QStringLiteral("1.8"), QStringLiteral("3.5"), QStringLiteral("7.0"), QStringLiteral("10.1"),
@@ -215,7 +217,7 @@ QStringList TownItems()
 QStringList RdaCodes()
 {
     struct Region { const char* code; int first; int last; int missing; };   // missing 0: none
-    static const Region regions[] = {
+    static constexpr Region regions[] = {
         {"AB", 1, 3, 0},
         {"AD", 1, 9, 0},
         {"AL", 1, 78, 0},
@@ -307,10 +309,21 @@ QStringList RdaCodes()
         {"YN", 1, 14, 0},
         {"YR", 1, 28, 0},
     };
-    QStringList codes;
-    for (const Region& r : regions)
-        for (int n = r.first; n <= r.last; ++n)
-            if (n != r.missing)
-                codes.append(QStringLiteral("%1-%2").arg(QLatin1String(r.code)).arg(n, 2, 10, QLatin1Char('0')));
+    static_assert(std::ranges::all_of(regions, [](const Region& r) { return r.last < 100; }),
+                  "codes are built with two-digit numbers");
+    // Built once, without format parsing: the list has thousands of codes and the main window
+    // fills a field with it at every start.
+    static const QStringList codes = [] {
+        QStringList list;
+        list.reserve(2718);
+        for (const Region& r : regions)
+            for (int n = r.first; n <= r.last; ++n)
+                if (n != r.missing) {
+                    // The region, a dash and the number in two digits: "AB-01".
+                    const char text[] = {r.code[0], r.code[1], '-', char('0' + n / 10), char('0' + n % 10)};
+                    list.append(QString::fromLatin1(text, sizeof text));
+                }
+        return list;
+    }();
     return codes;
 }

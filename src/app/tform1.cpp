@@ -111,11 +111,13 @@ void TForm1::BuildEntryPanel()
     AutoPanel2->SetAlign(alTop);
     AutoPanel2->OnMouseMove = [this](TComponent*, TShiftState, int, int) { StopAwardBlink(); };
 
+    // The last-contact line keeps the width it is given: fitted to its still empty text, it
+    // would show nothing of the line set later.
     Label11 = CreateControl<TLabel>(this, AutoPanel2, "Label11");
+    Label11->SetAutoSize(false);
     Label11->SetBounds(8, 4, 900, 16);
     Label11->Font()->SetColor(clMaroon);
     Label11->Font()->SetStyle(fsBold);
-    Label11->SetAutoSize(false);
 
     Gauge1 = CreateControl<TProgressBar>(this, AutoPanel2, "Gauge1");
     Gauge1->SetBounds(8, 22, 900, 6);

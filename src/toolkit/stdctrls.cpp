@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,9 +31,29 @@ Qt::Alignment QtAlignment(TAlignment a)
 
 // ---------------------------------------------------------------- TLabel
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel())
+namespace {
+
+class LabelWidget : public QLabel {
+public:
+    std::function<void()> onPolish;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool result = QLabel::event(event);
+        if (event->type() == QEvent::Polish && onPolish)
+            onPolish();
+        return result;
+    }
+};
+
+} // namespace
+
+TLabel::TLabel(TComponent* owner) : TControl(owner, new LabelWidget())
 {
-    label_ = static_cast<QLabel*>(Widget());
+    auto* label = static_cast<LabelWidget*>(Widget());
+    label_ = label;
+    label->onPolish = [this] { FitPendingText(); };
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyFont();
@@ -47,8 +68,46 @@ void TLabel::SetCaption(const QString& caption)
     shown.remove(QLatin1Char('&'));
     shown.replace(QChar(0xE000), QLatin1Char('&'));
     label_->setText(shown);
+    FitText();
+}
+
+// Measuring loads the font and lays out the text: a label still being built waits for its
+// first showing, or for its size to be asked for.
+void TLabel::FitText()
+{
+    if (!autoSize_ || !label_)
+        return;
+    fitPending_ = true;
+    if (label_->testAttribute(Qt::WA_WState_Polished))
+        FitPendingText();
+}
+
+void TLabel::FitPendingText() const
+{
+    if (!fitPending_)
+        return;
+    auto* self = const_cast<TLabel*>(this);
+    self->fitPending_ = false;
     if (autoSize_)
         label_->adjustSize();
+}
+
+int TLabel::Width() const
+{
+    FitPendingText();
+    return TControl::Width();
+}
+
+int TLabel::Height() const
+{
+    FitPendingText();
+    return TControl::Height();
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height)
+{
+    FitPendingText();
+    TControl::SetBounds(left, top, width, height);
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -58,6 +117,7 @@ void TLabel::SetAlignment(TAlignment alignment)
 
 void TLabel::SetWordWrap(bool wrap)
 {
+    FitPendingText();   // the text was fitted unwrapped before: wrapping applies from here on
     label_->setWordWrap(wrap);
 }
 
@@ -68,9 +128,11 @@ void TLabel::SetTransparent(bool transparent)
 
 void TLabel::SetAutoSize(bool autoSize)
 {
+    if (!autoSize)
+        FitPendingText();   // the size fitted so far stays
     autoSize_ = autoSize;
     if (autoSize_)
-        label_->adjustSize();
+        FitText();
 }
 
 void TLabel::SetColor(TColor color)
@@ -81,8 +143,7 @@ void TLabel::SetColor(TColor color)
 void TLabel::ApplyFont()
 {
     TControl::ApplyFont();
-    if (autoSize_ && label_)
-        label_->adjustSize();
+    FitText();
 }
 
 // ---------------------------------------------------------------- TEdit
@@ -206,6 +267,51 @@ public:
         if (onHidePopup)
             onHidePopup();
     }
+    QSize sizeHint() const override
+    {
+        hintTaken_ = true;
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        hintTaken_ = true;
+        return QComboBox::minimumSizeHint();
+    }
+    // Makes the field editable without making the drop-down list, as setEditable does. The field
+    // completes nothing: Qt gives a field without a completer one over all the items, so a bare
+    // one stands in while the field is set.
+    void MakeEditable()
+    {
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        QCompleter none;
+        edit->setCompleter(&none);
+        setLineEdit(edit);
+        edit->setCompleter(nullptr);
+    }
+
+protected:
+    // Qt answers a font change by making the drop-down list to pass the font on. Until the list
+    // is first wanted, a font change has nothing to update but the widget itself (no size hint
+    // taken, no field to place), and the list takes the combo box's font when it is made.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !hintTaken_ && !lineEdit() && !HasList()) {
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool HasList() const
+    {
+        for (QObject* child : children())
+            if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow())
+                return true;
+        return false;
+    }
+    mutable bool hintTaken_ = false;
 };
 
 } // namespace
@@ -220,14 +326,11 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new ComboWidget())
     // Font and colours first, so the edit field is made with them rather than told of each.
     SetColor(clWindow);
     ApplyFont();
-    combo_->setEditable(true);
+    combo->MakeEditable();
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
     combo_->resize(145, 21);
-    if (combo_->lineEdit()) {
-        combo_->lineEdit()->setCompleter(nullptr);
-        WatchChild(combo_->lineEdit());
-    }
+    WatchChild(combo_->lineEdit());
     combo->onShowPopup = [this] { Fire(OnDropDown, this); };
     combo->onHidePopup = [this] { Fire(OnCloseUp, this); };
     QObject::connect(combo_, &QComboBox::currentTextChanged, combo_, [this] { Fire(OnChange, this); });
@@ -302,11 +405,12 @@ void TComboBox::SetItemIndex(int index)
 void TComboBox::SetStyle(TComboBoxStyle style)
 {
     style_ = style;
-    combo_->setEditable(style != csDropDownList);
-    if (combo_->lineEdit()) {
-        combo_->lineEdit()->setCompleter(nullptr);
+    if (style != csDropDownList && !combo_->isEditable())
+        static_cast<ComboWidget*>(combo_)->MakeEditable();
+    else if (style == csDropDownList)
+        combo_->setEditable(false);
+    if (combo_->lineEdit())
         WatchChild(combo_->lineEdit());
-    }
 }
 
 void TComboBox::SetSorted(bool sorted)

@@ -15,6 +15,8 @@ class QCheckBox;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// An auto-size label measures its text once its caption, font and place are settled: when it is
+// first shown or its size is first asked for, and at once after that.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
@@ -24,13 +26,19 @@ public:
     void SetTransparent(bool transparent);
     void SetAutoSize(bool autoSize);
     void SetColor(TColor color) override;
+    int Width() const override;
+    int Height() const override;
+    void SetBounds(int left, int top, int width, int height) override;
 
 protected:
     void ApplyFont() override;
 
 private:
+    void FitText();
+    void FitPendingText() const;
     QLabel* label_;
     bool autoSize_ = true;
+    bool fitPending_ = false;
 };
 
 // The line and list controls share the edit's text, selection and change event.

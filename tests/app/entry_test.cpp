@@ -241,6 +241,20 @@ TEST_F(ProgramTest, LeavingTheCallsignSetsThePageFilterAndTheLastContactLine)
     EXPECT_EQ(Form1->Edit1->Text(), QString());
 }
 
+TEST_F(ProgramTest, TheLastContactLineIsWideEnoughForItsText)
+{
+    WriteSettings({{0, "yes"}, {20, "yes"}});
+    Start();
+    FillPage(1);
+    Form5->StringGrid1->SetCell(3, 1, QStringLiteral("RA3QQ"));
+    Form1->ComboBox4->SetText(QStringLiteral("RA3QQ"));
+    Form1->ComboBox4Exit();
+    const QWidget* line = Form1->Label11->Widget();
+    ASSERT_TRUE(Form1->Label11->Caption().contains(QStringLiteral("RA3QQ")));
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(Form1->Label11->Caption()));
+    EXPECT_GE(line->height(), line->fontMetrics().height());
+}
+
 TEST_F(ProgramTest, WithoutTheOptionsTheFilterIsEmptiedAndAMatchBlanksTheLine)
 {
     WriteSettings({{0, "no"}, {20, "no"}});

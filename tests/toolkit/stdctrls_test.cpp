@@ -1,0 +1,116 @@
+#include "toolkit/formbuilder.h"
+#include "toolkit/stdctrls.h"
+#include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StdControls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<TApplication>();
+        form = new TForm(app.get());
+        form->SetBounds(0, 0, 400, 300);
+    }
+    void TearDown() override
+    {
+        delete form;
+        app.reset();
+    }
+    TLabel* Label(const QString& caption)
+    {
+        auto* label = CreateControl<TLabel>(form, form, "Label");
+        label->Font()->SetSize(12);
+        label->SetCaption(caption);
+        return label;
+    }
+    // The size of a plain label with the same font fitted to the text.
+    static QSize Fitted(const QString& caption)
+    {
+        TFont font;
+        font.SetSize(12);
+        QLabel reference;
+        reference.setFont(font.ToQFont());
+        reference.setText(caption);
+        reference.adjustSize();
+        return reference.size();
+    }
+    std::unique_ptr<TApplication> app;
+    TForm* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(StdControls, AnAutoSizeLabelFitsItsCaptionWhenAskedOrShown)
+{
+    const QString caption = QStringLiteral("Имя оператора");
+    const QSize fitted = Fitted(caption);
+    ASSERT_GT(fitted.width(), 20);
+
+    // Asked for its size before its window shows.
+    TLabel* asked = Label(caption);
+    EXPECT_EQ(QSize(asked->Width(), asked->Height()), fitted);
+
+    // Never asked: its window's first showing fits it.
+    TLabel* shown = Label(caption);
+    form->Show();
+    EXPECT_EQ(shown->Widget()->size(), fitted);
+
+    // Once shown, a new caption fits at once.
+    shown->SetCaption(caption + caption);
+    EXPECT_GT(shown->Widget()->width(), fitted.width());
+}
+
+TEST_F(StdControls, ALabelKeepsBoundsSetAfterItsCaptionAndTheFitBeforeAutoSizeIsTurnedOff)
+{
+    const QString caption = QStringLiteral("RST мне");
+    const QSize fitted = Fitted(caption);
+
+    TLabel* placed = Label(caption);
+    placed->SetBounds(8, 4, 300, 40);
+
+    TLabel* fixedAfter = Label(caption);
+    fixedAfter->SetAutoSize(false);
+
+    // Turned off before any caption: the caption does not resize it.
+    auto* fixedBefore = CreateControl<TLabel>(form, form, "Fixed");
+    fixedBefore->SetBounds(0, 0, 5, 5);
+    fixedBefore->SetAutoSize(false);
+    fixedBefore->SetCaption(caption);
+
+    form->Show();
+    EXPECT_EQ(placed->Widget()->geometry(), QRect(8, 4, 300, 40));
+    EXPECT_EQ(fixedAfter->Widget()->size(), fitted);
+    EXPECT_EQ(fixedBefore->Widget()->size(), QSize(5, 5));
+}
+
+TEST_F(StdControls, AComboBoxListMadeAtFirstUseHasTheFontAndItemsSetBefore)
+{
+    auto* combo = CreateControl<TComboBox>(form, form, "Combo");
+    combo->Font()->SetSize(16);
+    combo->Font()->SetColor(clRed);
+    combo->SetItems({QStringLiteral("20M"), QStringLiteral("40M")});
+    form->Show();
+
+    QLineEdit* field = combo->Combo()->lineEdit();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->font().pointSize(), 16);
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(field->completer(), nullptr);   // typed text is never completed from the items
+
+    QAbstractItemView* list = combo->Combo()->view();
+    EXPECT_EQ(list->font().pointSize(), 16);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->model()->index(1, 0).data().toString(), QStringLiteral("40M"));
+
+    // A font change after the list exists reaches it too.
+    combo->Font()->SetSize(10);
+    EXPECT_EQ(list->font().pointSize(), 10);
+}
