@@ -377,6 +377,7 @@ void TForm::Show()
     }
     if (showing_)
         return;
+    controlsOnShow_.Run();
     PlaceForShowing();
     // OnShow runs before the window is mapped, so what it places and sizes is what the operator
     // first sees; the window already counts as visible.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/builtonuse.h"
 #include "toolkit/tcontrol.h"
 
 #include "platform/windowframes.h"
@@ -115,6 +116,11 @@ public:
     void WndProc(TMessage& message) override;
     // The title bar's close button in window coordinates.
     TRect CloseButtonRect() const;
+
+protected:
+    // Controls the window makes when it first shows, or when one is first reached through a
+    // BuiltOnUse pointer, whichever comes first.
+    DeferredBuild controlsOnShow_;
 
 private:
     friend class FormWidget;

@@ -314,3 +314,53 @@ TEST_F(FormEvents, GeometryIsTheFramesAndReadsBackAsSet)
     platform::installWindowFrames(nullptr);
 }
 
+
+namespace {
+
+// A window whose label is made when it first shows or is first reached.
+class LateForm : public TForm {
+public:
+    explicit LateForm(TComponent* owner) : TForm(owner)
+    {
+        controlsOnShow_.Set([this] {
+            ++builds;
+            Label1 = new TLabel(this);
+            Label1->SetParent(this);
+            Label1->SetCaption(QStringLiteral("Позывной"));
+            Label1->SetCaption(Label1->Caption() + QStringLiteral(":"));   // the build reaches its own control
+        });
+        OnShow = [this](TComponent*) { captionOnShow = Label1->Caption(); };
+    }
+    void Later(std::function<void()> step) { controlsOnShow_.Add(std::move(step)); }
+    bool Built() const { return controlsOnShow_.Done(); }
+
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    int builds = 0;
+    QString captionOnShow;
+};
+
+} // namespace
+
+TEST_F(FormEvents, ControlsBuiltOnShowAreMadeOnceAtFirstShowOrFirstReach)
+{
+    auto* shown = new LateForm(app.get());
+    QStringList order;
+    shown->Later([&] { order << shown->Label1->Caption(); });
+    EXPECT_FALSE(shown->Built());
+    EXPECT_TRUE(order.isEmpty());
+    shown->Show();
+    EXPECT_EQ(shown->builds, 1);
+    EXPECT_EQ(shown->captionOnShow, QStringLiteral("Позывной:"));
+    EXPECT_EQ(order, QStringList{QStringLiteral("Позывной:")});
+    shown->Hide();
+    shown->Show();
+    EXPECT_EQ(shown->builds, 1);
+    shown->Later([&] { order << QStringLiteral("at once"); });
+    EXPECT_EQ(order.size(), 2);
+
+    auto* reached = new LateForm(app.get());
+    EXPECT_EQ(reached->Label1->Caption(), QStringLiteral("Позывной:"));
+    EXPECT_EQ(reached->builds, 1);
+    reached->Show();
+    EXPECT_EQ(reached->builds, 1);
+}
