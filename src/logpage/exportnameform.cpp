@@ -9,7 +9,17 @@ TExportNameForm::TExportNameForm(TComponent* owner, const QString& firstLine, co
 {
     SetBorderStyle(bsDialog);
     SetClientSize(330, 170);
-    const std::pair<TLabel**, QString> labels[] = {
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this, firstLine, backHint] {
+        SetState(ComponentState() | csLoading);
+        BuildControls(firstLine, backHint);
+        LoadTree();
+    });
+}
+
+void TExportNameForm::BuildControls(const QString& firstLine, const QString& backHint)
+{
+    const std::pair<BuiltOnUse<TLabel>*, QString> labels[] = {
         {&Label1, firstLine},
         {&Label2, QStringLiteral("в формате Excel на вашем диске C:\\ в папке  ")},
         {&Label3, QStringLiteral("TRV.")},
@@ -26,7 +36,7 @@ TExportNameForm::TExportNameForm(TComponent* owner, const QString& firstLine, co
 
     Edit1 = CreateControl<TEdit>(this, this, "Edit1");
     Edit1->SetBounds(16, 76, 298, 21);
-    Edit1->SetText(defaultName);
+    Edit1->SetText(defaultName_);
     Edit1->SetHint(QStringLiteral("Введите имя экспортируемой страницы. Под эти именем она будет сохранена по указанному пути. Имя заданное  по умолчанию  - ОТЧЕТ."));
     Edit1->SetShowHint(true);
 

@@ -7,10 +7,11 @@
 // "Сохранить страницу  " and "  Назад" buttons.
 class TExportNameForm : public TForm {
 public:
-    TLabel *Label1, *Label2, *Label3, *Label4;
-    TEdit* Edit1;       // the name
-    TButton* Button1;   // "Сохранить страницу  "
-    TButton* Button2;   // "  Назад", closes
+    BuiltOnUse<TLabel> Label1{controlsOnShow_}, Label2{controlsOnShow_}, Label3{controlsOnShow_},
+        Label4{controlsOnShow_};
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};       // the name
+    BuiltOnUse<TButton> Button1{controlsOnShow_};   // "Сохранить страницу  "
+    BuiltOnUse<TButton> Button2{controlsOnShow_};   // "  Назад", closes
 
     // An empty name is set back to the default with a notice; else the page is saved under it.
     void Button1Click();
@@ -22,5 +23,7 @@ protected:
     virtual void SaveUnderName() = 0;
 
 private:
+    void BuildControls(const QString& firstLine, const QString& backHint);
+
     QString defaultName_;
 };

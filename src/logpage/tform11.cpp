@@ -9,8 +9,19 @@ TForm11::TForm11(TComponent* owner) : TForm(owner)
     SetName(QStringLiteral("Form11"));
     SetCaption(QStringLiteral("Информация о странице"));
     SetClientSize(420, 110);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
-    TLabel** labels[] = {&Label1, &Label2, &Label3, &Label4};
+    OnActivate = [this](TComponent*) { FormActivate(); };
+}
+
+void TForm11::BuildControls()
+{
+    BuiltOnUse<TLabel>* labels[] = {&Label1, &Label2, &Label3, &Label4};
     for (int i = 0; i < 4; ++i) {
         auto* l = new TLabel(this);
         l->SetName(QStringLiteral("Label%1").arg(i + 1));
@@ -19,8 +30,6 @@ TForm11::TForm11(TComponent* owner) : TForm(owner)
         *labels[i] = l;
     }
     Label1->Font()->SetStyle(fsBold);
-
-    OnActivate = [this](TComponent*) { FormActivate(); };
 }
 
 void TForm11::FormActivate()

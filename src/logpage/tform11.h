@@ -8,8 +8,12 @@
 class TForm11 : public TForm {
 public:
     explicit TForm11(TComponent* owner);
-    TLabel *Label1, *Label2, *Label3, *Label4;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_}, Label2{controlsOnShow_}, Label3{controlsOnShow_},
+        Label4{controlsOnShow_};
     void FormActivate();
+
+private:
+    void BuildControls();
 };
 
 extern TForm11* Form11;

@@ -16,7 +16,19 @@ TForm15::TForm15(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(424, 330);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+    OnHide = [this](TComponent*) { FormHide(); };
+}
+
+void TForm15::BuildControls()
+{
     printers_ = PrinterFields::Build(this);
     Edit1 = printers_.Edit1;
     ListBox1 = printers_.ListBox1;
@@ -64,9 +76,12 @@ TForm15::TForm15(TComponent* owner) : TForm(owner)
     SpeedButton4 = button("SpeedButton4", QStringLiteral("Печать выбранного диапазона строк страницы"), 12, 298, 400);
     SpeedButton4->SetHint(QStringLiteral("Выборочная печать по заданному диапазону строк."));
     SpeedButton4->OnClick = [this](TComponent*) { SpeedButton4Click(); };
+}
 
-    OnShow = [this](TComponent*) { FormShow(); };
-    OnHide = [this](TComponent*) { FormHide(); };
+const PrinterFields& TForm15::Printers()
+{
+    controlsOnShow_.Run();
+    return printers_;
 }
 
 void TForm15::FormHide()
@@ -89,13 +104,13 @@ void TForm15::FormShow()
 
 void TForm15::SpeedButton1Click()
 {
-    printers_.Refresh();
+    Printers().Refresh();
 }
 
 void TForm15::SpeedButton2Click()
 {
     ChangePrinter();
-    printers_.Refresh();
+    Printers().Refresh();
 }
 
 void TForm15::SpeedButton3MouseUp()

@@ -12,12 +12,13 @@ class TForm15 : public TForm {
 public:
     explicit TForm15(TComponent* owner);
 
-    TEdit* Edit1;          // the current printer
-    TListBox* ListBox1;    // the printers
-    TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};          // the current printer
+    BuiltOnUse<TListBox> ListBox1{controlsOnShow_};    // the printers
+    BuiltOnUse<TSpeedButton> SpeedButton1{controlsOnShow_}, SpeedButton2{controlsOnShow_},
+        SpeedButton3{controlsOnShow_}, SpeedButton4{controlsOnShow_};
     // First and last record of the range; touched only through SetValue, Value and SetMaxValue.
-    TDclSpinEdit *DclSpinEdit1, *DclSpinEdit2;
-    TCheckBox* CheckBox1;  // number the chosen records from 1
+    BuiltOnUse<TDclSpinEdit> DclSpinEdit1{controlsOnShow_}, DclSpinEdit2{controlsOnShow_};
+    BuiltOnUse<TCheckBox> CheckBox1{controlsOnShow_};  // number the chosen records from 1
 
     void FormShow();
     void FormHide();
@@ -31,7 +32,11 @@ public:
     int LastRow() const;
 
 private:
-    PrinterFields printers_;
+    void BuildControls();
+    // The printer fields, made first when not made yet.
+    const PrinterFields& Printers();
+
+    PrinterFields printers_{};
 };
 
 extern TForm15* Form15;

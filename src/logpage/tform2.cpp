@@ -12,7 +12,16 @@ TForm2::TForm2(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poMainFormCenter);
     SetClientSize(330, 120);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
+}
 
+void TForm2::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);

@@ -7,9 +7,12 @@
 class TForm2 : public TForm {
 public:
     explicit TForm2(TComponent* owner);
-    TLabel* Label1;
-    TButton* Button1;   // "OK"
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TButton> Button1{controlsOnShow_};   // "OK"
     void Button1Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm2* Form2;

@@ -12,7 +12,9 @@ TForm20::TForm20(TComponent* owner)
     SetName(QStringLiteral("Form20"));
     SetCaption(QStringLiteral("Экспорт страницы журнала"));
     SetPosition(poMainFormCenter);
-    Button1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { Button1MouseMove(); };
+    controlsOnShow_.Add([this] {
+        Button1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { Button1MouseMove(); };
+    });
 }
 
 void TForm20::SaveUnderName()

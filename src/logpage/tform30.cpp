@@ -12,15 +12,24 @@ TForm30::TForm30(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetClientSize(420, 160);
     SetColor(0xF0FBFF);   // cream
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+}
+
+void TForm30::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetAlign(alClient);
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);
     Label1->SetTransparent(true);
     Label1->Font()->SetStyle(fsBold);
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm30::FormShow()

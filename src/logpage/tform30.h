@@ -8,9 +8,12 @@ class TForm30 : public TForm {
 public:
     explicit TForm30(TComponent* owner);
 
-    TLabel* Label1;   // the clipboard's text
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};   // the clipboard's text
 
     void FormShow();
+
+private:
+    void BuildControls();
 };
 
 extern TForm30* Form30;

@@ -23,7 +23,18 @@ TForm36::TForm36(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetFormStyle(fsStayOnTop);
     SetClientSize(900, 520);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnClose = [this](TComponent*, TCloseAction&) { FormClose(); };
+}
+
+void TForm36::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(12, 8, 400, 16);
     Label1->SetCaption(QStringLiteral("Заголовок страницы выводимой на печать"));
@@ -50,8 +61,6 @@ TForm36::TForm36(TComponent* owner) : TForm(owner)
     SpeedButton3 = button("SpeedButton3", QStringLiteral(" Закрыть"), 688);
     SpeedButton3->SetHint(QStringLiteral("Выйти из режима печати и вернутся к основному окну программы"));
     SpeedButton3->OnClick = [this](TComponent*) { SpeedButton3Click(); };
-
-    OnClose = [this](TComponent*, TCloseAction&) { FormClose(); };
 }
 
 bool TForm36::LoadRows(int firstRow, int lastRow)

@@ -11,10 +11,11 @@ class TForm36 : public TForm {
 public:
     explicit TForm36(TComponent* owner);
 
-    TStringGrid* StringGrid1;
-    TLabel* Label1;
-    TEdit* Edit1;   // the title
-    TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    BuiltOnUse<TStringGrid> StringGrid1{controlsOnShow_};
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};   // the title
+    BuiltOnUse<TSpeedButton> SpeedButton1{controlsOnShow_}, SpeedButton2{controlsOnShow_},
+        SpeedButton3{controlsOnShow_};
 
     // Fills the window with records firstRow to lastRow of the log page through the print copy;
     // false, reported, when the copy cannot be written or read (the grid is then left empty).
@@ -23,6 +24,9 @@ public:
     void SpeedButton2Click();     // cancel
     void SpeedButton3Click();     // close with the print window
     void FormClose();
+
+private:
+    void BuildControls();
 };
 
 extern TForm36* Form36;

@@ -12,7 +12,18 @@ TForm37::TForm37(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(320, 80);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+}
+
+void TForm37::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 12, 288, 18);
     Label1->Font()->SetStyle(fsBold);
@@ -20,8 +31,6 @@ TForm37::TForm37(TComponent* owner) : TForm(owner)
     ProgressBar1->SetBounds(16, 40, 288, 18);
     ProgressBar1->SetMin(0);
     ProgressBar1->SetMax(100);
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm37::FormShow()

@@ -9,11 +9,14 @@ class TForm37 : public TForm {
 public:
     explicit TForm37(TComponent* owner);
 
-    TLabel* Label1;
-    TProgressBar* ProgressBar1;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TProgressBar> ProgressBar1{controlsOnShow_};
 
     // The bar runs to 100 and "Готово" stands for a moment; blocks meanwhile.
     void FormShow();
+
+private:
+    void BuildControls();
 };
 
 extern TForm37* Form37;

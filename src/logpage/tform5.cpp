@@ -30,7 +30,19 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
     SetBorderIcons(biSystemMenu | biMinimize);
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 120, 798, 568);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
+}
+
+void TForm5::BuildControls()
+{
     StringGrid1 = CreateControl<TStringGrid>(this, this, "StringGrid1");
     StringGrid1->SetAlign(alClient);
     StringGrid1->SetColor(kCream);
@@ -59,7 +71,8 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetVisible(false);
 
-    TButton** buttons[] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6, &Button7, &Button8, &Button9};
+    BuiltOnUse<TButton>* buttons[] = {&Button1, &Button2, &Button3, &Button4, &Button5,
+                                      &Button6, &Button7, &Button8, &Button9};
     for (int i = 0; i < 9; ++i) {
         auto* b = new TButton(this);
         b->SetName(QStringLiteral("Button%1").arg(i + 1));
@@ -75,9 +88,6 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
         const auto handler = entry.second;
         entry.first->OnClick = [this, handler](TComponent*) { (this->*handler)(); };
     }
-
-    OnShow = [this](TComponent*) { FormShow(); };
-    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
 }
 
 QStringList TForm5::LogHeaders()

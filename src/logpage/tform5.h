@@ -13,11 +13,13 @@ class TForm5 : public TForm {
 public:
     explicit TForm5(TComponent* owner);
 
-    TStringGrid* StringGrid1;
-    TLabel* Label1;   // hidden: today's date as the date column writes it
+    BuiltOnUse<TStringGrid> StringGrid1{controlsOnShow_};
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};   // hidden: today's date as the date column writes it
     // Hidden procedures of other windows: print, export, import, column layout, auto-fill,
     // delete, renumber, insert below, insert above. Their handlers are set by those windows.
-    TButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button9;
+    BuiltOnUse<TButton> Button1{controlsOnShow_}, Button2{controlsOnShow_}, Button3{controlsOnShow_},
+        Button4{controlsOnShow_}, Button5{controlsOnShow_}, Button6{controlsOnShow_}, Button7{controlsOnShow_},
+        Button8{controlsOnShow_}, Button9{controlsOnShow_};
 
     void FormShow();
     void FormCloseQuery(bool& canClose);
@@ -54,6 +56,7 @@ public:
         "Здесь Вы можете занести дополнительные данные в выбиранную ячейку, жмите РЕДАКТИРОВАТЬ - (Подтвердить внесенные изменения - ENTER.)";
 
 private:
+    void BuildControls();
     void PlaceWindow();
     void ShowCompanionWindows();
 

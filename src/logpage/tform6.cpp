@@ -14,7 +14,19 @@ TForm6::TForm6(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poDesktopCenter);
     SetClientSize(330, 110);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnActivate = [this](TComponent*) { FormActivate(); };
+    OnClose = [this](TComponent*, TCloseAction& action) { FormClose(action); };
+}
+
+void TForm6::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 12, 300, 40);
     Label1->Font()->SetColor(clBlack);
@@ -33,9 +45,6 @@ TForm6::TForm6(TComponent* owner) : TForm(owner)
     Timer1->SetInterval(700);
     Timer1->SetEnabled(false);
     Timer1->OnTimer = [this](TComponent*) { Timer1Timer(); };
-
-    OnActivate = [this](TComponent*) { FormActivate(); };
-    OnClose = [this](TComponent*, TCloseAction& action) { FormClose(action); };
 }
 
 void TForm6::FormActivate()

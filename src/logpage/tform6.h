@@ -9,10 +9,10 @@
 class TForm6 : public TForm {
 public:
     explicit TForm6(TComponent* owner);
-    TLabel* Label1;
-    TButton* BitBtn1;   // "  Сохранить  страницу"
-    TButton* BitBtn2;   // "Не сохранять"
-    TTimer* Timer1;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TButton> BitBtn1{controlsOnShow_};   // "  Сохранить  страницу"
+    BuiltOnUse<TButton> BitBtn2{controlsOnShow_};   // "Не сохранять"
+    BuiltOnUse<TTimer> Timer1{controlsOnShow_};
 
     void FormActivate();
     void FormClose(TCloseAction& action);
@@ -21,6 +21,7 @@ public:
     void BitBtn2Click();
 
 private:
+    void BuildControls();
     void ClosePage();
 };
 

@@ -309,3 +309,19 @@ TEST_F(PrintTest, TheRowFieldsTakeTypedNumbersAndStartAtOneAtEachShowing)
     Form1->ToolButton6->Click();
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form15")), 2);
 }
+
+TEST_F(PrintTest, RangeFieldsFitTheirHeightToTheirFontWhenTheWindowIsFirstMade)
+{
+    // Made with the window's other controls when it first shows: the designed 25 pixels give
+    // way to the height of the bold 13-pixel text, as for a window loaded at creation.
+    OpenPage(3);
+    int heights[2] = {};
+    Responder().onModal[QStringLiteral("Form15")] = [&](TForm&) {
+        heights[0] = Form15->DclSpinEdit1->Height();
+        heights[1] = Form15->DclSpinEdit2->Height();
+    };
+    Form1->ToolButton6->Click();
+    ASSERT_EQ(Responder().ModalCount(QStringLiteral("Form15")), 1);
+    EXPECT_EQ(heights[0], 23);
+    EXPECT_EQ(heights[1], 23);
+}
