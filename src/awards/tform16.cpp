@@ -17,7 +17,18 @@ TForm16::TForm16(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(330, 130);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+}
+
+void TForm16::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 14, 200, 16);
     Label2 = CreateControl<TLabel>(this, this, "Label2");
@@ -48,8 +59,6 @@ TForm16::TForm16(TComponent* owner) : TForm(owner)
     SpeedButton2->SetCaption(QStringLiteral(" Назад"));
     SpeedButton2->SetHint(QStringLiteral("Вернуться к странице диплома без изменений "));
     SpeedButton2->OnClick = [this](TComponent*) { SpeedButton2Click(); };
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm16::FormShow()

@@ -9,9 +9,9 @@ class TForm16 : public TForm {
 public:
     explicit TForm16(TComponent* owner);
 
-    TComboBox* ComboBox1;   // points of the new record
-    TLabel *Label1, *Label2;
-    TSpeedButton *SpeedButton1, *SpeedButton2;
+    BuiltOnUse<TComboBox> ComboBox1{controlsOnShow_};   // points of the new record
+    BuiltOnUse<TLabel> Label1{controlsOnShow_}, Label2{controlsOnShow_};
+    BuiltOnUse<TSpeedButton> SpeedButton1{controlsOnShow_}, SpeedButton2{controlsOnShow_};
 
     void FormShow();
     void ComboBox1KeyPress(QChar& key);
@@ -19,6 +19,9 @@ public:
     void SpeedButton1MouseUp();     // the contact is entered: forget it
     void SpeedButton1Click();       // the fulfilment check
     void SpeedButton2Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm16* Form16;

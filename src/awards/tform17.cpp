@@ -21,7 +21,19 @@ TForm17::TForm17(TComponent* owner) : TForm(owner)
         window->setParent(Form9->Widget()->window(), window->windowFlags());
     }
     SetBounds(0, 150, 1024, 500);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+    OnActivate = [this](TComponent*) { FormActivate(); };
+}
+
+void TForm17::BuildControls()
+{
     StringGrid2 = CreateControl<TStringGrid>(this, this, "StringGrid2");
     StringGrid2->SetColCount(kAwardColumns);
     StringGrid2->SetRowCount(2);
@@ -44,9 +56,6 @@ TForm17::TForm17(TComponent* owner) : TForm(owner)
     Button2 = CreateControl<TButton>(this, this, "Button2");
     Button2->SetVisible(false);
     Button2->OnClick = [this](TComponent*) { Button2Click(); };
-
-    OnShow = [this](TComponent*) { FormShow(); };
-    OnActivate = [this](TComponent*) { FormActivate(); };
 }
 
 void TForm17::FormShow()

@@ -9,9 +9,9 @@ class TForm17 : public TForm {
 public:
     explicit TForm17(TComponent* owner);
 
-    TStringGrid* StringGrid2;
-    TButton* Button1;   // print, hidden
-    TButton* Button2;   // export, hidden
+    BuiltOnUse<TStringGrid> StringGrid2{controlsOnShow_};
+    BuiltOnUse<TButton> Button1{controlsOnShow_};   // print, hidden
+    BuiltOnUse<TButton> Button2{controlsOnShow_};   // export, hidden
 
     void FormShow();
     void FormActivate();
@@ -19,6 +19,9 @@ public:
     void Button1Click();
     // Exports the page under the export window's name.
     void Button2Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm17* Form17;

@@ -15,7 +15,18 @@ TForm18::TForm18(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(470, 210);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnActivate = [this](TComponent*) { FormActivate(); };
+}
+
+void TForm18::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(16, 12, 440, 18);
     Label1->Font()->SetColor(clRed);
@@ -49,8 +60,6 @@ TForm18::TForm18(TComponent* owner) : TForm(owner)
                      QStringLiteral("Сохранение отчета о выполнении  диплома в формате Microsoft Excel. Сохраненную "
                                     "страницу отчета можно отправить по электронной почте. "),
                      256, 200, &TForm18::BitBtn3Click);
-
-    OnActivate = [this](TComponent*) { FormActivate(); };
 }
 
 void TForm18::ShowNotice()

@@ -8,9 +8,9 @@ class TForm18 : public TForm {
 public:
     explicit TForm18(TComponent* owner);
 
-    TLabel* Label1;   // needed and gained, in red
-    TLabel* Label2;   // the fixed text
-    TButton *BitBtn1, *BitBtn2, *BitBtn3;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};   // needed and gained, in red
+    BuiltOnUse<TLabel> Label2{controlsOnShow_};   // the fixed text
+    BuiltOnUse<TButton> BitBtn1{controlsOnShow_}, BitBtn2{controlsOnShow_}, BitBtn3{controlsOnShow_};
 
     void FormActivate();
     void BitBtn1Click();   // print
@@ -22,6 +22,8 @@ public:
     bool NoticeShowing() const { return showing_; }
 
 private:
+    void BuildControls();
+
     bool showing_ = false;
 };
 

@@ -13,7 +13,18 @@ TForm19::TForm19(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(424, 250);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    OnShow = [this](TComponent*) { FormShow(); };
+}
+
+void TForm19::BuildControls()
+{
     printers_ = PrinterFields::Build(this);
     Edit1 = printers_.Edit1;
     ListBox1 = printers_.ListBox1;
@@ -30,24 +41,28 @@ TForm19::TForm19(TComponent* owner) : TForm(owner)
     Button2 = button("Button2", QStringLiteral("Сменить принтер"), 216, 178, 196, &TForm19::Button2Click);
     Button3 = button("Button3", QStringLiteral(" Распечатать содержание"), 12, 212, 400, &TForm19::Button3Click);
     Button3->SetHint(QStringLiteral("На печать выводится все содержимое страницы"));
+}
 
-    OnShow = [this](TComponent*) { FormShow(); };
+const PrinterFields& TForm19::Printers()
+{
+    controlsOnShow_.Run();
+    return printers_;
 }
 
 void TForm19::FormShow()
 {
-    printers_.Refresh();
+    Printers().Refresh();
 }
 
 void TForm19::Button1Click()
 {
-    printers_.Refresh();
+    Printers().Refresh();
 }
 
 void TForm19::Button2Click()
 {
     ChangePrinter();
-    printers_.Refresh();
+    Printers().Refresh();
 }
 
 void TForm19::Button3Click()

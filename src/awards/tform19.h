@@ -10,9 +10,10 @@ class TForm19 : public TForm {
 public:
     explicit TForm19(TComponent* owner);
 
-    TEdit* Edit1;         // the current printer
-    TListBox* ListBox1;   // the printers
-    TButton *Button1, *Button2, *Button3;   // refresh, change printer, print
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};         // the current printer
+    BuiltOnUse<TListBox> ListBox1{controlsOnShow_};   // the printers
+    // refresh, change printer, print
+    BuiltOnUse<TButton> Button1{controlsOnShow_}, Button2{controlsOnShow_}, Button3{controlsOnShow_};
 
     void FormShow();
     void Button1Click();
@@ -20,7 +21,11 @@ public:
     void Button3Click();
 
 private:
-    PrinterFields printers_;
+    void BuildControls();
+    // The printer fields, made first when not made yet.
+    const PrinterFields& Printers();
+
+    PrinterFields printers_{};
 };
 
 extern TForm19* Form19;

@@ -23,7 +23,16 @@ TForm3::TForm3(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("Памятка о дипломе"));
     SetPosition(poDesktopCenter);
     SetClientSize(620, 460);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
+}
 
+void TForm3::BuildControls()
+{
     RichEdit1 = CreateControl<TRichEdit>(this, this, "RichEdit1");
     RichEdit1->SetBounds(8, 8, 604, 370);
     RichEdit1->SetWordWrap(false);   // both scroll bars
@@ -55,7 +64,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner)
     OpenDialog1->Title = QStringLiteral("<TRV> Открыть памятку диплома...");
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Title = QStringLiteral("<TRV> Сохранить памятку...");
-    for (TOpenDialog* d : {OpenDialog1, static_cast<TOpenDialog*>(SaveDialog1)}) {
+    for (TOpenDialog* d : {static_cast<TOpenDialog*>(OpenDialog1), static_cast<TOpenDialog*>(SaveDialog1)}) {
         d->Filter = QStringLiteral("Памятка диплома (*.trp)|*.trp");
         d->DefaultExt = QStringLiteral("trp");
         d->InitialDir = QStringLiteral("C:\\TRV");

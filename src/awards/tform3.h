@@ -10,11 +10,12 @@ class TForm3 : public TForm {
 public:
     explicit TForm3(TComponent* owner);
 
-    TRichEdit* RichEdit1;
-    TEdit* Edit1;   // the memo's file, read only
-    TButton *Button1, *Button2, *Button3;   // clear, open, save and leave
-    TOpenDialog* OpenDialog1;
-    TSaveDialog* SaveDialog1;
+    BuiltOnUse<TRichEdit> RichEdit1{controlsOnShow_};
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};   // the memo's file, read only
+    // clear, open, save and leave
+    BuiltOnUse<TButton> Button1{controlsOnShow_}, Button2{controlsOnShow_}, Button3{controlsOnShow_};
+    BuiltOnUse<TOpenDialog> OpenDialog1{controlsOnShow_};
+    BuiltOnUse<TSaveDialog> SaveDialog1{controlsOnShow_};
 
     void Button1Click();
     void Button2Click();
@@ -25,6 +26,9 @@ public:
     bool LoadMemo(const QString& path);
     // Saves the memo to the file; false, reported, when it cannot be written.
     bool SaveMemo(const QString& path);
+
+private:
+    void BuildControls();
 };
 
 extern TForm3* Form3;

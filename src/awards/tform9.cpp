@@ -61,11 +61,6 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     Panel1->SetBevelOuter(bvLowered);
     Panel1->OnMouseMove = [this](TComponent*, TShiftState, int, int) { Panel1MouseMove(); };
 
-    Label11 = CreateControl<TLabel>(this, Panel1, "Label11");
-    Label11->SetBounds(8, 6, 980, 16);
-    Label11->Font()->SetStyle(fsBold);
-    Label11->SetCaption(QStringLiteral("Выбрана информация для позывного - "));
-
     SpeedButton3 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton3", QStringLiteral("Создать"), 4, 70, [this] { SpeedButton3Click(); });
     SpeedButton6 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton6", QStringLiteral("Открыть"), 76, 70, [this] { SpeedButton6Click(); });
     SpeedButton7 = RowButton<TSpeedButton>(this, AutoPanel1, "SpeedButton7", QStringLiteral("Сохранить"), 148, 76, [this] { SpeedButton7Click(); });
@@ -98,6 +93,30 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     Edit1 = Field(this, AutoPanel1, "Edit1", Label4, QStringLiteral("Набрано очков"), 812, 110);
     Edit1->SetText(QStringLiteral("0"));
     Edit1->SetReadOnly(true);
+
+    EnablePageControls(false);
+
+    // The panel's own children stand from the start: the panel records their places when the
+    // window is loaded. The rest (the bold caption, whose measuring loads its font, the menu, the
+    // timer and the dialogs) is made when the window first shows or is first reached, loading
+    // until all stand as at creation.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildLateParts();
+        LoadTree();
+    });
+
+    OnShow = [this](TComponent*) { FormShow(); };
+    OnActivate = [this](TComponent*) { FormActivate(); };
+    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
+}
+
+void TForm9::BuildLateParts()
+{
+    Label11 = CreateControl<TLabel>(this, Panel1, "Label11");
+    Label11->SetBounds(8, 6, 980, 16);
+    Label11->Font()->SetStyle(fsBold);
+    Label11->SetCaption(QStringLiteral("Выбрана информация для позывного - "));
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
@@ -135,12 +154,6 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
         d->DefaultExt = QStringLiteral("rvd");
         d->InitialDir = QStringLiteral("C:\\TRV");
     }
-
-    EnablePageControls(false);
-
-    OnShow = [this](TComponent*) { FormShow(); };
-    OnActivate = [this](TComponent*) { FormActivate(); };
-    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
 }
 
 TStringGrid& TForm9::Page() const

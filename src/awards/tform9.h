@@ -18,7 +18,7 @@ public:
 
     TAutoPanel* AutoPanel1;
     TPanel* Panel1;
-    TLabel* Label11;
+    BuiltOnUse<TLabel> Label11{controlsOnShow_};
     TLabel *Label1, *Label2, *Label3, *Label4;
     TEdit* Edit3;   // page path, read only
     TEdit* Edit4;   // award name
@@ -27,11 +27,13 @@ public:
     TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
         *SpeedButton6, *SpeedButton7, *SpeedButton8, *SpeedButton9;
     TButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
-    TPopupMenu* PopupMenu1;
-    TMenuItem *N1, *N2, *N4, *N5, *N6, *N7, *Excel1, *Excel2, *N8, *N3;
-    TTimer* Timer4;
-    TOpenDialog* OpenDialog1;
-    TSaveDialog* SaveDialog1;
+    BuiltOnUse<TPopupMenu> PopupMenu1{controlsOnShow_};
+    BuiltOnUse<TMenuItem> N1{controlsOnShow_}, N2{controlsOnShow_}, N4{controlsOnShow_}, N5{controlsOnShow_},
+        N6{controlsOnShow_}, N7{controlsOnShow_}, Excel1{controlsOnShow_}, Excel2{controlsOnShow_},
+        N8{controlsOnShow_}, N3{controlsOnShow_};
+    BuiltOnUse<TTimer> Timer4{controlsOnShow_};
+    BuiltOnUse<TOpenDialog> OpenDialog1{controlsOnShow_};
+    BuiltOnUse<TSaveDialog> SaveDialog1{controlsOnShow_};
 
     // Window handlers.
     void FormShow();
@@ -75,6 +77,7 @@ public:
     static QRect PointerArea();
 
 private:
+    void BuildLateParts();
     TStringGrid& Page() const;
     void EnablePageControls(bool enabled);
     void ShowPageCaption();
