@@ -14,7 +14,22 @@ TForm4::TForm4(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(440, 250);
+    // The controls are made as at creation: loading until all stand, then each one's Loaded.
+    controlsOnShow_.Set([this] {
+        SetState(ComponentState() | csLoading);
+        BuildControls();
+        LoadTree();
+    });
 
+    if (Form1)
+        SetPopupMenu(Form1->PopupMenu1);
+
+    OnCreate = [this](TComponent*) { FormCreate(); };
+    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
+}
+
+void TForm4::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);
@@ -41,21 +56,18 @@ TForm4::TForm4(TComponent* owner) : TForm(owner)
     SpeedButton1->SetHint(QStringLiteral("Закрыть окно "));
     SpeedButton1->SetShowHint(true);
 
-    if (Form1)
-        SetPopupMenu(Form1->PopupMenu1);
-
     BitBtn1->OnClick = [this](TComponent*) { BitBtn1Click(); };
     SpeedButton1->OnClick = [this](TComponent*) { SpeedButton1Click(); };
-    OnCreate = [this](TComponent*) { FormCreate(); };
-    OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };
 }
 
 void TForm4::FormCreate()
 {
-    // The mark shows the stored choice; wiring the click afterwards keeps start-up from
-    // rewriting the store.
-    CheckBox1->SetChecked(Form1->Settings().isYes(22));
-    CheckBox1->OnClick = [this](TComponent*) { CheckBox1Click(); };
+    // The mark shows the choice stored at start-up; wiring the click afterwards keeps start-up
+    // from rewriting the store.
+    controlsOnShow_.Add([this, kept = Form1->Settings().isYes(22)] {
+        CheckBox1->SetChecked(kept);
+        CheckBox1->OnClick = [this](TComponent*) { CheckBox1Click(); };
+    });
 }
 
 void TForm4::BitBtn1Click()

@@ -10,16 +10,19 @@ class TForm4 : public TForm {
 public:
     explicit TForm4(TComponent* owner);
 
-    TLabel* Label1;
-    TButton* BitBtn1;
-    TCheckBox* CheckBox1;
-    TSpeedButton* SpeedButton1;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TButton> BitBtn1{controlsOnShow_};
+    BuiltOnUse<TCheckBox> CheckBox1{controlsOnShow_};
+    BuiltOnUse<TSpeedButton> SpeedButton1{controlsOnShow_};
 
     void FormCreate();
     void BitBtn1Click();
     void CheckBox1Click();
     void SpeedButton1Click();
     void FormCloseQuery(bool& canClose);
+
+private:
+    void BuildControls();
 };
 
 extern TForm4* Form4;

@@ -166,3 +166,16 @@ TEST_F(ProgramTest, DateAndTimeItemsOpenTheControlPanel)
     Form1->N68->Click();
     EXPECT_EQ(shell->commands, (QStringList{QStringLiteral("control date/time"), QStringLiteral("control date/time")}));
 }
+
+TEST_F(ProgramTest, CheckWindowFirstShowsTheKeptMarkWithoutWritingTheStore)
+{
+    WriteSettings({{21, "-4"}, {22, "yes"}, {23, " Поправка GMT > + 4 часа "}});
+    Start();
+    const quint64 revision = Form1->Settings().revision();
+    bool marked = false;
+    Responder().onModal[QStringLiteral("Form4")] = [&](TForm&) { marked = Form4->CheckBox1->Checked(); };
+    Form1->N67->Click();
+    ASSERT_EQ(Responder().ModalCount(QStringLiteral("Form4")), 1);
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(Form1->Settings().revision(), revision);
+}
