@@ -10,7 +10,13 @@ TReferenceWindow::TReferenceWindow(TComponent* owner, const QString& name, const
     SetName(name);
     SetCaption(caption);
     SetBounds(35, layout.top, 700, 500);
+    // The long text is laid out only for a window that shows.
+    controlsOnShow_.Set([this, text, colour, wrap] { BuildControls(text, colour, wrap); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
 
+void TReferenceWindow::BuildControls(const QString& text, TColor colour, bool wrap)
+{
     Memo1 = CreateControl<TMemo>(this, this, "Memo1");
     Memo1->SetBounds(0, 0, 695, 470);
     Memo1->SetReadOnly(true);
@@ -19,8 +25,6 @@ TReferenceWindow::TReferenceWindow(TComponent* owner, const QString& name, const
     Memo1->Font()->SetName(QStringLiteral("Courier New"));
     Memo1->Font()->SetSize(10);
     Memo1->SetCaption(text);
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TReferenceWindow::FormShow()

@@ -13,9 +13,10 @@ public:
     };
     TReferenceWindow(TComponent* owner, const QString& name, const QString& caption, const QString& text,
                      TColor colour, bool wrap, Layout layout);
-    TMemo* Memo1;
+    BuiltOnUse<TMemo> Memo1{controlsOnShow_};
     void FormShow();
 
 private:
+    void BuildControls(const QString& text, TColor colour, bool wrap);
     Layout layout_;
 };

@@ -14,13 +14,16 @@ TForm10::TForm10(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsSizeToolWin);
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 3, kDesignWidth, 600);
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
 
+void TForm10::BuildControls()
+{
     Image1 = CreateControl<TImage>(this, this, "Image1");
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
     Image1->SetCenter(true);
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm10::FormShow()

@@ -8,8 +8,11 @@ class TForm10 : public TForm {
 public:
     explicit TForm10(TComponent* owner);
     static constexpr int kDesignWidth = 340;
-    TImage* Image1;
+    BuiltOnUse<TImage> Image1{controlsOnShow_};
     void FormShow();
+
+private:
+    void BuildControls();
 };
 
 extern TForm10* Form10;

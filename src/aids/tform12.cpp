@@ -13,7 +13,11 @@ TForm12::TForm12(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(400, 230);
+    controlsOnShow_.Set([this] { BuildControls(); });
+}
 
+void TForm12::BuildControls()
+{
     Memo1 = CreateControl<TMemo>(this, this, "Memo1");
     Memo1->SetBounds(8, 8, 384, 170);
     Memo1->SetReadOnly(true);

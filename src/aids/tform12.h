@@ -7,13 +7,16 @@
 class TForm12 : public TForm {
 public:
     explicit TForm12(TComponent* owner);
-    TMemo* Memo1;
-    TButton* BitBtn1;   // "  Закрыть"
-    TButton* BitBtn2;   // a letter to the support address
+    BuiltOnUse<TMemo> Memo1{controlsOnShow_};
+    BuiltOnUse<TButton> BitBtn1{controlsOnShow_};   // "  Закрыть"
+    BuiltOnUse<TButton> BitBtn2{controlsOnShow_};   // a letter to the support address
     void BitBtn1Click();
     void BitBtn2Click();
     // The support address: $TRV_SUPPORT_ADDRESS, or none (the operator types it in the letter).
     static QString SupportAddress();
+
+private:
+    void BuildControls();
 };
 
 extern TForm12* Form12;

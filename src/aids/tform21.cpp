@@ -13,7 +13,11 @@ TForm21::TForm21(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(290, 60);
+    controlsOnShow_.Set([this] { BuildControls(); });
+}
 
+void TForm21::BuildControls()
+{
     BitBtn1 = CreateControl<TButton>(this, this, "BitBtn1");
     BitBtn1->SetBounds(16, 14, 258, 32);
     BitBtn1->SetCaption(QStringLiteral("Выбрать файл для вложения"));

@@ -13,9 +13,12 @@ public:
     static constexpr const char* kSubject = "Моя тема";
     static constexpr const char* kBody = "С уважением ...";
 
-    TButton* BitBtn1;
-    TOpenDialog* OpenDialog1;
+    BuiltOnUse<TButton> BitBtn1{controlsOnShow_};
+    BuiltOnUse<TOpenDialog> OpenDialog1{controlsOnShow_};
     void BitBtn1Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm21* Form21;

@@ -12,12 +12,15 @@ TForm23::TForm23(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(300, 220);
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnActivate = [this](TComponent*) { FormActivate(); };
+}
 
+void TForm23::BuildControls()
+{
     MonthCalendar1 = CreateControl<TMonthCalendar>(this, this, "MonthCalendar1");
     MonthCalendar1->SetAlign(alClient);
     MonthCalendar1->SetTitleColor(clMaroon);
-
-    OnActivate = [this](TComponent*) { FormActivate(); };
 }
 
 void TForm23::FormActivate()

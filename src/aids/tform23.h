@@ -7,8 +7,11 @@
 class TForm23 : public TForm {
 public:
     explicit TForm23(TComponent* owner);
-    TMonthCalendar* MonthCalendar1;
+    BuiltOnUse<TMonthCalendar> MonthCalendar1{controlsOnShow_};
     void FormActivate();
+
+private:
+    void BuildControls();
 };
 
 extern TForm23* Form23;

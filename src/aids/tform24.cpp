@@ -3,6 +3,8 @@
 #include "app/tform1.h"
 #include "toolkit/formbuilder.h"
 
+#include <utility>
+
 TForm24* Form24 = nullptr;
 
 const std::array<TForm24::BoxLines, 7>& TForm24::Lines()
@@ -26,7 +28,12 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(420, 456);
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
 
+void TForm24::BuildControls()
+{
     GroupBox1 = CreateControl<TGroupBox>(this, this, "GroupBox1");
     GroupBox1->SetBounds(8, 8, 404, 112);
     GroupBox1->SetCaption(QStringLiteral("  Цвета для режима выборки и совпадения данных  "));
@@ -38,10 +45,10 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
     GroupBox3->SetCaption(QStringLiteral("  Цвета всплывающих подсказок  "));
 
     struct Field {
-        TLabel** label;
+        BuiltOnUse<TLabel>* label;
         const char* labelName;
         const char* caption;
-        TColorBox** box;
+        BuiltOnUse<TColorBox>* box;
         const char* boxName;
         TGroupBox* group;
         int top;
@@ -77,8 +84,19 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
     SpeedButton2->SetCaption(QStringLiteral("Сохранить изменения и выйти"));
     SpeedButton2->SetHint(QStringLiteral("Сохраняет выбранные цвета для последующих сеансов  работы."));
     SpeedButton2->OnClick = [this](TComponent*) { SpeedButton2Click(); };
+}
 
-    OnShow = [this](TComponent*) { FormShow(); };
+void TForm24::SetTodayColour(TColor colour)
+{
+    if (controlsOnShow_.Done()) {
+        ColorBox7->SetSelected(colour);
+        return;
+    }
+    // Every activation of the main window sets it again: the last colour is the one the box gets.
+    const bool queued = todayColour_.has_value();
+    todayColour_ = colour;
+    if (!queued)
+        controlsOnShow_.Add([this] { ColorBox7->SetSelected(*std::exchange(todayColour_, std::nullopt)); });
 }
 
 TColorBox* TForm24::Box(int number) const

@@ -6,6 +6,7 @@
 #include "toolkit/tform.h"
 
 #include <array>
+#include <optional>
 
 // The colour scheme: seven colours of the entry fields, the page's highlighted cells, today's
 // rows and the hints, each kept in three settings lines (red, green, blue).
@@ -13,11 +14,13 @@ class TForm24 : public TForm {
 public:
     explicit TForm24(TComponent* owner);
 
-    TGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
-    TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
-    TColorBox *ColorBox1, *ColorBox2, *ColorBox3, *ColorBox4, *ColorBox5, *ColorBox6, *ColorBox7;
-    TSpeedButton* SpeedButton1;   // "Отмена": the default colours
-    TSpeedButton* SpeedButton2;   // "Сохранить изменения и выйти"
+    BuiltOnUse<TGroupBox> GroupBox1{controlsOnShow_}, GroupBox2{controlsOnShow_}, GroupBox3{controlsOnShow_};
+    BuiltOnUse<TLabel> Label1{controlsOnShow_}, Label2{controlsOnShow_}, Label3{controlsOnShow_},
+        Label4{controlsOnShow_}, Label5{controlsOnShow_}, Label6{controlsOnShow_}, Label7{controlsOnShow_};
+    BuiltOnUse<TColorBox> ColorBox1{controlsOnShow_}, ColorBox2{controlsOnShow_}, ColorBox3{controlsOnShow_},
+        ColorBox4{controlsOnShow_}, ColorBox5{controlsOnShow_}, ColorBox6{controlsOnShow_}, ColorBox7{controlsOnShow_};
+    BuiltOnUse<TSpeedButton> SpeedButton1{controlsOnShow_};   // "Отмена": the default colours
+    BuiltOnUse<TSpeedButton> SpeedButton2{controlsOnShow_};   // "Сохранить изменения и выйти"
 
     // Where each box keeps its colour and what a blank line means.
     struct BoxLines {
@@ -27,6 +30,8 @@ public:
     };
     static const std::array<BoxLines, 7>& Lines();
     TColorBox* Box(int number) const;
+    // Today's rows colour in its box (ColorBox7), set when the box is made if it is not made yet.
+    void SetTodayColour(TColor colour);
 
     void ColorBoxChange(int number);
     void FormShow();
@@ -34,7 +39,9 @@ public:
     void SpeedButton2Click();
 
 private:
+    void BuildControls();
     void WriteAllBoxes();
+    std::optional<TColor> todayColour_;   // waiting for the box to be made
 };
 
 extern TForm24* Form24;

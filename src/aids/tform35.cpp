@@ -16,6 +16,22 @@ TForm35::TForm35(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetBounds(2, 400, 800, 300);
 
+    // The title-bar button stays here: it changes the window's frame, which is read before it shows.
+    CaptionButton1 = new TCaptionButton(this);
+    CaptionButton1->SetName(QStringLiteral("CaptionButton1"));
+    CaptionButton1->SetRightMargin(40);
+    CaptionButton1->SetGlyph(ToolPicture(ToolPictureId::AddressBar));
+    CaptionButton1->OnClick = [this](TComponent*) { CaptionButton1Click(); };
+
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
+
+void TForm35::BuildControls()
+{
+    // Made as the window's own components are: loading, then loaded together, so that the
+    // address bar records its children's layout.
+    SetState(ComponentState() | csLoading);
     Edit1 = CreateControl<TEdit>(this, this, "Edit1");
     Edit1->SetVisible(false);
     Button1 = CreateControl<TButton>(this, this, "Button1");
@@ -46,14 +62,7 @@ TForm35::TForm35(TComponent* owner) : TForm(owner)
     AutoPanel2->SetAlign(alClient);
     WebBrowser1 = CreateControl<TWebBrowser>(this, AutoPanel2, "WebBrowser1");
     WebBrowser1->SetAlign(alClient);
-
-    CaptionButton1 = new TCaptionButton(this);
-    CaptionButton1->SetName(QStringLiteral("CaptionButton1"));
-    CaptionButton1->SetRightMargin(40);
-    CaptionButton1->SetGlyph(ToolPicture(ToolPictureId::AddressBar));
-    CaptionButton1->OnClick = [this](TComponent*) { CaptionButton1Click(); };
-
-    OnShow = [this](TComponent*) { FormShow(); };
+    LoadTree();
 }
 
 void TForm35::FormShow()

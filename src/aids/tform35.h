@@ -14,14 +14,14 @@ class TForm35 : public TForm {
 public:
     explicit TForm35(TComponent* owner);
 
-    TEdit* Edit1;          // the callsign to look up (hidden)
-    TButton* Button1;      // "Найти" (hidden)
-    TWebBrowser* WebBrowser1;
-    TAutoPanel* AutoPanel1;   // the address bar, hidden at first
-    TAutoPanel* AutoPanel2;   // holds the page view; never rescales
-    TEdit* Edit2;
-    TSpeedButton* SpeedButton1;   // "Перейти"
-    TSpeedButton* SpeedButton2;   // closes the address bar
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};          // the callsign to look up (hidden)
+    BuiltOnUse<TButton> Button1{controlsOnShow_};      // "Найти" (hidden)
+    BuiltOnUse<TWebBrowser> WebBrowser1{controlsOnShow_};
+    BuiltOnUse<TAutoPanel> AutoPanel1{controlsOnShow_};   // the address bar, hidden at first
+    BuiltOnUse<TAutoPanel> AutoPanel2{controlsOnShow_};   // holds the page view; never rescales
+    BuiltOnUse<TEdit> Edit2{controlsOnShow_};
+    BuiltOnUse<TSpeedButton> SpeedButton1{controlsOnShow_};   // "Перейти"
+    BuiltOnUse<TSpeedButton> SpeedButton2{controlsOnShow_};   // closes the address bar
     TCaptionButton* CaptionButton1;   // in the title bar: shows the address bar
 
     void FormShow();
@@ -30,6 +30,9 @@ public:
     void SpeedButton2Click();
     // The title-bar button's handler: shows the address bar.
     void CaptionButton1Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm35* Form35;

@@ -14,15 +14,18 @@ TForm38::TForm38(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("Позывные"));
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 0, 1024, 600);
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
 
+void TForm38::BuildControls()
+{
     Image1 = CreateControl<TImage>(this, this, "Image1");
     Image1->SetAlign(alClient);
     Image1->SetStretch(true);
     if (Form1)
         Image1->SetPopupMenu(Form1->PopupMenu1);
     pan_ = std::make_unique<PicturePan>(Image1, PicturePan::Growth{400, 400, 1});
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 TForm38::~TForm38() = default;

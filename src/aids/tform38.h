@@ -12,13 +12,18 @@ class TForm38 : public TForm {
 public:
     explicit TForm38(TComponent* owner);
     ~TForm38() override;
-    TImage* Image1;
-    PicturePan& Pan() { return *pan_; }
+    BuiltOnUse<TImage> Image1{controlsOnShow_};
+    PicturePan& Pan()
+    {
+        controlsOnShow_.Run();
+        return *pan_;
+    }
     void FormShow();
     // The picture beside the program.
     static QString PicturePath();
 
 private:
+    void BuildControls();
     std::unique_ptr<PicturePan> pan_;
 };
 

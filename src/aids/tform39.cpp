@@ -12,7 +12,12 @@ TForm39::TForm39(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
     SetClientSize(360, 110);
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
 
+void TForm39::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(12, 10, 336, 16);
     Label1->SetCaption(QStringLiteral("Укажите место для сохранения резервной копии Базы TRV"));
@@ -27,8 +32,6 @@ TForm39::TForm39(TComponent* owner) : TForm(owner)
     Button1->SetCaption(QStringLiteral("Создать"));
     Button1->SetHint(QStringLiteral("Создать путь для копирования базы"));
     Button1->OnClick = [this](TComponent*) { Button1Click(); };
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm39::FormShow()

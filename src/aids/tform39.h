@@ -7,11 +7,14 @@
 class TForm39 : public TForm {
 public:
     explicit TForm39(TComponent* owner);
-    TLabel* Label1;
-    TEdit* Edit1;
-    TButton* Button1;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TEdit> Edit1{controlsOnShow_};
+    BuiltOnUse<TButton> Button1{controlsOnShow_};
     void FormShow();
     void Button1Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm39* Form39;

@@ -14,7 +14,12 @@ TForm7::TForm7(TComponent* owner) : TForm(owner)
     SetBorderIcons(0);
     SetPosition(poScreenCenter);
     SetClientSize(400, 190);
+    // Shown only on a screen too small to work on.
+    controlsOnShow_.Set([this] { BuildControls(); });
+}
 
+void TForm7::BuildControls()
+{
     Memo1 = CreateControl<TMemo>(this, this, "Memo1");
     Memo1->SetBounds(8, 8, 384, 120);
     Memo1->SetReadOnly(true);

@@ -7,11 +7,14 @@
 class TForm7 : public TForm {
 public:
     explicit TForm7(TComponent* owner);
-    TMemo* Memo1;
-    TButton* Button1;   // "  Настройка  разрешения экрана"
-    TButton* Button2;   // "ОК"
+    BuiltOnUse<TMemo> Memo1{controlsOnShow_};
+    BuiltOnUse<TButton> Button1{controlsOnShow_};   // "  Настройка  разрешения экрана"
+    BuiltOnUse<TButton> Button2{controlsOnShow_};   // "ОК"
     void Button1Click();
     void Button2Click();
+
+private:
+    void BuildControls();
 };
 
 extern TForm7* Form7;

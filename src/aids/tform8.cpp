@@ -25,7 +25,13 @@ TForm8::TForm8(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsSingle);
     SetBorderIcons(biSystemMenu);
     SetBounds(0, 5, 330, 600);
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { FormShow(); };
+}
 
+// The list of prefix codes is filled here too: it is needed only once the window shows.
+void TForm8::BuildControls()
+{
     Label1 = CreateControl<TLabel>(this, this, "Label1");
     Label1->SetBounds(8, 8, 220, 16);
     Label1->SetCaption(QStringLiteral("Выбирите № района и букву префикса"));
@@ -46,8 +52,6 @@ TForm8::TForm8(TComponent* owner) : TForm(owner)
     Memo1 = CreateControl<TMemo>(this, this, "Memo1");
     Memo1->SetBounds(8, 56, 308, 500);
     Memo1->SetReadOnly(true);
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm8::FormShow()

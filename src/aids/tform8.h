@@ -8,14 +8,17 @@ class TForm8 : public TForm {
 public:
     explicit TForm8(TComponent* owner);
 
-    TLabel* Label1;
-    TMemo* Memo1;
-    TComboBox* ComboBox1;
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};
+    BuiltOnUse<TMemo> Memo1{controlsOnShow_};
+    BuiltOnUse<TComboBox> ComboBox1{controlsOnShow_};
 
     void FormShow();
     void ComboBox1Change();
     // The host path of a prefix code's file.
     static QString RdaFilePath(const QString& code);
+
+private:
+    void BuildControls();
 };
 
 extern TForm8* Form8;

@@ -77,7 +77,7 @@ void TForm1::FormActivate()
     ApplyStoredColours();
     if (Form24) {
         const auto today = settings_.rgb(30, {166, 202, 240});
-        Form24->ColorBox7->SetSelected(RGB(today[0], today[1], today[2]));
+        Form24->SetTodayColour(RGB(today[0], today[1], today[2]));
     }
 }
 

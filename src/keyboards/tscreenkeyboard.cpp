@@ -31,13 +31,24 @@ TScreenKeyboard::TScreenKeyboard(TComponent* owner, const KeyboardSpec& spec) : 
     SetClientSize(spec.clientWidth, spec.clientHeight);
     if (spec.handCursor)
         Widget()->setCursor(Qt::PointingHandCursor);
+    // Most sessions open one keyboard or none: each makes its keys when it first shows.
+    controlsOnShow_.Set([this] { BuildControls(); });
+    OnShow = [this](TComponent*) { PlaceKeyboard(); };
+}
 
-    if (spec.cyrillic)
+void TScreenKeyboard::BuildControls()
+{
+    if (spec_.cyrillic)
         BuildCyrillicKeys();
     else
         BuildLatinKeys();
+}
 
-    OnShow = [this](TComponent*) { PlaceKeyboard(); };
+const std::vector<TSpeedButton*>& TScreenKeyboard::Keys() const
+{
+    // Asking for the keys is a first use: it makes them.
+    const_cast<DeferredBuild&>(controlsOnShow_).Run();
+    return keys_;
 }
 
 TSpeedButton* TScreenKeyboard::AddButton(const QString& name, int left, int top, int width, int height,
@@ -126,7 +137,7 @@ void TScreenKeyboard::BuildCommandKeys(int commandTop, int continueTop)
 
 TSpeedButton* TScreenKeyboard::Key(QChar character) const
 {
-    for (TSpeedButton* key : keys_)
+    for (TSpeedButton* key : Keys())
         if (key->Caption() == QString(character))
             return key;
     return nullptr;

@@ -16,15 +16,16 @@ public:
 
     const KeyboardSpec& Spec() const { return spec_; }
     // The typing keys, in their order on the grid.
-    const std::vector<TSpeedButton*>& Keys() const { return keys_; }
+    const std::vector<TSpeedButton*>& Keys() const;
     // The key captioned `character`, or nullptr.
     TSpeedButton* Key(QChar character) const;
 
-    TSpeedButton* SpeedButton38;   // "Показать"
-    TSpeedButton* SpeedButton39;   // "Удалить"
-    TSpeedButton* ContinueKey;     // SpeedButton40 on the Latin keyboards, SpeedButton17 on the Cyrillic
-    TLabel* Label1;                // " ?" with the instruction as its hint
-    TBevel* Bevel1;
+    BuiltOnUse<TSpeedButton> SpeedButton38{controlsOnShow_};   // "Показать"
+    BuiltOnUse<TSpeedButton> SpeedButton39{controlsOnShow_};   // "Удалить"
+    // SpeedButton40 on the Latin keyboards, SpeedButton17 on the Cyrillic
+    BuiltOnUse<TSpeedButton> ContinueKey{controlsOnShow_};
+    BuiltOnUse<TLabel> Label1{controlsOnShow_};                // " ?" with the instruction as its hint
+    BuiltOnUse<TBevel> Bevel1{controlsOnShow_};
 
     void TypeKeyChar(QChar key);
     void ShowNearestMatch();       // "Показать"
@@ -33,6 +34,7 @@ public:
     void PlaceKeyboard();          // the show handler
 
 private:
+    void BuildControls();
     TComboBox* Field(KeyboardSpec::Field field) const;
     TSpeedButton* AddButton(const QString& name, int left, int top, int width, int height, const QString& caption);
     void BuildLatinKeys();

@@ -143,3 +143,19 @@ TEST_F(ColourSchemeTest, MainWindowHasItsTrayIconAndHintManager)
     EXPECT_EQ(Form1->stHintManager1->stStyle()->Shadow()->Offset(), 13);
     EXPECT_EQ(app->HintWindowClass(), HintWindowClassOf<TstSimplyHintWindow>());
 }
+
+TEST_F(ColourSchemeTest, TodayBoxTakesTheColourOfTheLatestActivation)
+{
+    WriteSettings({{30, "7"}, {31, "8"}, {32, "9"}});
+    Start();
+    Form1->Show();
+    // Activated again with another stored colour before the scheme window was ever opened.
+    Form1->Settings().setRgb(30, 10, 20, 30);
+    Form1->FormActivate();
+    EXPECT_EQ(Form24->ColorBox7->Selected(), RGB(10, 20, 30));
+    // Once the box exists, an activation sets it at once.
+    Form1->Settings().setRgb(30, 40, 50, 60);
+    Form1->FormActivate();
+    EXPECT_EQ(Form24->ColorBox7->Selected(), RGB(40, 50, 60));
+    EXPECT_EQ(Form24->ColorBox3->Selected(), clBlack);   // the others keep their design colours
+}

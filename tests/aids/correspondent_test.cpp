@@ -149,3 +149,19 @@ TEST_F(CorrespondentTest, TheTitleBarButtonShowsTheAddressBar)
     EXPECT_TRUE(Form35->AutoPanel1->Visible());
     Form35->Hide();
 }
+
+TEST_F(CorrespondentTest, TheAddressBarKeepsItsProportionsAsTheWindowGrows)
+{
+    Form1->Show();
+    Form35->Show();
+    Form35->CaptionButton1Click();
+    const int recorded = Form35->AutoPanel1->RecordedWidth();
+    ASSERT_GT(recorded, 0);
+    EXPECT_EQ(Form35->AutoPanel1->RecordedHeight(), 30);
+    Form35->SetBounds(2, 100, 1200, 300);
+    const int now = Form35->AutoPanel1->Width();
+    ASSERT_NE(now, recorded);
+    EXPECT_EQ(Form35->Edit2->Width(), MulDiv(560, now, recorded));
+    EXPECT_EQ(Form35->SpeedButton1->Left(), MulDiv(568, now, recorded));
+    Form35->Hide();
+}

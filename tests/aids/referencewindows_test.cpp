@@ -2,6 +2,7 @@
 
 #include "aids/referencetexts.h"
 
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 namespace {
@@ -48,6 +49,22 @@ TEST_F(ReferenceWindowTest, HelpAndPhrasebookFillTheScreenAsLaidOut)
         EXPECT_EQ(c.form->Memo1->Height(), c.textHeight);
     }
     EXPECT_EQ(Responder().modalForms, (std::vector<QString>{QStringLiteral("Form13"), QStringLiteral("Form14")}));
+}
+
+TEST_F(ReferenceWindowTest, HelpAndPhrasebookShowTheirOwnTexts)
+{
+    const struct { TReferenceWindow* form; QString text; TColor colour; bool wrapped; } cases[] = {
+        {Form13, HelpText(), clSilver, false},
+        {Form14, PhrasebookText(), TColor(0xF0FBFF), true},
+    };
+    for (const auto& c : cases) {
+        c.form->ShowModal();
+        EXPECT_EQ(c.form->Memo1->Caption(), c.text) << c.form->Name().toStdString();
+        EXPECT_EQ(c.form->Memo1->Color(), c.colour);
+        const auto* view = static_cast<QPlainTextEdit*>(c.form->Memo1->Widget());
+        EXPECT_TRUE(view->isReadOnly());
+        EXPECT_EQ(view->lineWrapMode() != QPlainTextEdit::NoWrap, c.wrapped);
+    }
 }
 
 TEST(Phrasebook, EveryPhraseHasItsRussianEnglishAndPronunciationLines)
