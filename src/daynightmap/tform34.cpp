@@ -168,7 +168,7 @@ void TForm34::SetupGlView()
 
 void TForm34::ReadMapPicture()
 {
-    PictureLoad load = TakeMapPicture(Form1->Settings().line(35));
+    PendingLoad load = TakeUnconvertedMapPicture(Form1->Settings().line(35));
     if (load.hasMessage())
         Application->MessageBox(load.text, load.caption, MB_OK);
     mapPicture_ = std::move(load.picture);
@@ -181,7 +181,9 @@ void TForm34::LoadMapTexture()
     GLuint reserved = 0;
     glGenTextures(1, &reserved);
     mapTexture_ = reserved;
-    const unsigned made = mapPicture_ ? MakeMipmappedTexture(*mapPicture_) : 0;
+    const unsigned made = mapPicture_ ? MakeMipmappedTexture(mapPicture_->Width(), mapPicture_->Height(),
+                                                             mapPicture_->GlFormat(), mapPicture_->Pixels())
+                                      : 0;
     mapPicture_.reset();   // the texture holds it now
     if (made != 0) {
         glDeleteTextures(1, &reserved);

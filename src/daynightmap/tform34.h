@@ -66,7 +66,7 @@ private:
 
     DayNightSky sky_;
     unsigned mapTexture_ = 0;
-    std::optional<DecodedPicture> mapPicture_;   // read at creation, uploaded at the first showing
+    std::optional<PendingPicture> mapPicture_;   // read at creation, converted and uploaded at the first showing
     GLUtesselator* ShadowTessellator = nullptr;
     bool glReady_ = false;
 };
