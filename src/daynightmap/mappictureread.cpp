@@ -8,7 +8,7 @@ namespace {
 
 struct StartedRead {
     QString name;
-    std::future<PictureLoad> outcome;
+    std::future<PendingLoad> outcome;
 };
 
 StartedRead& Started()
@@ -26,20 +26,25 @@ void StartMapPictureRead(const QString& line35)
     if (started.outcome.valid())
         started.outcome.wait();   // one read at a time; its picture goes unused
     started.name = name;
-    started.outcome = name.isEmpty() ? std::future<PictureLoad>()
-                                     : std::async(std::launch::async, [name] { return DecodePictureFile(name); });
+    started.outcome = name.isEmpty() ? std::future<PendingLoad>()
+                                     : std::async(std::launch::async, [name] { return ReadPictureUnconverted(name); });
 }
 
-PictureLoad TakeMapPicture(const QString& line35)
+PendingLoad TakeUnconvertedMapPicture(const QString& line35)
 {
     const QString name = MapPictureFile(MapChoiceFromLine(line35));
     if (name.isEmpty())
         return {};
     StartedRead& started = Started();
     if (started.outcome.valid() && started.name == name) {
-        PictureLoad load = started.outcome.get();
+        PendingLoad load = started.outcome.get();
         started.name.clear();
         return load;
     }
-    return DecodePictureFile(name);
+    return ReadPictureUnconverted(name);
+}
+
+PictureLoad TakeMapPicture(const QString& line35)
+{
+    return Decoded(TakeUnconvertedMapPicture(line35));
 }

@@ -53,7 +53,76 @@ PictureLoad unreadableResource(const QString& name)
     return failure(QStringLiteral("BMP Unit"), QStringLiteral("Unable to read from resource - ") + name);
 }
 
+// What a BMP whose bytes could not be read is reported as.
+PictureLoad bmpReadFailure(const QString& name, PictureSource source, ReadOutcome outcome)
+{
+    if (source == PictureSource::Resource)
+        return outcome == ReadOutcome::Missing ? missingResource(name, "BMP Texture")
+                                               : unreadableResource(name);
+    if (outcome == ReadOutcome::Unreadable)
+        return failure(QStringLiteral("BMP Unit"), QStringLiteral("Error reading bitmap data"));
+    return failure(QStringLiteral("BMP Unit"), QStringLiteral("Error opening ") + name);
+}
+
+PendingLoad pending(PictureLoad load)
+{
+    PendingLoad result;
+    if (load.picture)
+        result.picture.emplace(std::move(*load.picture));
+    result.caption = std::move(load.caption);
+    result.text = std::move(load.text);
+    return result;
+}
+
 } // namespace
+
+PendingPicture::PendingPicture(DecodedPicture decoded) : decoded_(std::move(decoded)) {}
+
+PendingPicture::PendingPicture(QByteArray fileBytes, int width, int height, BmpRows rows)
+    : bytes_(std::move(fileBytes)), width_(width), height_(height), rows_(rows)
+{
+}
+
+int PendingPicture::Width() const
+{
+    return decoded_ ? decoded_->width : width_;
+}
+
+int PendingPicture::Height() const
+{
+    return decoded_ ? decoded_->height : height_;
+}
+
+unsigned PendingPicture::GlFormat() const
+{
+    return decoded_ ? decoded_->glFormat() : GL_RGB;
+}
+
+const unsigned char* PendingPicture::Pixels()
+{
+    if (decoded_)
+        return decoded_->pixels.data();
+    // The bytes are this picture's own, so writing them copies nothing.
+    auto* pixelData = reinterpret_cast<unsigned char*>(bytes_.data()) + rows_.offset;
+    if (!converted_) {
+        ConvertBmpInPlace(pixelData, width_, height_, rows_);
+        converted_ = true;
+    }
+    return pixelData;
+}
+
+DecodedPicture PendingPicture::TakeDecoded()
+{
+    if (decoded_)
+        return std::move(*decoded_);
+    DecodedPicture picture;
+    picture.width = width_;
+    picture.height = height_;
+    picture.channels = 3;
+    const unsigned char* pixels = Pixels();
+    picture.pixels.assign(pixels, pixels + std::size_t(width_) * std::size_t(height_) * 3);
+    return picture;
+}
 
 unsigned DecodedPicture::glFormat() const
 {
@@ -72,18 +141,39 @@ PictureLoad DecodePictureFile(const QString& name, PictureSource source)
     return {};
 }
 
+PendingLoad ReadPictureUnconverted(const QString& name, PictureSource source)
+{
+    if (name.right(4).toUpper() != QLatin1String(".BMP"))
+        return pending(DecodePictureFile(name, source));
+    QByteArray bytes;
+    const ReadOutcome outcome = readPictureBytes(name, source, "BMP", bytes);
+    if (outcome != ReadOutcome::Read)
+        return pending(bmpReadFailure(name, source, outcome));
+    const BmpCheck check = CheckBmp(bytes, name, source);
+    if (!check.ok())
+        return pending(check.failure);
+    PendingLoad load;
+    load.picture.emplace(std::move(bytes), check.width, check.height, check.rows);
+    return load;
+}
+
+PictureLoad Decoded(PendingLoad load)
+{
+    PictureLoad result;
+    if (load.picture)
+        result.picture = load.picture->TakeDecoded();
+    result.caption = std::move(load.caption);
+    result.text = std::move(load.text);
+    return result;
+}
+
 PictureLoad ReadBmpPicture(const QString& name, PictureSource source)
 {
     QByteArray bytes;
     const ReadOutcome outcome = readPictureBytes(name, source, "BMP", bytes);
     if (outcome == ReadOutcome::Read)
         return DecodeBmp(bytes, name, source);
-    if (source == PictureSource::Resource)
-        return outcome == ReadOutcome::Missing ? missingResource(name, "BMP Texture")
-                                               : unreadableResource(name);
-    if (outcome == ReadOutcome::Unreadable)
-        return failure(QStringLiteral("BMP Unit"), QStringLiteral("Error reading bitmap data"));
-    return failure(QStringLiteral("BMP Unit"), QStringLiteral("Error opening ") + name);
+    return bmpReadFailure(name, source, outcome);
 }
 
 PictureLoad ReadJpegPicture(const QString& name, PictureSource source)

@@ -40,6 +40,20 @@ inline bool sizeAccepted(long long width, long long height)
            && width * height <= kMaxPicturePixels;
 }
 
+// A BMP's size and stored rows, or the failure that DecodeBmp reports for it.
+struct BmpCheck {
+    int width = 0;
+    int height = 0;
+    PendingPicture::BmpRows rows;
+    PictureLoad failure;
+
+    bool ok() const { return !failure.hasMessage(); }
+};
+BmpCheck CheckBmp(const QByteArray& data, const QString& name, PictureSource source);
+
+// Turns the stored rows into tight bottom-up R G B rows at the start of the pixel data.
+void ConvertBmpInPlace(unsigned char* pixelData, int width, int height, const PendingPicture::BmpRows& rows);
+
 inline QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 } // namespace picturedecode_p

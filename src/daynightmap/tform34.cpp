@@ -92,9 +92,6 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
     Button1->SetCaption(QStringLiteral("Считать"));
     Button1->SetVisible(false);
 
-    Panel1 = CreateControl<TGLPanel>(this, this, "Panel1");
-    Panel1->SetAlign(alClient);
-
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName(QStringLiteral("PopupMenu1"));
     N1 = CreateMenuItem(this, "N1", QStringLiteral("Панель настройки"));
@@ -118,7 +115,6 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
         PopupMenu1->Add(item);
     N3->SetChecked(true);
     N11->SetChecked(true);
-    Panel1->SetPopupMenu(PopupMenu1);
 
     Timer1 = new TTimer(this);
     Timer1->SetName(QStringLiteral("Timer1"));
@@ -127,27 +123,38 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
 
     OnCreate = [this](TComponent*) { FormCreate(); };
     OnShow = [this](TComponent*) { FormShow(); };
+    controlsOnShow_.Set([this] { BuildPanel(); });
+}
+
+void TForm34::BuildPanel()
+{
+    Panel1 = CreateControl<TGLPanel>(this, this, "Panel1");
+    Panel1->SetAlign(alClient);
+    Panel1->SetPopupMenu(PopupMenu1);
+    // The rendering context comes with the panel's first show; the upload of the picture read
+    // at creation waits for it.
+    Panel1->OnGLCreate = [this] { SetupGlView(); };
+    Panel1->OnGLResize = [this](int width, int height) { FormResize(width, height); };
+    Panel1->OnGLPaint = [this] { FormPaint(); };
+    Panel1->OnGLDestroy = [this] { ReleaseGl(); };
 }
 
 TForm34::~TForm34()
 {
     Timer1->SetEnabled(false);
     ReleaseGl();
-    Panel1->OnGLCreate = nullptr;
-    Panel1->OnGLResize = nullptr;
-    Panel1->OnGLPaint = nullptr;
-    Panel1->OnGLDestroy = nullptr;
+    if (controlsOnShow_.Done()) {
+        Panel1->OnGLCreate = nullptr;
+        Panel1->OnGLResize = nullptr;
+        Panel1->OnGLPaint = nullptr;
+        Panel1->OnGLDestroy = nullptr;
+    }
 }
 
 void TForm34::FormCreate()
 {
-    // The picture is read and checked now, so a missing or damaged one is reported at start-up;
-    // the panel's rendering context comes with its first show, and the upload waits for it.
+    // The picture is read and checked now, so a missing or damaged one is reported at start-up.
     ReadMapPicture();
-    Panel1->OnGLCreate = [this] { SetupGlView(); };
-    Panel1->OnGLResize = [this](int width, int height) { FormResize(width, height); };
-    Panel1->OnGLPaint = [this] { FormPaint(); };
-    Panel1->OnGLDestroy = [this] { ReleaseGl(); };
 }
 
 void TForm34::SetupGlView()
@@ -161,7 +168,7 @@ void TForm34::SetupGlView()
 
 void TForm34::ReadMapPicture()
 {
-    PictureLoad load = TakeMapPicture(Form1->Settings().line(35));
+    PendingLoad load = TakeUnconvertedMapPicture(Form1->Settings().line(35));
     if (load.hasMessage())
         Application->MessageBox(load.text, load.caption, MB_OK);
     mapPicture_ = std::move(load.picture);
@@ -174,7 +181,9 @@ void TForm34::LoadMapTexture()
     GLuint reserved = 0;
     glGenTextures(1, &reserved);
     mapTexture_ = reserved;
-    const unsigned made = mapPicture_ ? MakeMipmappedTexture(*mapPicture_) : 0;
+    const unsigned made = mapPicture_ ? MakeMipmappedTexture(mapPicture_->Width(), mapPicture_->Height(),
+                                                             mapPicture_->GlFormat(), mapPicture_->Pixels())
+                                      : 0;
     mapPicture_.reset();   // the texture holds it now
     if (made != 0) {
         glDeleteTextures(1, &reserved);

@@ -19,7 +19,9 @@ public:
     explicit TForm34(TComponent* owner);
     ~TForm34() override;
 
-    TGLPanel* Panel1;
+    // The panel and its rendering surface are made when the window first shows or the panel is
+    // first reached, not at start-up.
+    BuiltOnUse<TGLPanel> Panel1{controlsOnShow_};
     TAutoPanel* AutoPanel1;
     TPanel* Panel2;
     TLabel* Label5;
@@ -58,12 +60,13 @@ public:
     void ComputeSky(const LocalClockReading& reading);
 
 private:
+    void BuildPanel();
     void ChooseMap(TMenuItem* item, const char* line35);
     void ReleaseGl();
 
     DayNightSky sky_;
     unsigned mapTexture_ = 0;
-    std::optional<DecodedPicture> mapPicture_;   // read at creation, uploaded at the first showing
+    std::optional<PendingPicture> mapPicture_;   // read at creation, converted and uploaded at the first showing
     GLUtesselator* ShadowTessellator = nullptr;
     bool glReady_ = false;
 };

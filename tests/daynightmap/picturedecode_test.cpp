@@ -459,3 +459,97 @@ TEST(PictureDecode, PicturesLargerThanTheirDataAreRefusedBeforeRoomIsMade)
 }
 
 } // namespace
+
+namespace {
+
+// A BMP of any size whose every pixel differs from its neighbours, with its padding filled.
+QByteArray patternBmp(int width, int height, int bits, bool topDown)
+{
+    const int bytesPerPixel = bits / 8;
+    const int stride = (width * bits + 31) / 32 * 4;
+    QByteArray pixels;
+    for (int stored = 0; stored < height; ++stored) {
+        QByteArray row;
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < bytesPerPixel; ++c)
+                row += char((stored * 37 + x * 11 + c * 3 + 1) & 0xFF);
+        pixels += row + QByteArray(stride - row.size(), char(0xEE));
+    }
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    putLe32(b, 2, 54 + pixels.size());
+    putLe32(b, 10, 54);
+    putLe32(b, 14, 40);
+    putLe32(b, 18, width);
+    putLe32(b, 22, topDown ? unsigned(-height) : unsigned(height));
+    putLe16(b, 26, 1);
+    putLe16(b, 28, bits);
+    putLe32(b, 34, pixels.size());
+    return b + pixels;
+}
+
+} // namespace
+
+// A picture read now and converted later, in its own bytes, ends with the very rows the decoder
+// gives, whatever the stored rows' padding, pixel size and order; its failures read the same.
+TEST(PictureDecode, UnconvertedPicturesConvertInPlaceToTheDecodedRows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& name, const QByteArray& data) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return dir.filePath(name);
+    };
+    for (int bits : {24, 32})
+        for (bool topDown : {false, true})
+            for (int width = 1; width <= 5; ++width)
+                for (int height : {1, 2, 5}) {
+                    SCOPED_TRACE(testing::Message() << bits << " bits, " << width << " x " << height
+                                                    << (topDown ? " top-down" : " bottom-up"));
+                    const QByteArray bmp = patternBmp(width, height, bits, topDown);
+                    const QString name = write(QStringLiteral("map.bmp"), bmp);
+                    const Bytes expected = bytesOf(DecodeBmp(bmp, name));
+                    ASSERT_EQ(expected.size(), std::size_t(width * height * 3));
+
+                    PendingLoad pending = ReadPictureUnconverted(name);
+                    ASSERT_TRUE(pending.ok());
+                    EXPECT_EQ(pending.picture->Width(), width);
+                    EXPECT_EQ(pending.picture->Height(), height);
+                    EXPECT_EQ(pending.picture->GlFormat(), unsigned(GL_RGB));
+                    const unsigned char* pixels = pending.picture->Pixels();
+                    EXPECT_EQ(Bytes(pixels, pixels + expected.size()), expected);
+                    // Asked again, the rows are not converted a second time.
+                    EXPECT_EQ(pending.picture->Pixels(), pixels);
+                    EXPECT_EQ(Bytes(pixels, pixels + expected.size()), expected);
+                    EXPECT_EQ(bytesOf(Decoded(ReadPictureUnconverted(name))), expected);
+                }
+
+    // Every other outcome is the reader's own.
+    const QString missing = dir.filePath(QStringLiteral("MAP1.bmp"));
+    const QString names[] = {
+        missing,
+        write(QStringLiteral("cut.bmp"), makeBmp({}).left(60)),
+        write(QStringLiteral("packed.bmp"), makeBmp({.compression = 1})),
+        write(QStringLiteral("MIXED.Tga"), tgaHeader(2, 3, 2, 24) + tgaRows(false)),
+        write(QStringLiteral("photo.JPG"), redOverBlue()),
+        write(QStringLiteral("bitmap.jpg"), makeBmp({})),
+        write(QStringLiteral("photo.jpeg"), redOverBlue()),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const PictureLoad decoded = DecodePictureFile(name);
+        PendingLoad pending = ReadPictureUnconverted(name);
+        EXPECT_EQ(pending.ok(), decoded.ok());
+        EXPECT_EQ(pending.caption, decoded.caption);
+        EXPECT_EQ(pending.text, decoded.text);
+        if (pending.ok()) {
+            EXPECT_EQ(pending.picture->GlFormat(), decoded.picture->glFormat());
+            EXPECT_EQ(bytesOf(Decoded(std::move(pending))), bytesOf(decoded));
+        }
+    }
+    EXPECT_EQ(ReadPictureUnconverted(missing, PictureSource::Resource).text,
+              QStringLiteral("File not found in resource - ") + missing);
+}

@@ -184,6 +184,26 @@ TEST_F(ProgramTest, TickComputesEverySecondAndTheMoonTerminatorChangesOnlyTheOut
     EXPECT_FALSE(Form34->Button1->Visible());
 }
 
+// The rendering panel is made when the map first shows, not while the program starts nor by the
+// ticks of the hidden window; then it fills the window and carries the map's popup menu.
+TEST_F(ProgramTest, RenderingPanelIsMadeAtTheFirstShowWithThePopupMenu)
+{
+    Start();
+    Form34->Timer1->Tick();
+    EXPECT_EQ(Form34->FindComponent(QStringLiteral("Panel1")), nullptr);
+    Form34->Show();
+    TComponent* made = Form34->FindComponent(QStringLiteral("Panel1"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, static_cast<TGLPanel*>(Form34->Panel1));
+    EXPECT_EQ(Form34->Panel1->PopupMenu(), Form34->PopupMenu1);
+    EXPECT_EQ(Form34->Panel1->Align(), alClient);
+    EXPECT_EQ(Form34->Panel1->Width(), Form34->ClientWidth());
+    EXPECT_EQ(Form34->Panel1->Height(), Form34->ClientHeight());
+    Form34->Hide();
+    Form34->Show();
+    EXPECT_EQ(Form34->FindComponent(QStringLiteral("Panel1")), made);
+}
+
 // Frames drawn into the panel and read back from its frame buffer.
 class MapFrameTest : public ProgramTest {
 protected:
