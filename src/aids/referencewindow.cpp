@@ -11,7 +11,7 @@ TReferenceWindow::TReferenceWindow(TComponent* owner, const QString& name, const
     SetCaption(caption);
     SetBounds(35, layout.top, 700, 500);
     // The long text is laid out only for a window that shows.
-    controlsOnShow_.Set([this, text, colour, wrap] { BuildControls(text, colour, wrap); });
+    BuildControlsOnShow([this, text, colour, wrap] { BuildControls(text, colour, wrap); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 

@@ -14,7 +14,7 @@ TForm10::TForm10(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsSizeToolWin);
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 3, kDesignWidth, 600);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 

@@ -13,7 +13,7 @@ TForm12::TForm12(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(400, 230);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
 }
 
 void TForm12::BuildControls()

@@ -13,7 +13,7 @@ TForm21::TForm21(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(290, 60);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
 }
 
 void TForm21::BuildControls()

@@ -12,7 +12,7 @@ TForm23::TForm23(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(300, 220);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnActivate = [this](TComponent*) { FormActivate(); };
 }
 

@@ -28,7 +28,7 @@ TForm24::TForm24(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientSize(420, 456);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 

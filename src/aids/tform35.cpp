@@ -23,15 +23,12 @@ TForm35::TForm35(TComponent* owner) : TForm(owner)
     CaptionButton1->SetGlyph(ToolPicture(ToolPictureId::AddressBar));
     CaptionButton1->OnClick = [this](TComponent*) { CaptionButton1Click(); };
 
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm35::BuildControls()
 {
-    // Made as the window's own components are: loading, then loaded together, so that the
-    // address bar records its children's layout.
-    SetState(ComponentState() | csLoading);
     Edit1 = CreateControl<TEdit>(this, this, "Edit1");
     Edit1->SetVisible(false);
     Button1 = CreateControl<TButton>(this, this, "Button1");
@@ -62,7 +59,6 @@ void TForm35::BuildControls()
     AutoPanel2->SetAlign(alClient);
     WebBrowser1 = CreateControl<TWebBrowser>(this, AutoPanel2, "WebBrowser1");
     WebBrowser1->SetAlign(alClient);
-    LoadTree();
 }
 
 void TForm35::FormShow()

@@ -14,7 +14,7 @@ TForm38::TForm38(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("Позывные"));
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 0, 1024, 600);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 

@@ -12,7 +12,7 @@ TForm39::TForm39(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
     SetClientSize(360, 110);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 

@@ -15,7 +15,7 @@ TForm7::TForm7(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
     SetClientSize(400, 190);
     // Shown only on a screen too small to work on.
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
 }
 
 void TForm7::BuildControls()

@@ -25,7 +25,7 @@ TForm8::TForm8(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsSingle);
     SetBorderIcons(biSystemMenu);
     SetBounds(0, 5, 330, 600);
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { FormShow(); };
 }
 

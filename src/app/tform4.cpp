@@ -14,12 +14,7 @@ TForm4::TForm4(TComponent* owner) : TForm(owner)
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(440, 250);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     if (Form1)
         SetPopupMenu(Form1->PopupMenu1);

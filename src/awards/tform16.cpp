@@ -17,12 +17,7 @@ TForm16::TForm16(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(330, 130);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
 }

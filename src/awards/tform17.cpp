@@ -21,12 +21,7 @@ TForm17::TForm17(TComponent* owner) : TForm(owner)
         window->setParent(Form9->Widget()->window(), window->windowFlags());
     }
     SetBounds(0, 150, 1024, 500);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnActivate = [this](TComponent*) { FormActivate(); };

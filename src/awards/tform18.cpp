@@ -15,12 +15,7 @@ TForm18::TForm18(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(470, 210);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnActivate = [this](TComponent*) { FormActivate(); };
 }

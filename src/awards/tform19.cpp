@@ -13,12 +13,7 @@ TForm19::TForm19(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(424, 250);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
 }

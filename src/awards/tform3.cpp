@@ -23,12 +23,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("Памятка о дипломе"));
     SetPosition(poDesktopCenter);
     SetClientSize(620, 460);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 }
 
 void TForm3::BuildControls()

@@ -98,13 +98,8 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
 
     // The panel's own children stand from the start: the panel records their places when the
     // window is loaded. The rest (the bold caption, whose measuring loads its font, the menu, the
-    // timer and the dialogs) is made when the window first shows or is first reached, loading
-    // until all stand as at creation.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildLateParts();
-        LoadTree();
-    });
+    // timer and the dialogs) is made when the window first shows or is first reached.
+    BuildControlsOnShow([this] { BuildLateParts(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnActivate = [this](TComponent*) { FormActivate(); };

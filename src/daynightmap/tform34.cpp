@@ -123,7 +123,7 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
 
     OnCreate = [this](TComponent*) { FormCreate(); };
     OnShow = [this](TComponent*) { FormShow(); };
-    controlsOnShow_.Set([this] { BuildPanel(); });
+    BuildControlsOnShow([this] { BuildPanel(); });
 }
 
 void TForm34::BuildPanel()

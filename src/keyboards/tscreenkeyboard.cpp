@@ -32,7 +32,7 @@ TScreenKeyboard::TScreenKeyboard(TComponent* owner, const KeyboardSpec& spec) : 
     if (spec.handCursor)
         Widget()->setCursor(Qt::PointingHandCursor);
     // Most sessions open one keyboard or none: each makes its keys when it first shows.
-    controlsOnShow_.Set([this] { BuildControls(); });
+    BuildControlsOnShow([this] { BuildControls(); });
     OnShow = [this](TComponent*) { PlaceKeyboard(); };
 }
 

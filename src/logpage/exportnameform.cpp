@@ -9,12 +9,7 @@ TExportNameForm::TExportNameForm(TComponent* owner, const QString& firstLine, co
 {
     SetBorderStyle(bsDialog);
     SetClientSize(330, 170);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this, firstLine, backHint] {
-        SetState(ComponentState() | csLoading);
-        BuildControls(firstLine, backHint);
-        LoadTree();
-    });
+    BuildControlsOnShow([this, firstLine, backHint] { BuildControls(firstLine, backHint); });
 }
 
 void TExportNameForm::BuildControls(const QString& firstLine, const QString& backHint)

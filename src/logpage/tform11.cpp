@@ -9,12 +9,7 @@ TForm11::TForm11(TComponent* owner) : TForm(owner)
     SetName(QStringLiteral("Form11"));
     SetCaption(QStringLiteral("Информация о странице"));
     SetClientSize(420, 110);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnActivate = [this](TComponent*) { FormActivate(); };
 }

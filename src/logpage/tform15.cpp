@@ -16,12 +16,7 @@ TForm15::TForm15(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(424, 330);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnHide = [this](TComponent*) { FormHide(); };

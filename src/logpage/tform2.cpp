@@ -12,12 +12,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poMainFormCenter);
     SetClientSize(330, 120);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 }
 
 void TForm2::BuildControls()

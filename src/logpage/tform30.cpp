@@ -12,12 +12,7 @@ TForm30::TForm30(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetClientSize(420, 160);
     SetColor(0xF0FBFF);   // cream
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
 }

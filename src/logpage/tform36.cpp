@@ -23,12 +23,7 @@ TForm36::TForm36(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetFormStyle(fsStayOnTop);
     SetClientSize(900, 520);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnClose = [this](TComponent*, TCloseAction&) { FormClose(); };
 }

@@ -12,12 +12,7 @@ TForm37::TForm37(TComponent* owner) : TForm(owner)
     SetPosition(poDesktopCenter);
     SetBorderStyle(bsDialog);
     SetClientSize(320, 80);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
 }

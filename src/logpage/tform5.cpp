@@ -30,12 +30,7 @@ TForm5::TForm5(TComponent* owner) : TForm(owner)
     SetBorderIcons(biSystemMenu | biMinimize);
     SetFormStyle(fsStayOnTop);
     SetBounds(0, 120, 798, 568);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnShow = [this](TComponent*) { FormShow(); };
     OnCloseQuery = [this](TComponent*, bool& canClose) { FormCloseQuery(canClose); };

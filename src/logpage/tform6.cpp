@@ -14,12 +14,7 @@ TForm6::TForm6(TComponent* owner) : TForm(owner)
     SetFormStyle(fsStayOnTop);
     SetPosition(poDesktopCenter);
     SetClientSize(330, 110);
-    // The controls are made as at creation: loading until all stand, then each one's Loaded.
-    controlsOnShow_.Set([this] {
-        SetState(ComponentState() | csLoading);
-        BuildControls();
-        LoadTree();
-    });
+    BuildControlsOnShow([this] { BuildControls(); });
 
     OnActivate = [this](TComponent*) { FormActivate(); };
     OnClose = [this](TComponent*, TCloseAction& action) { FormClose(action); };

@@ -124,6 +124,15 @@ TForm::~TForm()
     delete formWidget_;
 }
 
+void TForm::BuildControlsOnShow(std::function<void()> build)
+{
+    controlsOnShow_.Set([this, build = std::move(build)] {
+        SetState(ComponentState() | csLoading);
+        build();
+        LoadTree();
+    });
+}
+
 void TForm::DoCreate()
 {
     LoadTree();

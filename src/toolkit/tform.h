@@ -121,6 +121,9 @@ protected:
     // Controls the window makes when it first shows, or when one is first reached through a
     // BuiltOnUse pointer, whichever comes first.
     DeferredBuild controlsOnShow_;
+    // Sets what makes those controls. They are made as at creation: loading until all stand,
+    // then each one's Loaded (a panel records its children's layout there).
+    void BuildControlsOnShow(std::function<void()> build);
 
 private:
     friend class FormWidget;

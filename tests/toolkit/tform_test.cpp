@@ -317,13 +317,28 @@ TEST_F(FormEvents, GeometryIsTheFramesAndReadsBackAsSet)
 
 namespace {
 
+// A component that counts its Loaded calls.
+class LoadCounter : public TComponent {
+public:
+    LoadCounter(TComponent* owner, int& loads) : TComponent(owner), loads_(loads) {}
+    void Loaded() override
+    {
+        TComponent::Loaded();
+        ++loads_;
+    }
+
+private:
+    int& loads_;
+};
+
 // A window whose label is made when it first shows or is first reached.
 class LateForm : public TForm {
 public:
     explicit LateForm(TComponent* owner) : TForm(owner)
     {
-        controlsOnShow_.Set([this] {
+        BuildControlsOnShow([this] {
             ++builds;
+            new LoadCounter(this, loads);
             Label1 = new TLabel(this);
             Label1->SetParent(this);
             Label1->SetCaption(QStringLiteral("Позывной"));
@@ -336,6 +351,7 @@ public:
 
     BuiltOnUse<TLabel> Label1{controlsOnShow_};
     int builds = 0;
+    int loads = 0;
     QString captionOnShow;
 };
 
@@ -350,6 +366,7 @@ TEST_F(FormEvents, ControlsBuiltOnShowAreMadeOnceAtFirstShowOrFirstReach)
     EXPECT_TRUE(order.isEmpty());
     shown->Show();
     EXPECT_EQ(shown->builds, 1);
+    EXPECT_EQ(shown->loads, 1);   // loaded as if made at creation
     EXPECT_EQ(shown->captionOnShow, QStringLiteral("Позывной:"));
     EXPECT_EQ(order, QStringList{QStringLiteral("Позывной:")});
     shown->Hide();
@@ -363,4 +380,5 @@ TEST_F(FormEvents, ControlsBuiltOnShowAreMadeOnceAtFirstShowOrFirstReach)
     EXPECT_EQ(reached->builds, 1);
     reached->Show();
     EXPECT_EQ(reached->builds, 1);
+    EXPECT_EQ(reached->loads, 1);
 }
