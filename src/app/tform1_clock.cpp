@@ -5,11 +5,11 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/shell.h"
+#include "toolkit/strokeletters.h"
 #include "toolkit/formbuilder.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -18,35 +18,8 @@ QImage LayoutButtonPicture(int index)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(index == kRussianLayoutImage ? QColor(200, 40, 40) : QColor(30, 70, 170));
-    // The letters in strokes rather than text: a bold font loaded for this button alone would
-    // cost the start.
-    QPainterPath letters;
-    if (index == kRussianLayoutImage) {
-        letters.moveTo(3, 12);   // R
-        letters.lineTo(3, 4);
-        letters.lineTo(6, 4);
-        letters.cubicTo(8.5, 4, 8.5, 8, 6, 8);
-        letters.lineTo(3, 8);
-        letters.moveTo(5.5, 8);
-        letters.lineTo(8, 12);
-        letters.moveTo(10, 7);   // u
-        letters.lineTo(10, 10.5);
-        letters.cubicTo(10, 12.5, 13, 12.5, 13, 10.5);
-        letters.moveTo(13, 7);
-        letters.lineTo(13, 12);
-    } else {
-        letters.moveTo(7.5, 4);   // E
-        letters.lineTo(3, 4);
-        letters.lineTo(3, 12);
-        letters.lineTo(7.5, 12);
-        letters.moveTo(3, 8);
-        letters.lineTo(6.5, 8);
-        letters.moveTo(9.5, 12);  // n
-        letters.lineTo(9.5, 7);
-        letters.moveTo(9.5, 8.5);
-        letters.cubicTo(10, 6.5, 13, 6.5, 13, 8.5);
-        letters.lineTo(13, 12);
-    }
+    QPainterPath letters = StrokeLetters(index == kRussianLayoutImage ? u"Ru" : u"En", QPointF(0, 4), 8);
+    letters.translate((image.width() - letters.boundingRect().width()) / 2, 0);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

@@ -2,12 +2,12 @@
 
 #include "toolkit/dispatch.h"
 #include "toolkit/hinttimer_p.h"
+#include "toolkit/strokeletters.h"
 #include "toolkit/tform.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -24,22 +24,7 @@ QImage DrawApplicationIcon()
     p.setPen(QPen(QColor(0, 0, 128), 1));
     for (int y = 20; y <= 26; y += 3)
         p.drawLine(7, y, 25, y);
-    // "TRV" in strokes rather than text: loading a font for the icon alone would cost the start.
-    QPainterPath letters;
-    letters.moveTo(5, 6);   // T
-    letters.lineTo(11, 6);
-    letters.moveTo(8, 6);
-    letters.lineTo(8, 14);
-    letters.moveTo(13, 14); // R
-    letters.lineTo(13, 6);
-    letters.lineTo(16, 6);
-    letters.cubicTo(19, 6, 19, 10, 16, 10);
-    letters.lineTo(13, 10);
-    letters.moveTo(15, 10);
-    letters.lineTo(19, 14);
-    letters.moveTo(21, 6);  // V
-    letters.lineTo(24, 14);
-    letters.lineTo(27, 6);
+    const QPainterPath letters = StrokeLetters(u"TRV", QPointF(5, 6), 8);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(128, 0, 0), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawPath(letters);

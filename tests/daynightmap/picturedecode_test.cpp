@@ -51,6 +51,15 @@ Bytes bytesOf(const PictureLoad& load)
     return load.picture ? load.picture->pixels : Bytes{};
 }
 
+// Writes `data` as `name` in `dir` and gives the file's path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data)
+{
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    return dir.filePath(name);
+}
+
 struct BmpShape {
     int bits = 24;
     bool topDown = false;
@@ -354,12 +363,7 @@ TEST(PictureDecode, FileNamesChooseTheReader)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto write = [&](const QString& name, const QByteArray& data) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-        return dir.filePath(name);
-    };
+    const auto write = [&](const QString& name, const QByteArray& data) { return writeFile(dir, name, data); };
     // The ending is compared in upper case.
     EXPECT_EQ(bytesOf(DecodePictureFile(write(QStringLiteral("lower.bmp"), makeBmp({})))), kExpectedRgb);
     EXPECT_EQ(bytesOf(DecodePictureFile(write(QStringLiteral("MIXED.Tga"), tgaHeader(2, 3, 2, 24) + tgaRows(false)))),
@@ -497,12 +501,7 @@ TEST(PictureDecode, UnconvertedPicturesConvertInPlaceToTheDecodedRows)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto write = [&](const QString& name, const QByteArray& data) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-        return dir.filePath(name);
-    };
+    const auto write = [&](const QString& name, const QByteArray& data) { return writeFile(dir, name, data); };
     for (int bits : {24, 32})
         for (bool topDown : {false, true})
             for (int width = 1; width <= 5; ++width)
