@@ -17,6 +17,7 @@
 #include "logpage/pagelayout.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/fontconfigload.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
@@ -50,7 +51,9 @@ const QString kToday = QStringLiteral("14.05.2024");
 
 int RunStationLog(int argc, char** argv)
 {
+    platform::FontConfigurationLoad fonts;
     QApplication qtApp(argc, argv);
+    fonts.Wait();
     platform::installClock(std::make_unique<platform::FixedClock>());
     TApplication application;
     Application->Initialize();

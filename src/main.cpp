@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "platform/fontconfigload.h"
 #include "toolkit/tapplication.h"
 #include "xcs/xcsunits.h"
 
@@ -12,7 +13,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     // The web view shares its rendering context with the other OpenGL views.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::FontConfigurationLoad fonts;   // read while the display connection is made
     QApplication qtApp(argc, argv);
+    fonts.Wait();
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
