@@ -26,12 +26,12 @@ Display* X11Keyboard::display() const
 {
     if (!m_triedDisplay) {
         m_triedDisplay = true;
-        m_display = openDisplay();
+        m_display = sharedDisplay();
         int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-        if (m_display && !XkbQueryExtension(m_display.get(), &opcode, &event, &error, &major, &minor))
-            m_display.reset();
+        if (m_display && !XkbQueryExtension(m_display, &opcode, &event, &error, &major, &minor))
+            m_display = nullptr;
     }
-    return m_display.get();
+    return m_display;
 }
 
 bool X11Keyboard::capsLock() const

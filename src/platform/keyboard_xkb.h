@@ -20,7 +20,7 @@ private:
     // The XKB layout of each group ("us", "ru", ...).
     QStringList groupLayouts() const;
 
-    mutable DisplayPtr m_display;
+    mutable Display* m_display = nullptr;
     mutable bool m_triedDisplay = false;
     MemoryKeyboard m_fallback;
     bool m_ownRussian = false;   // Russian asked for, and the keymap has no Russian group

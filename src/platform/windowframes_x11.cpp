@@ -49,9 +49,9 @@ Display* X11WindowFrames::display()
 {
     if (!triedDisplay_) {
         triedDisplay_ = true;
-        display_ = openDisplay();
+        display_ = sharedDisplay();
     }
-    return display_.get();
+    return display_;
 }
 
 bool X11WindowFrames::windowManagerRuns()

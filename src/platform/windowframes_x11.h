@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Reads _NET_FRAME_EXTENTS and _NET_WM_STATE on a connection of its own, and asks for the
+// Reads _NET_FRAME_EXTENTS and _NET_WM_STATE on the services' own connection (not the toolkit's,
+// whose events it must not take), and asks for the
 // extents of a window not yet mapped through _NET_REQUEST_FRAME_EXTENTS.
 class X11WindowFrames : public WindowFrames {
 public:
@@ -16,7 +17,7 @@ private:
     Display* display();
     bool windowManagerRuns();
 
-    DisplayPtr display_;
+    Display* display_ = nullptr;
     bool triedDisplay_ = false;
     FrameExtents lastKnown_;
 };

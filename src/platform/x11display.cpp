@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <map>
+
 #include <X11/Xlib.h>
 
 namespace platform {
@@ -19,6 +21,20 @@ DisplayPtr openDisplay()
     if (name.isEmpty())
         return DisplayPtr();
     return DisplayPtr(XOpenDisplay(name.constData()));
+}
+
+Display* sharedDisplay()
+{
+    // Each connection costs a round of handshakes with the server, so the services share one;
+    // it is kept by name, since the display a program talks to is chosen by $DISPLAY.
+    static std::map<QByteArray, DisplayPtr> connections;
+    const QByteArray name = qgetenv("DISPLAY");
+    if (name.isEmpty())
+        return nullptr;
+    DisplayPtr& connection = connections[name];
+    if (!connection)
+        connection.reset(XOpenDisplay(name.constData()));
+    return connection.get();
 }
 
 std::vector<unsigned long> readCardinals(Display* d, unsigned long window, const char* property, unsigned long type)

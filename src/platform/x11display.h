@@ -16,6 +16,10 @@ using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 // A connection to the display named by $DISPLAY; null when there is none.
 DisplayPtr openDisplay();
 
+// The one connection to the display named by $DISPLAY that the user-interface thread's services
+// keep open, opened at the first call and kept to the end; null when there is none.
+Display* sharedDisplay();
+
 // A window property of 32-bit items (CARDINAL, WINDOW, ATOM ...) of the given type; empty when
 // the window has no such property.
 std::vector<unsigned long> readCardinals(Display* display, unsigned long window, const char* property,

@@ -141,7 +141,12 @@ void TCanvas::FillRect(const TRect& r)
     QPainter* p = Painter();
     if (!p || brush_.Style() == bsClear || r.Width() <= 0 || r.Height() <= 0)
         return;
-    p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), FillBrush());
+    const QRect rect(r.Left, r.Top, r.Width(), r.Height());
+    // A plain colour fills without making a brush: drawn controls fill many small rectangles.
+    if (brush_.Bitmap().isNull())
+        p->fillRect(rect, ToQColor(brush_.Color()));
+    else
+        p->fillRect(rect, FillBrush());
 }
 
 void TCanvas::FrameRect(const TRect& r)
