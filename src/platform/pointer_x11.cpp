@@ -1,25 +1,10 @@
 #include "platform/pointer_x11.h"
 
-#include <QGuiApplication>
+#include "platform/x11display.h"
 
 #include <X11/Xlib.h>
 
 namespace platform {
-
-namespace {
-
-// The grab must be made on the connection that owns the program's windows: a grab from another
-// connection would take every pointer event away from them.
-Display* ProgramDisplay()
-{
-    auto* app = qGuiApp;
-    if (!app)
-        return nullptr;
-    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
-} // namespace
 
 X11Pointer::~X11Pointer()
 {
@@ -31,7 +16,9 @@ void X11Pointer::confine(const QRect& screenArea)
     if (window_ && screenArea == area_)
         return;
     release();
-    Display* display = ProgramDisplay();
+    // The grab is made on the connection that owns the program's windows: a grab from another
+    // connection would take every pointer event away from them.
+    Display* display = programDisplay();
     if (!display || screenArea.isEmpty())
         return;
     XSetWindowAttributes attributes{};
@@ -60,7 +47,7 @@ void X11Pointer::release()
 {
     if (!window_)
         return;
-    if (Display* display = ProgramDisplay()) {
+    if (Display* display = programDisplay()) {
         XUngrabPointer(display, CurrentTime);
         XDestroyWindow(display, window_);
         XFlush(display);

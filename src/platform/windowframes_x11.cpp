@@ -54,6 +54,15 @@ Display* X11WindowFrames::display()
     return display_;
 }
 
+Display* X11WindowFrames::requestDisplay()
+{
+    if (!triedRequestDisplay_) {
+        triedRequestDisplay_ = true;
+        requestDisplay_ = openDisplay();
+    }
+    return requestDisplay_.get();
+}
+
 bool X11WindowFrames::windowManagerRuns()
 {
     Display* d = display();
@@ -67,15 +76,21 @@ FrameExtents X11WindowFrames::extents(unsigned long window)
 {
     if (!window || !windowManagerRuns())
         return {};
-    Display* d = display();
-    ErrorGuard guard(d);
-    if (const auto known = readExtents(d, window)) {
-        lastKnown_ = *known;
-        return *known;
+    {
+        Display* shared = display();
+        ErrorGuard guard(shared);
+        if (const auto known = readExtents(shared, window)) {
+            lastKnown_ = *known;
+            return *known;
+        }
     }
     // Not framed yet: ask, and wait for the answer to land on the window. The window was made
     // on the toolkit's own connection, so that one is flushed first; a window manager that does
     // not answer such requests is not waited for.
+    Display* d = requestDisplay();
+    if (!d)
+        return lastKnown_;
+    ErrorGuard guard(d);
     const auto supported = readCardinals(d, DefaultRootWindow(d), "_NET_SUPPORTED", XA_ATOM);
     const Atom requestAtom = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
     if (std::find(supported.begin(), supported.end(), requestAtom) == supported.end())

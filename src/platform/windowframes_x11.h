@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// Reads _NET_FRAME_EXTENTS and _NET_WM_STATE on the services' own connection (not the toolkit's,
-// whose events it must not take), and asks for the
-// extents of a window not yet mapped through _NET_REQUEST_FRAME_EXTENTS.
+// Reads _NET_FRAME_EXTENTS and _NET_WM_STATE, and asks for the extents of a window not yet mapped
+// through _NET_REQUEST_FRAME_EXTENTS. The answer to a request is waited for on a connection of
+// its own: events come to the connection that selected them, and the toolkit's must keep its own.
 class X11WindowFrames : public WindowFrames {
 public:
     FrameExtents extents(unsigned long window) override;
@@ -15,10 +15,13 @@ public:
 
 private:
     Display* display();
+    Display* requestDisplay();
     bool windowManagerRuns();
 
     Display* display_ = nullptr;
     bool triedDisplay_ = false;
+    DisplayPtr requestDisplay_;
+    bool triedRequestDisplay_ = false;
     FrameExtents lastKnown_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/x11display.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 
 #include <map>
 
@@ -23,14 +24,25 @@ DisplayPtr openDisplay()
     return DisplayPtr(XOpenDisplay(name.constData()));
 }
 
+Display* programDisplay()
+{
+    auto* app = qGuiApp;
+    if (!app)
+        return nullptr;
+    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
 Display* sharedDisplay()
 {
-    // Each connection costs a round of handshakes with the server, so the services share one;
-    // it is kept by name, since the display a program talks to is chosen by $DISPLAY.
-    static std::map<QByteArray, DisplayPtr> connections;
+    // Each connection costs a round of handshakes with the server, so the services ask on the
+    // toolkit's where they can; others are kept by name, since $DISPLAY chooses the display.
     const QByteArray name = qgetenv("DISPLAY");
     if (name.isEmpty())
         return nullptr;
+    if (Display* program = programDisplay(); program && name == DisplayString(program))
+        return program;
+    static std::map<QByteArray, DisplayPtr> connections;
     DisplayPtr& connection = connections[name];
     if (!connection)
         connection.reset(XOpenDisplay(name.constData()));
