@@ -58,9 +58,17 @@ void TCaptionButton::SetVisible(bool visible)
     ForceTitleRepaint();
 }
 
+TRect TCaptionButton::ButtonRect() const
+{
+    if (window_ && !windowGone_ && window_->NonClientOutOfDate())
+        window_->WindowPicture();
+    return buttonRect_;
+}
+
 bool TCaptionButton::OverButton(int clientX) const
 {
-    return clientX > buttonRect_.Left && clientX < buttonRect_.Right;
+    const TRect r = ButtonRect();
+    return clientX > r.Left && clientX < r.Right;
 }
 
 void TCaptionButton::HookedWndProc(TMessage& m, const TWinControl::TWndMethod& next)
@@ -77,7 +85,11 @@ void TCaptionButton::HookedWndProc(TMessage& m, const TWinControl::TWndMethod& n
     switch (m.Msg) {
     case WM_NCPAINT:
     case WM_NCACTIVATE:
-        PaintButton(false);
+        // A hidden window's title bar is drawn later, the button raised with it.
+        if (window_->NonClientOutOfDate())
+            pressed_ = false;
+        else
+            PaintButton(false);
         break;
     case WM_NCHITTEST:
         if (m.Result == HTCAPTION) {

@@ -28,8 +28,9 @@ public:
     bool MouseDown() const { return mouseDown_; }
     int HitCode() const { return hitCode_; }
     // The hit rectangle: left and right relative to the window's client area, top and bottom
-    // in window coordinates; empty until the button is first painted.
-    TRect ButtonRect() const { return buttonRect_; }
+    // in window coordinates; empty until the button is first painted. A title bar waiting to be
+    // drawn is drawn first, so the rectangle is the one the operator will see.
+    TRect ButtonRect() const;
 
 private:
     void HookedWndProc(TMessage& message, const TWinControl::TWndMethod& next);

@@ -58,15 +58,6 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
     Panel2->SetAlign(alLeft);
     Panel2->SetBevelOuter(bvNone);
 
-    Label5 = CreateControl<TLabel>(this, Panel2, "Label5");
-    Label5->SetBounds(6, 6, 110, 16);
-    Label5->SetCaption(QStringLiteral("Поправка UTC /час    "));
-
-    Edit2 = CreateControl<TEdit>(this, Panel2, "Edit2");
-    Edit2->SetBounds(122, 3, 31, 21);
-    Edit2->SetText(QStringLiteral("4"));
-    Edit2->SetHint(QStringLiteral("Поправка UTC/час"));
-
     TrackBar1 = CreateControl<TTrackBar>(this, AutoPanel1, "TrackBar1");
     TrackBar1->SetBounds(247, 0, 255, 27);
     TrackBar1->SetAlign(alRight);
@@ -123,11 +114,22 @@ TForm34::TForm34(TComponent* owner) : TForm(owner)
 
     OnCreate = [this](TComponent*) { FormCreate(); };
     OnShow = [this](TComponent*) { FormShow(); };
-    BuildControlsOnShow([this] { BuildPanel(); });
+    BuildControlsOnShow([this] { BuildLateParts(); });
 }
 
-void TForm34::BuildPanel()
+void TForm34::BuildLateParts()
 {
+    // Inside the left-aligned panel, which keeps its children where they are put: the settings
+    // panel's rescaling records only its own children, at creation.
+    Label5 = CreateControl<TLabel>(this, Panel2, "Label5");
+    Label5->SetBounds(6, 6, 110, 16);
+    Label5->SetCaption(QStringLiteral("Поправка UTC /час    "));
+
+    Edit2 = CreateControl<TEdit>(this, Panel2, "Edit2");
+    Edit2->SetBounds(122, 3, 31, 21);
+    Edit2->SetText(QStringLiteral("4"));
+    Edit2->SetHint(QStringLiteral("Поправка UTC/час"));
+
     Panel1 = CreateControl<TGLPanel>(this, this, "Panel1");
     Panel1->SetAlign(alClient);
     Panel1->SetPopupMenu(PopupMenu1);

@@ -20,12 +20,13 @@ public:
     ~TForm34() override;
 
     // The panel and its rendering surface are made when the window first shows or the panel is
-    // first reached, not at start-up.
+    // first reached, not at start-up; so is the offset field with its label, which only the
+    // shown window uses.
     BuiltOnUse<TGLPanel> Panel1{controlsOnShow_};
     TAutoPanel* AutoPanel1;
     TPanel* Panel2;
-    TLabel* Label5;
-    TEdit* Edit2;
+    BuiltOnUse<TLabel> Label5{controlsOnShow_};
+    BuiltOnUse<TEdit> Edit2{controlsOnShow_};
     TTrackBar* TrackBar1;
     TEdit* Edit1;
     TButton* Button2;
@@ -60,7 +61,7 @@ public:
     void ComputeSky(const LocalClockReading& reading);
 
 private:
-    void BuildPanel();
+    void BuildLateParts();
     void ChooseMap(TMenuItem* item, const char* line35);
     void ReleaseGl();
 

@@ -58,6 +58,9 @@ protected:
             Dispatch([&] { Application->FormActivated(form_); });
         if (form_ && form_->DrawnTitleBar() && (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate))
             Dispatch([&] { form_->Perform(WM_NCACTIVATE, e->type() == QEvent::WindowActivate ? 1 : 0); });
+        // Shown, before it is mapped: a title bar left out of date while hidden is drawn now.
+        if (form_ && e->type() == QEvent::Show)
+            Dispatch([&] { form_->BringNonClientUpToDate(); });
         // The main window minimised from its title bar takes the application with it, and
         // brought back from the taskbar brings it back.
         if (form_ && e->type() == QEvent::WindowStateChange && Application && Application->MainForm() == form_) {
@@ -213,6 +216,12 @@ void TForm::LayOutClient()
     // A hidden window gets no resize events: its children are laid out and told here.
     SizeMaybeChanged();
     Realign();
+}
+
+bool TForm::DefersNonClientPaint() const
+{
+    // Hidden until show() begins: the resize that show() delivers first already paints.
+    return formWidget_->isHidden() && !bringingNonClientUpToDate_;
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)

@@ -106,12 +106,18 @@ public:
     bool DrawnTitleBar() const { return drawnTitleBar_; }
     int TitleBarHeight() const;
     // The window's non-client picture in window coordinates (the title bar's area); drawing
-    // into it shows once WindowCanvasChanged is called.
+    // into it shows once WindowCanvasChanged is called. Reaching the canvas or the picture
+    // brings the picture up to date first.
     TCanvas* WindowCanvas();
     void WindowCanvasChanged();
     const QImage& WindowPicture();
-    // Redraws the title bar through the hooks (WM_NCPAINT).
+    // Redraws the title bar through the hooks (WM_NCPAINT). A hidden window's title bar is not
+    // drawn then, only marked out of date: it is drawn, the whole WM_NCPAINT chain in its usual
+    // order, when the window shows or its picture is read.
     void RedrawNonClient();
+    // The title bar waits to be drawn; a hook that paints on WM_NCPAINT or WM_NCACTIVATE leaves
+    // its part to that drawing.
+    bool NonClientOutOfDate() const { return nonClientOutOfDate_; }
     bool ActiveLook() const { return activeLook_; }
     void WndProc(TMessage& message) override;
     // The title bar's close button in window coordinates.
@@ -155,6 +161,11 @@ private:
     std::unique_ptr<TBitmap> nonClient_;
     class TitleBarWidget* titleBar_ = nullptr;
     void PaintDefaultTitleBar();
+    // A non-client paint that nobody can see yet only marks the picture out of date.
+    bool DefersNonClientPaint() const;
+    void BringNonClientUpToDate();
+    bool nonClientOutOfDate_ = false;
+    bool bringingNonClientUpToDate_ = false;
     // The frame the window manager gives this window, as last learnt.
     mutable platform::FrameExtents extents_;
 };

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 int GetSystemMetrics(int metric)
@@ -47,6 +48,7 @@ int TForm::TitleBarHeight() const
 
 TCanvas* TForm::WindowCanvas()
 {
+    BringNonClientUpToDate();
     const int w = Width(), h = std::max(1, TitleBarHeight() ? TitleBarHeight() : GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION));
     if (!nonClient_)
         nonClient_ = std::make_unique<TBitmap>();
@@ -71,6 +73,16 @@ void TForm::WindowCanvasChanged()
 
 void TForm::RedrawNonClient()
 {
+    Perform(WM_NCPAINT);
+}
+
+void TForm::BringNonClientUpToDate()
+{
+    if (!nonClientOutOfDate_)
+        return;
+    nonClientOutOfDate_ = false;
+    // The whole chain, so the hooks paint over the default bar as they always do.
+    const QScopedValueRollback<bool> bringing(bringingNonClientUpToDate_, true);
     Perform(WM_NCPAINT);
 }
 
@@ -126,13 +138,19 @@ void TForm::WndProc(TMessage& message)
         break;
     case WM_NCACTIVATE:
         activeLook_ = message.WParam != 0;
-        if (drawnTitleBar_)
+        if (drawnTitleBar_ && DefersNonClientPaint())
+            nonClientOutOfDate_ = true;
+        else if (drawnTitleBar_)
             PaintDefaultTitleBar();
         message.Result = 1;
         break;
     case WM_NCPAINT:
-        if (drawnTitleBar_)
+        if (drawnTitleBar_ && DefersNonClientPaint()) {
+            nonClientOutOfDate_ = true;
+        } else if (drawnTitleBar_) {
+            nonClientOutOfDate_ = false;   // this paint is the whole chain's
             PaintDefaultTitleBar();
+        }
         break;
     case WM_NCHITTEST: {
         const TPoint p = {LoWordSigned(message.LParam) - Left(), HiWordSigned(message.LParam) - Top()};
