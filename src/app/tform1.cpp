@@ -31,6 +31,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     SetCaption(QStringLiteral("Аппаратный журнал - TRV -  "));
     SetBounds(0, 0, 1024, 740);
     Font()->SetName(QStringLiteral("MS Sans Serif"));
+    StartPictureReads();
 
     BuildToolBar();
     BuildEntryPanel();

@@ -242,6 +242,7 @@ private:
     void ApplyHints();
     void ApplyScreenClassFonts();
     void ApplyMarksFromStore();
+    void StartPictureReads();
     void LoadSettings();
 
     SettingsStore settings_;

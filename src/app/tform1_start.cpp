@@ -12,13 +12,26 @@
 
 #include <QFileInfo>
 
+// The pictures that start-up shows and checks are read on threads while the window is built:
+// the splash picture, and the map picture that the stored settings choose. The settings are
+// read again, with their messages, in FormCreate; should they choose another map picture then,
+// that one is read instead.
+void TForm1::StartPictureReads()
+{
+    StartSplashPicture();
+    SettingsStore stored;
+    const QString host = platform::hostPath(QString::fromLatin1(kSettingsFile));
+    if (QFileInfo::exists(host))
+        stored.load(host, nullptr);
+    StartMapPictureRead(stored.line(35));
+}
+
 void TForm1::FormCreate()
 {
     // The splash runs its progress once while the program starts; the creation list makes a
-    // second, never shown instance later. Its picture is drawn while its window is made; every
-    // step of the run has reached the screen when Show returns, so there is nothing to repaint.
+    // second, never shown instance later. Every step of the run has reached the screen when
+    // Show returns, so there is nothing to repaint.
     {
-        StartSplashPicture();
         auto* splash = new TForm33(Application);
         splash->DoCreate();
         splash->Show();

@@ -23,6 +23,8 @@ void StartMapPictureRead(const QString& line35)
 {
     const QString name = MapPictureFile(MapChoiceFromLine(line35));
     StartedRead& started = Started();
+    if (started.outcome.valid() && started.name == name)
+        return;   // already being read
     if (started.outcome.valid())
         started.outcome.wait();   // one read at a time; its picture goes unused
     started.name = name;

@@ -9,7 +9,7 @@
 // which picture: the windows created meanwhile do not wait for the disk. The picture is only
 // read and checked then; its pixels are converted when the map first shows.
 
-// Starts reading the map picture that settings line 35 chooses.
+// Starts reading the map picture that settings line 35 chooses, unless it is being read already.
 void StartMapPictureRead(const QString& line35);
 
 // The map picture that settings line 35 chooses, read and checked: the outcome of the reading
