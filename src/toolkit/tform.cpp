@@ -286,8 +286,10 @@ void TForm::ApplyWindowFlags()
         }
         break;
     }
+    // A drawn title bar replaces the window manager's. Qt takes the frameless hint back when title
+    // or button hints come with it, so the window keeps only its type.
     if (drawnTitleBar_)
-        flags |= Qt::FramelessWindowHint;
+        flags = (flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint;
     if (formStyle_ == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     const bool shown = formWidget_->isVisible();

@@ -1,8 +1,10 @@
 #include "components/captionbtn.h"
 
+#include "platform/x11display.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,4 +138,25 @@ TEST_F(CaptionButtonTest, ClosingOnlyHidesTheWindowAndTheButtonGoesOn)
     EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, OverButton()), button->HitCode());
     delete form;   // the window's end: the button goes with it, unhooking nothing
     form = nullptr;
+}
+
+// The drawn title bar stands in for the window manager's: the window asks for no frame at all,
+// so its title bar is the only one and sits where the hit tests look for it.
+TEST_F(CaptionButtonTest, WindowAsksTheWindowManagerForNoFrame)
+{
+    form->SetFormStyle(fsStayOnTop);
+    form->Show();
+    QWidget* window = form->Widget()->window();
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    Display* display = platform::programDisplay();
+    if (!display)
+        GTEST_SKIP() << "needs an X display";
+    QGuiApplication::sync();
+    // Motif hints: flags, functions, decorations; the decorations flag set and no decoration.
+    constexpr unsigned long kAnyPropertyType = 0;
+    const auto hints = platform::readCardinals(display, window->winId(), "_MOTIF_WM_HINTS", kAnyPropertyType);
+    ASSERT_GE(hints.size(), 3u);
+    EXPECT_TRUE(hints[0] & 2);
+    EXPECT_EQ(hints[2], 0u);
 }
