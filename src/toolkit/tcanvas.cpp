@@ -333,6 +333,14 @@ QString VisiblePart(QStringView text, int x, int right)
     return text.left(keep).toString();
 }
 
+// A painter given a font resolves it afresh, and its next text looks the font's faces up again;
+// a painter that holds an equal font keeps it, so cells drawn one after another share the lookup.
+void UseFont(QPainter* p, const QFont& font)
+{
+    if (!(p->font() == font))
+        p->setFont(font);
+}
+
 } // namespace
 
 void TCanvas::TextOut(int x, int y, QStringView whole)
@@ -351,7 +359,7 @@ void TCanvas::TextOut(int x, int y, QStringView whole)
         p->rotate(-modes_.textAngle / 10.0);
     if (brush_.Style() != bsClear)
         p->fillRect(QRect(0, 0, width, fm.height()), ToQColor(brush_.Color()));
-    p->setFont(font);
+    UseFont(p, font);
     p->setPen(ToQColor(font_.Color()));
     p->drawText(QPoint(0, fm.ascent()), text);
     p->restore();
@@ -374,7 +382,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, QStringView whole)
     const bool hadClip = p->hasClipping();
     const QRegion oldClip = hadClip ? p->clipRegion() : QRegion();
     p->setClipRect(clip, hadClip ? Qt::IntersectClip : Qt::ReplaceClip);
-    p->setFont(font);
+    UseFont(p, font);
     p->setPen(ToQColor(font_.Color()));
     p->drawText(QPoint(x, y + fm.ascent()), text);
     if (hadClip)
