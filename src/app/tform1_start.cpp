@@ -12,6 +12,17 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// Loads the stored settings file into `store`; a missing file leaves it as it is and is no error.
+bool LoadStoredSettings(SettingsStore& store, const char* file, QString* error)
+{
+    const QString host = platform::hostPath(QString::fromLatin1(file));
+    return !QFileInfo::exists(host) || store.load(host, error);
+}
+
+} // namespace
+
 // The pictures that start-up shows and checks are read on threads while the window is built:
 // the splash picture, and the map picture that the stored settings choose. The settings are
 // read again, with their messages, in FormCreate; should they choose another map picture then,
@@ -20,9 +31,7 @@ void TForm1::StartPictureReads()
 {
     StartSplashPicture();
     SettingsStore stored;
-    const QString host = platform::hostPath(QString::fromLatin1(kSettingsFile));
-    if (QFileInfo::exists(host))
-        stored.load(host, nullptr);
+    LoadStoredSettings(stored, kSettingsFile, nullptr);
     StartMapPictureRead(stored.line(35));
 }
 
@@ -51,11 +60,8 @@ void TForm1::FormCreate()
 
 void TForm1::LoadSettings()
 {
-    const QString host = platform::hostPath(QString::fromLatin1(kSettingsFile));
-    if (!QFileInfo::exists(host))
-        return;
     QString error;
-    if (!settings_.load(host, &error))
+    if (!LoadStoredSettings(settings_, kSettingsFile, &error))
         Application->MessageBox(error, QStringLiteral("<TRV> ВНИМАНИЕ !"), MB_OK | MB_ICONWARNING);
 }
 

@@ -47,11 +47,7 @@ private:
 
 Display* X11WindowFrames::display()
 {
-    if (!triedDisplay_) {
-        triedDisplay_ = true;
-        display_ = sharedDisplay();
-    }
-    return display_;
+    return sharedDisplay();
 }
 
 Display* X11WindowFrames::requestDisplay()

@@ -18,8 +18,6 @@ private:
     Display* requestDisplay();
     bool windowManagerRuns();
 
-    Display* display_ = nullptr;
-    bool triedDisplay_ = false;
     DisplayPtr requestDisplay_;
     bool triedRequestDisplay_ = false;
     FrameExtents lastKnown_;
