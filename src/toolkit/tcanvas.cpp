@@ -1,5 +1,7 @@
 #include "toolkit/tcanvas.h"
 
+#include "toolkit/shapedtext.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -382,9 +384,14 @@ void TCanvas::TextRect(const TRect& r, int x, int y, QStringView whole)
     const bool hadClip = p->hasClipping();
     const QRegion oldClip = hadClip ? p->clipRegion() : QRegion();
     p->setClipRect(clip, hadClip ? Qt::IntersectClip : Qt::ReplaceClip);
-    UseFont(p, font);
     p->setPen(ToQColor(font_.Color()));
-    p->drawText(QPoint(x, y + fm.ascent()), text);
+    const QPoint baseline(x, y + fm.ascent());
+    if (const auto shaped = ShapeText(text, font, p->device(), p->layoutDirection())) {
+        DrawShapedText(*p, baseline, *shaped);
+    } else {
+        UseFont(p, font);
+        p->drawText(baseline, text);
+    }
     if (hadClip)
         p->setClipRegion(oldClip);
     else
