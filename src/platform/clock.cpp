@@ -25,6 +25,15 @@ FixedClock::FixedClock(QDateTime start)
 {
 }
 
+QDateTime FixedClock::now() const
+{
+    if (m_pending != 0) {
+        m_now = m_now.addMSecs(m_pending);
+        m_pending = 0;
+    }
+    return m_now;
+}
+
 Clock& clock()
 {
     return currentService<Clock, SystemClock>();

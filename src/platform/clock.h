@@ -26,14 +26,21 @@ void sleepMs(int ms);
 class FixedClock : public Clock {
 public:
     explicit FixedClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
-    QDateTime now() const override { return m_now; }
+    QDateTime now() const override;
     void sleep(int ms) override { advance(ms); }
 
-    void set(const QDateTime& t) { m_now = t; }
-    void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    void set(const QDateTime& t)
+    {
+        m_now = t;
+        m_pending = 0;
+    }
+    // Pauses add up and reach the date only when it is read: a local date's every step would
+    // consult the time zone, and a run of short pauses (a progress run) is read once at most.
+    void advance(qint64 ms) { m_pending += ms; }
 
 private:
-    QDateTime m_now;
+    mutable QDateTime m_now;
+    mutable qint64 m_pending = 0;
 };
 
 } // namespace platform
