@@ -7,11 +7,12 @@
 
 namespace {
 
-QImage Drawn(const QString& text, const QFont& font, bool shaped)
+QImage Drawn(const QString& text, const QFont& font, bool shaped, const QTransform& transform = {})
 {
     QImage image(360, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.setTransform(transform);
     p.setPen(QColor(128, 0, 0));
     const QPoint baseline(3, 27);
     if (shaped) {
@@ -53,6 +54,11 @@ TEST(ShapedText, DrawsPixelForPixelWhatDrawTextDraws)
             EXPECT_EQ(viaCache, Drawn(text, font, false));
             EXPECT_EQ(Drawn(text, font, true), viaCache);   // and the same again from the cache
         }
+    // A scaled and turned painter, as a preview may be.
+    const QTransform turned = QTransform().translate(0, -20).scale(1.5, 1.5).rotate(3);
+    const QImage turnedText = Drawn(texts[2], plain, true, turned);
+    EXPECT_NE(turnedText, Drawn(QString(), plain, false));
+    EXPECT_EQ(turnedText, Drawn(texts[2], plain, false, turned));
 }
 
 TEST(ShapedText, LeavesLineBreaksControlsAndLinedFontsToDrawText)
