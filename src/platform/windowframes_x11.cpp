@@ -45,11 +45,6 @@ private:
 
 } // namespace
 
-Display* X11WindowFrames::display()
-{
-    return sharedDisplay();
-}
-
 Display* X11WindowFrames::requestDisplay()
 {
     if (!triedRequestDisplay_) {
@@ -61,7 +56,7 @@ Display* X11WindowFrames::requestDisplay()
 
 bool X11WindowFrames::windowManagerRuns()
 {
-    Display* d = display();
+    Display* d = sharedDisplay();
     if (!d)
         return false;
     const auto check = readCardinals(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
@@ -73,7 +68,7 @@ FrameExtents X11WindowFrames::extents(unsigned long window)
     if (!window || !windowManagerRuns())
         return {};
     {
-        Display* shared = display();
+        Display* shared = sharedDisplay();
         ErrorGuard guard(shared);
         if (const auto known = readExtents(shared, window)) {
             lastKnown_ = *known;
@@ -128,7 +123,7 @@ bool X11WindowFrames::maximized(unsigned long window)
 {
     if (!window || !windowManagerRuns())
         return true;
-    Display* d = display();
+    Display* d = sharedDisplay();
     ErrorGuard guard(d);
     const auto states = readCardinals(d, window, "_NET_WM_STATE", XA_ATOM);
     const Atom vert = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);

@@ -14,7 +14,6 @@ public:
     bool maximized(unsigned long window) override;
 
 private:
-    Display* display();
     Display* requestDisplay();
     bool windowManagerRuns();
 
