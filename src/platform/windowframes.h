@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
+
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -24,6 +27,9 @@ public:
     // The window manager has really maximised the window (both directions); without a window
     // manager nobody will, and the request counts.
     virtual bool maximized(unsigned long window) = 0;
+    // Where the window's top-left corner stands on the screen, as the display itself reports it;
+    // nothing when it cannot tell.
+    virtual std::optional<QPoint> position(unsigned long window) = 0;
 };
 
 WindowFrames& windowFrames();
@@ -35,6 +41,7 @@ class MemoryWindowFrames : public WindowFrames {
 public:
     FrameExtents extents(unsigned long) override { return frame; }
     bool maximized(unsigned long) override { return isMaximized; }
+    std::optional<QPoint> position(unsigned long) override { return std::nullopt; }
 
     FrameExtents frame;
     bool isMaximized = true;

@@ -136,4 +136,17 @@ bool X11WindowFrames::maximized(unsigned long window)
     return v && h;
 }
 
+std::optional<QPoint> X11WindowFrames::position(unsigned long window)
+{
+    Display* d = window ? sharedDisplay() : nullptr;
+    if (!d)
+        return std::nullopt;
+    ErrorGuard guard(d);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
 } // namespace platform

@@ -12,6 +12,7 @@ class X11WindowFrames : public WindowFrames {
 public:
     FrameExtents extents(unsigned long window) override;
     bool maximized(unsigned long window) override;
+    std::optional<QPoint> position(unsigned long window) override;
 
 private:
     Display* requestDisplay();

@@ -179,8 +179,23 @@ platform::FrameExtents TForm::CurrentExtents() const
 // Qt's own frame geometry is only known after the window manager has framed the window.
 QRect TForm::FrameRect() const
 {
+    KeepTrueFramelessPlace();
     const platform::FrameExtents e = CurrentExtents();
     return formWidget_->geometry().adjusted(-e.left, -e.top, e.right, e.bottom);
+}
+
+void TForm::KeepTrueFramelessPlace() const
+{
+    // Once a window manager adopts a frameless window, Qt may take the corner of the manager's
+    // holder window for the window's own place (openbox: 0,0), and every screen position worked
+    // out from it (the title bar's hit tests, remembered places, menus) would be off. The
+    // display's own answer, asked when the place is needed, puts it right; moving the window to
+    // where it stands changes nothing on the screen.
+    if (!formWidget_->isVisible() || !(formWidget_->windowFlags() & Qt::FramelessWindowHint)
+        || !formWidget_->testAttribute(Qt::WA_WState_Created))
+        return;
+    if (const auto real = platform::windowFrames().position(formWidget_->winId()); real && *real != formWidget_->geometry().topLeft())
+        formWidget_->move(*real);
 }
 
 void TForm::SetFrameRect(const QRect& frame)

@@ -139,6 +139,7 @@ private:
     void LayOutClient();
     platform::FrameExtents CurrentExtents() const;
     QRect FrameRect() const;
+    void KeepTrueFramelessPlace() const;
     void SetFrameRect(const QRect& frame);
 
     FormWidget* formWidget_;

@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 
 #include <QDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,4 +161,25 @@ TEST(Screen, ASmallScreenGivesAMaximisedMainWindow)
     ScreenSession s(QStringLiteral("800x600x24"));
     ASSERT_TRUE(s.StartProgram());
     EXPECT_TRUE(s.WaitFor([&] { return s.FrameRect(s.MainWindow()) == s.ScreenRect(); }));
+}
+
+// The correspondent window draws its own title bar and asks for no frame; the window manager
+// still adopts it, and a click on its drawn close box closes it.
+TEST(Screen, TheDrawnCloseBoxOfTheCorrespondentWindowClosesIt)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    ASSERT_NE(OpenNewPage(s), 0u);
+    const QString title = QStringLiteral(" Информация о корреспонденте");
+    // "Дополнительно" in the menu bar, then its fourth item once the menu has opened.
+    s.Click(s.MainWindow(), 261, 8);
+    QThread::msleep(500);
+    s.Click(s.MainWindow(), 335, 95);
+    unsigned long window = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (window = s.WindowTitled(title)) != 0; })) << Titles(s).toStdString();
+    const QRect frame = s.FrameRect(window);
+    EXPECT_EQ(frame.topLeft(), QPoint(2, 400));   // where the window is placed over an open page
+    // The close box: 2 pixels in from the 4-pixel border on the right, in the caption band.
+    s.Click(window, frame.width() - 11, 11);
+    EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(title) == 0; })) << Titles(s).toStdString();
 }
