@@ -3,6 +3,7 @@
 
 #include "toolkit/webviewmodule.h"
 
+#include <QOpenGLWidget>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -22,6 +23,13 @@ QWebEngineView* CreateView(QWidget* parent, QWebEngineProfile* profile)
 {
     auto* view = new QWebEngineView(parent);
     view->setPage(new QWebEnginePage(profile, view));
+    // The engine draws the page through an OpenGL child that it adds only once its renderer has
+    // started, by which time the window is on the screen; Qt would then make the window again
+    // for OpenGL, and the window manager would see it go and come back as another window. A
+    // hidden OpenGL child added now has the window made for OpenGL before it shows.
+    auto* composer = new QOpenGLWidget;
+    composer->hide();
+    composer->setParent(view);
     return view;
 }
 

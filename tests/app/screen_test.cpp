@@ -164,21 +164,28 @@ TEST(Screen, ASmallScreenGivesAMaximisedMainWindow)
 }
 
 // The correspondent window draws its own title bar and asks for no frame; the window manager
-// still adopts it, and a click on its drawn close box closes it.
+// still adopts it, once, and a click on its drawn close box closes it. The web view inside makes
+// the window draw through OpenGL: a window made again for that once on the screen would be
+// adopted twice, and the first one found would be gone.
 TEST(Screen, TheDrawnCloseBoxOfTheCorrespondentWindowClosesIt)
 {
     ScreenSession s;
     ASSERT_TRUE(s.StartProgram());
     ASSERT_NE(OpenNewPage(s), 0u);
     const QString title = QStringLiteral(" Информация о корреспонденте");
+    s.CountAdoptions();
     // "Дополнительно" in the menu bar, then its fourth item once the menu has opened.
     s.Click(s.MainWindow(), 261, 8);
     QThread::msleep(500);
     s.Click(s.MainWindow(), 335, 95);
     unsigned long window = 0;
-    ASSERT_TRUE(s.WaitFor([&] { return (window = s.WindowTitled(title)) != 0; })) << Titles(s).toStdString();
+    ASSERT_TRUE(s.WaitFor([&] { return (window = s.WindowTitled(title)) != 0 && s.Viewable(window); }))
+        << Titles(s).toStdString();
     const QRect frame = s.FrameRect(window);
     EXPECT_EQ(frame.topLeft(), QPoint(2, 400));   // where the window is placed over an open page
+    // Time for the browser engine to start and add its view: the window is not adopted again.
+    EXPECT_FALSE(s.WaitFor([&] { return s.Adoptions() > 1; }, 3000));
+    EXPECT_EQ(s.WindowTitled(title), window);
     // The close box: 2 pixels in from the 4-pixel border on the right, in the caption band.
     s.Click(window, frame.width() - 11, 11);
     EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(title) == 0; })) << Titles(s).toStdString();

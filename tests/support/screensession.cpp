@@ -164,6 +164,33 @@ unsigned long ScreenSession::ActiveWindow()
     return active.empty() ? 0 : active.front();
 }
 
+bool ScreenSession::Viewable(unsigned long window)
+{
+    XWindowAttributes attributes {};
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+void ScreenSession::CountAdoptions()
+{
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, True);   // what came before does not count
+    adoptions_ = 0;
+}
+
+int ScreenSession::Adoptions()
+{
+    XSync(display_, False);
+    const Window root = DefaultRootWindow(display_);
+    while (XPending(display_)) {
+        XEvent e {};
+        XNextEvent(display_, &e);
+        // Handing a window back to the root when it is withdrawn is not an adoption.
+        if (e.type == ReparentNotify && e.xreparent.parent != root)
+            ++adoptions_;
+    }
+    return adoptions_;
+}
+
 void ScreenSession::CloseWindow(unsigned long window)
 {
     XEvent e {};

@@ -35,6 +35,11 @@ public:
     QRect ScreenRect();
     bool StandsAbove(unsigned long upper, unsigned long lower);
     unsigned long ActiveWindow();   // _NET_ACTIVE_WINDOW: where the keys go
+    bool Viewable(unsigned long window);   // mapped, with every ancestor mapped
+    // Counts the windows the window manager adopts (reparents into its frames) from now on: a
+    // window shown once is adopted once; one that Qt makes again while showing, twice.
+    void CountAdoptions();
+    int Adoptions();
 
     // Asks the window manager to close the window, as its title bar's close box does.
     void CloseWindow(unsigned long window);
@@ -54,4 +59,5 @@ private:
     Display* display_ = nullptr;
     bool wmRunning_ = false;
     unsigned long mainWindow_ = 0;
+    int adoptions_ = 0;
 };
