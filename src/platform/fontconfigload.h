@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <thread>
 
 namespace platform {
@@ -22,5 +24,9 @@ public:
 private:
     std::thread worker_;
 };
+
+// The installed family the font configuration chooses for `family` (a generic name such as
+// "Sans Serif" included); empty when it chooses none.
+QString configuredFamily(const QString& family);
 
 } // namespace platform

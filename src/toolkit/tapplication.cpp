@@ -1,5 +1,6 @@
 #include "toolkit/tapplication.h"
 
+#include "toolkit/classicfonts.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/focustracker_p.h"
@@ -41,18 +42,6 @@ void HandleCurrentException()
 
 namespace {
 
-// The classic faces are not on Linux; metric-compatible ones keep texts the width the windows
-// were laid out for.
-void SubstituteClassicFonts()
-{
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-}
-
 // Qt's own texts (file dialogs, box buttons, the overwrite question) read as a Russian system's.
 void LoadQtTranslations()
 {
@@ -77,6 +66,7 @@ TApplication::TApplication()
     if (qApp)
         qApp->setQuitOnLastWindowClosed(false);
     SubstituteClassicFonts();
+    UseInstalledDefaultFamily();
     FocusTracker::Install();
     icon_ = ApplicationIconImage();
     if (qApp)

@@ -1,5 +1,7 @@
 #include "toolkit/tfont.h"
 
+#include "toolkit/classicfonts.h"
+
 TFont::TFont() = default;
 
 void TFont::SetName(const QString& name)
@@ -45,8 +47,8 @@ void TFont::Assign(const TFont& other)
 
 QFont TFont::ToQFont() const
 {
-    // The classic sans-serif faces are not on Linux; the family is a hint, the size is exact.
-    QFont font(name_);
+    // The classic faces are not on Linux; the family is a hint, the size is exact.
+    QFont font(InstalledFamily(name_));
     font.setStyleHint(name_.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
     font.setPointSize(size_ > 0 ? size_ : 8);
     font.setBold(style_ & fsBold);
