@@ -6,7 +6,6 @@
 #include "toolkit/types.h"
 #include "platform/paths.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,9 +25,12 @@ QString DisplayText(QString text)
     return text;
 }
 
+// Boxes and dialogs have no parent window, like the program's own modal windows: made the child of
+// the active window, a window manager raises that window with them, and the main window would
+// cover a stay-on-top page that stands aside for the box.
 int RealMessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
     box.setWindowTitle(request.caption);
     box.setText(DisplayText(request.text));
     switch (request.Icon()) {
@@ -120,7 +122,7 @@ QString FileDialog(const FileDialogRequest& request)
 {
     if (g_responder)
         return g_responder->FileDialog(request);
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(nullptr, request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -79,6 +79,30 @@ TEST(Screen, ModalBoxesAndDialogsStandAboveTheStayOnTopPage)
     EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(dialog, page); }));
     s.CloseWindow(dialog);
     EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(QStringLiteral("<TRV> Открыть страницу журнала...")) == 0; }));
+
+}
+
+// A box of Qt's own, opened while the main window is active, stands above the page, and the page
+// still above the main window: a box made a child of the main window would raise the main window
+// over the page with it.
+TEST(Screen, AQtBoxOpenedFromTheMainWindowLeavesThePageAboveIt)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    const unsigned long page = OpenNewPage(s);
+    ASSERT_NE(page, 0u);
+    // "Добавить" adds a contact, so the page counts as open; then the tool bar's "Открыть".
+    s.Click(s.MainWindow(), 667, 173);
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    QThread::msleep(200);
+    s.Click(s.MainWindow(), 100, 38);
+    const QString refusal = QStringLiteral("<TRV> ВНИМАНИЕ !!!");
+    unsigned long box = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (box = s.WindowTitled(refusal)) != 0; })) << Titles(s).toStdString();
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(box, page); }));
+    EXPECT_TRUE(s.StandsAbove(page, s.MainWindow())) << Titles(s).toStdString();
+    s.CloseWindow(box);
+    EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(refusal) == 0; }));
 }
 
 TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
