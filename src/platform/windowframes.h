@@ -24,6 +24,9 @@ public:
     // before the first mapping; without an answer the last known extents stand in. No window
     // manager means no frame.
     virtual FrameExtents extents(unsigned long window) = 0;
+    // The frame the window will get when it is mapped next, always asked of the window manager:
+    // a window withdrawn earlier may keep the extents it had then, or a window manager's zeros.
+    virtual FrameExtents extentsOnMapping(unsigned long window) = 0;
     // The window manager has really maximised the window (both directions); without a window
     // manager nobody will, and the request counts.
     virtual bool maximized(unsigned long window) = 0;
@@ -40,6 +43,7 @@ void installWindowFrames(std::unique_ptr<WindowFrames> frames);
 class MemoryWindowFrames : public WindowFrames {
 public:
     FrameExtents extents(unsigned long) override { return frame; }
+    FrameExtents extentsOnMapping(unsigned long) override { return frame; }
     bool maximized(unsigned long) override { return isMaximized; }
     std::optional<QPoint> position(unsigned long) override { return std::nullopt; }
 

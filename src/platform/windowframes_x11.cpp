@@ -75,9 +75,21 @@ FrameExtents X11WindowFrames::extents(unsigned long window)
             return *known;
         }
     }
-    // Not framed yet: ask, and wait for the answer to land on the window. The window was made
-    // on the toolkit's own connection, so that one is flushed first; a window manager that does
-    // not answer such requests is not waited for.
+    return askExtents(window);   // not framed yet
+}
+
+FrameExtents X11WindowFrames::extentsOnMapping(unsigned long window)
+{
+    if (!window || !windowManagerRuns())
+        return {};
+    return askExtents(window);
+}
+
+FrameExtents X11WindowFrames::askExtents(unsigned long window)
+{
+    // The answer is waited for as it lands on the window. The window was made on the toolkit's
+    // own connection, so that one is flushed first; a window manager that does not answer such
+    // requests is not waited for.
     Display* d = requestDisplay();
     if (!d)
         return lastKnown_;

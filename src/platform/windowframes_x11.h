@@ -11,10 +11,12 @@ namespace platform {
 class X11WindowFrames : public WindowFrames {
 public:
     FrameExtents extents(unsigned long window) override;
+    FrameExtents extentsOnMapping(unsigned long window) override;
     bool maximized(unsigned long window) override;
     std::optional<QPoint> position(unsigned long window) override;
 
 private:
+    FrameExtents askExtents(unsigned long window);
     Display* requestDisplay();
     bool windowManagerRuns();
 

@@ -380,7 +380,7 @@ void TForm::PlaceForShowing()
     // The window manager tells the frame it will give before the window is mapped, so the
     // frame's outer corner lands where Left and Top say from the very first showing.
     const QRect frame = FrameRect();
-    extents_ = platform::windowFrames().extents(formWidget_->winId());
+    extents_ = platform::windowFrames().extentsOnMapping(formWidget_->winId());
     if (sizedByClient_)
         formWidget_->setGeometry(QRect(frame.topLeft() + QPoint(extents_.left, extents_.top), formWidget_->size()));
     else

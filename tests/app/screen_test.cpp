@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,43 @@ TEST(Screen, RememberedPositionsSurviveRestartsUnchanged)
         EXPECT_EQ(kept->width, 300) << run;
         EXPECT_EQ(kept->height, 700) << run;
     }
+}
+
+// A page saved and closed, then opened again: its frame stands where the new page's stood. The
+// window manager may leave a withdrawn window with zero frame extents, which must not be taken
+// for the frame it gives at the next mapping.
+TEST(Screen, APageOpenedAfterASavedPageWasClosedStandsInTheSamePlace)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    unsigned long page = OpenNewPage(s);
+    ASSERT_NE(page, 0u);
+    const QRect placed = s.FrameRect(page);
+    s.Click(s.MainWindow(), 667, 173);   // "Добавить"
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    QThread::msleep(200);
+    s.Click(s.MainWindow(), 166, 38);   // "Сохранить": the save dialog for a new page
+    const QString saveTitle = QStringLiteral("<TRV> Сохранить страницу журнала...");
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.WindowTitled(saveTitle) && s.ActiveWindow() != 0; }))
+        << Titles(s).toStdString();
+    for (const char* key : {"p", "1", "Return"})
+        s.PressKey(key);
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(saveTitle) == 0; }));
+    ASSERT_TRUE(s.WaitFor([&] { return QFile::exists(s.DataRoot() + QStringLiteral("/drive_c/TRV/p1.trv")); }));
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    QThread::msleep(300);
+    s.Click(s.MainWindow(), 1027, 173);   // "Закрыть": the saved page closes without a question
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(kPage) == 0; })) << Titles(s).toStdString();
+
+    s.PressKey("F3");
+    const QString openTitle = QStringLiteral("<TRV> Открыть страницу журнала...");
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.WindowTitled(openTitle) && s.ActiveWindow() != 0; }))
+        << Titles(s).toStdString();
+    for (const char* key : {"p", "1", "period", "t", "r", "v", "Return"})
+        s.PressKey(key);
+    ASSERT_TRUE(s.WaitFor([&] { return (page = s.WindowTitled(kPage)) != 0 && s.Viewable(page); })) << Titles(s).toStdString();
+    EXPECT_TRUE(s.WaitFor([&] { return s.FrameRect(page) == placed; }))
+        << s.FrameRect(page).y() << " " << s.FrameRect(page).height() << " against " << placed.y() << " " << placed.height();
 }
 
 TEST(Screen, ASmallScreenGivesAMaximisedMainWindow)
