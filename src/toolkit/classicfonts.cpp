@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <vector>
+
 namespace {
 
 struct ClassicFace {
