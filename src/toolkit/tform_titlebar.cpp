@@ -153,17 +153,20 @@ void TForm::WndProc(TMessage& message)
         }
         break;
     case WM_NCHITTEST: {
-        const TPoint p = {LoWordSigned(message.LParam) - Left(), HiWordSigned(message.LParam) - Top()};
+        // The window's place is asked of the display, so it is taken once for every mouse move.
+        const QRect outer = FrameRect();
+        const int width = outer.width();
+        const TPoint p = {LoWordSigned(message.LParam) - outer.left(), HiWordSigned(message.LParam) - outer.top()};
         const int frame = GetSystemMetrics(SM_CXFRAME);
         const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
         const TRect close = CloseButtonRect();
-        if (!drawnTitleBar_ || p.Y >= TitleBarHeight() || p.Y < 0 || p.X < 0 || p.X >= Width())
+        if (!drawnTitleBar_ || p.Y >= TitleBarHeight() || p.Y < 0 || p.X < 0 || p.X >= width)
             message.Result = HTCLIENT;
         else if (sizeable && p.Y < frame)
-            message.Result = p.X < frame ? HTTOPLEFT : p.X >= Width() - frame ? HTTOPRIGHT : HTTOP;
+            message.Result = p.X < frame ? HTTOPLEFT : p.X >= width - frame ? HTTOPRIGHT : HTTOP;
         else if (sizeable && p.X < frame)
             message.Result = HTLEFT;
-        else if (sizeable && p.X >= Width() - frame)
+        else if (sizeable && p.X >= width - frame)
             message.Result = HTRIGHT;
         else if ((borderIcons_ & biSystemMenu) && p.X >= close.Left && p.X < close.Right && p.Y >= close.Top && p.Y < close.Bottom)
             message.Result = HTCLOSE;

@@ -27,9 +27,7 @@ QWebEngineView* CreateView(QWidget* parent, QWebEngineProfile* profile)
     // started, by which time the window is on the screen; Qt would then make the window again
     // for OpenGL, and the window manager would see it go and come back as another window. A
     // hidden OpenGL child added now has the window made for OpenGL before it shows.
-    auto* composer = new QOpenGLWidget;
-    composer->hide();
-    composer->setParent(view);
+    (new QOpenGLWidget(view))->hide();
     return view;
 }
 

@@ -51,6 +51,26 @@ QString Titles(ScreenSession& s)
     return titles.join(QLatin1Char('|'));
 }
 
+// Waits for the box titled `title` and checks what a modal box must give: the box above the
+// page, and the page still in sight above the main window. The box, or 0 when none comes.
+unsigned long BoxAboveThePage(ScreenSession& s, const QString& title, unsigned long page)
+{
+    unsigned long box = 0;
+    if (!s.WaitFor([&] { return (box = s.WindowTitled(title)) != 0; })) {
+        ADD_FAILURE() << "no box " << title.toStdString() << ": " << Titles(s).toStdString();
+        return 0;
+    }
+    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(box, page); }));
+    EXPECT_TRUE(s.StandsAbove(page, s.MainWindow())) << Titles(s).toStdString();
+    return box;
+}
+
+// Waits until the window titled `title` takes the keys.
+bool BecomesActive(ScreenSession& s, const QString& title)
+{
+    return s.WaitFor([&] { return s.ActiveWindow() != 0 && s.ActiveWindow() == s.WindowTitled(title); });
+}
+
 } // namespace
 
 TEST(Screen, ModalBoxesAndDialogsStandAboveTheStayOnTopPage)
@@ -63,10 +83,8 @@ TEST(Screen, ModalBoxesAndDialogsStandAboveTheStayOnTopPage)
     // Saving an empty page from the tool bar's "Сохранить" (the click raises the main window too):
     // the program's notice.
     s.Click(s.MainWindow(), 166, 40);
-    unsigned long box = 0;
-    ASSERT_TRUE(s.WaitFor([&] { return (box = s.WindowTitled(QStringLiteral("<TRV>  ВНИМАНИЕ !"))) != 0; }));
-    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(box, page); }));
-    EXPECT_TRUE(s.StandsAbove(page, s.MainWindow()));   // the page stays in sight below the box
+    const unsigned long box = BoxAboveThePage(s, QStringLiteral("<TRV>  ВНИМАНИЕ !"), page);
+    ASSERT_NE(box, 0u);
     s.Click(box, 165, 96);   // its "OK"
     ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(QStringLiteral("<TRV>  ВНИМАНИЕ !")) == 0; }));
     // The page stands on top again once the box is gone.
@@ -80,7 +98,6 @@ TEST(Screen, ModalBoxesAndDialogsStandAboveTheStayOnTopPage)
     EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(dialog, page); }));
     s.CloseWindow(dialog);
     EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(QStringLiteral("<TRV> Открыть страницу журнала...")) == 0; }));
-
 }
 
 // A box of Qt's own, opened while the main window is active, stands above the page, and the page
@@ -98,10 +115,8 @@ TEST(Screen, AQtBoxOpenedFromTheMainWindowLeavesThePageAboveIt)
     QThread::msleep(200);
     s.Click(s.MainWindow(), 100, 38);
     const QString refusal = QStringLiteral("<TRV> ВНИМАНИЕ !!!");
-    unsigned long box = 0;
-    ASSERT_TRUE(s.WaitFor([&] { return (box = s.WindowTitled(refusal)) != 0; })) << Titles(s).toStdString();
-    EXPECT_TRUE(s.WaitFor([&] { return s.StandsAbove(box, page); }));
-    EXPECT_TRUE(s.StandsAbove(page, s.MainWindow())) << Titles(s).toStdString();
+    const unsigned long box = BoxAboveThePage(s, refusal, page);
+    ASSERT_NE(box, 0u);
     s.CloseWindow(box);
     EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(refusal) == 0; }));
 }
@@ -196,8 +211,7 @@ TEST(Screen, APageOpenedAfterASavedPageWasClosedStandsInTheSamePlace)
     QThread::msleep(200);
     s.Click(s.MainWindow(), 166, 38);   // "Сохранить": the save dialog for a new page
     const QString saveTitle = QStringLiteral("<TRV> Сохранить страницу журнала...");
-    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.WindowTitled(saveTitle) && s.ActiveWindow() != 0; }))
-        << Titles(s).toStdString();
+    ASSERT_TRUE(BecomesActive(s, saveTitle)) << Titles(s).toStdString();
     for (const char* key : {"p", "1", "Return"})
         s.PressKey(key);
     ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(saveTitle) == 0; }));
@@ -209,8 +223,7 @@ TEST(Screen, APageOpenedAfterASavedPageWasClosedStandsInTheSamePlace)
 
     s.PressKey("F3");
     const QString openTitle = QStringLiteral("<TRV> Открыть страницу журнала...");
-    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.WindowTitled(openTitle) && s.ActiveWindow() != 0; }))
-        << Titles(s).toStdString();
+    ASSERT_TRUE(BecomesActive(s, openTitle)) << Titles(s).toStdString();
     for (const char* key : {"p", "1", "period", "t", "r", "v", "Return"})
         s.PressKey(key);
     ASSERT_TRUE(s.WaitFor([&] { return (page = s.WindowTitled(kPage)) != 0 && s.Viewable(page); })) << Titles(s).toStdString();
