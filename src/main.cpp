@@ -11,8 +11,6 @@ int main(int argc, char** argv)
     // all need X11.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // The web view shares its rendering context with the other OpenGL views.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::FontConfigurationLoad fonts;   // read while the display connection is made
     QApplication qtApp(argc, argv);
     fonts.Wait();

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
+#include <private/qopenglcontext_p.h>
 
 #include <unistd.h>
 
@@ -21,6 +23,29 @@ struct LoadedModule {
     QString error;   // why it could not be loaded
 };
 
+// The browser engine draws through OpenGL contexts that share their resources with one context of
+// the whole program. Qt would make that context with the application, and making it costs more
+// than the rest of a start-up; it is made here instead, before the engine is loaded, for a
+// program that shows a web page. Made once; gone before the display connection is closed.
+bool ShareOneOpenGLContext()
+{
+    if (qt_gl_global_share_context())
+        return true;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create()) {
+        delete context;
+        return false;
+    }
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        QOpenGLContext* shared = qt_gl_global_share_context();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
+    return true;
+}
+
 // The module beside the program, or one folder up (where a test or benchmark program in a
 // subfolder of the build folder finds it); loaded once, kept to the end of the process.
 const LoadedModule& WebView()
@@ -31,6 +56,10 @@ const LoadedModule& WebView()
         QString path = programFolder.filePath(kModuleFile);
         if (!QFileInfo::exists(path) && QFileInfo::exists(programFolder.filePath(QStringLiteral("../") + kModuleFile)))
             path = QDir::cleanPath(programFolder.filePath(QStringLiteral("../") + kModuleFile));
+        if (!ShareOneOpenGLContext()) {
+            result.error = QStringLiteral("нет контекста OpenGL");
+            return result;
+        }
         QLibrary library(path);
         const auto entry = reinterpret_cast<WebViewModuleEntry>(library.resolve(TRV_WEBVIEW_MODULE_ENTRY));
         if (!entry) {

@@ -11,7 +11,6 @@ int main(int argc, char** argv)
     qputenv("TRV_ROOT", root.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     testenv::installTestServices();
     ::testing::InitGoogleTest(&argc, argv);
