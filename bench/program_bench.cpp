@@ -1,7 +1,8 @@
 // The program as the operator meets it:
-// - start-up: a bare Qt window (bare_window, beside this program) and this program re-run as the
-//   station log, each timed from exec until its main window is mapped, painted and idle (the
-//   splash's designed half second passes at once under a test clock); medians of alternating runs;
+// - start-up: a bare Qt window (bare_window), stock Qt widgets of the main window's kind
+//   (plain_form_window) and the station log (station_log_start), each a program beside this one,
+//   timed from exec until its main window is mapped, painted and idle (the splash's designed half
+//   second passes at once under a test clock); medians of alternating runs;
 // - adding one contact by the button and by Enter on pages of 1,000, 10,000 and 100,000 contacts,
 //   the repaint included;
 // - opening a page of 100,000 contacts through the window (its first showing and paint included)
@@ -11,13 +12,10 @@
 
 #include "benchpage.h"
 #include "collectingreporter.h"
-#include "idleexit.h"
 
 #include "app/forms.h"
 #include "logpage/pagelayout.h"
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/fontconfigload.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
@@ -31,15 +29,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -49,28 +43,13 @@ const QString kToday = QStringLiteral("14.05.2024");
 
 // ---------------------------------------------------------------- start-up children
 
-int RunStationLog(int argc, char** argv)
-{
-    platform::FontConfigurationLoad fonts;
-    QApplication qtApp(argc, argv);
-    fonts.Wait();
-    platform::installClock(std::make_unique<platform::FixedClock>());
-    TApplication application;
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
-    CreateAllForms();
-    IdleExit exit(Application->MainForm()->Widget());
-    Application->Run();
-    return 0;
-}
-
 double MedianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-double TimeChild(const QString& program, const QStringList& arguments)
+double TimeChild(const QString& program)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -79,7 +58,7 @@ double TimeChild(const QString& program, const QStringList& arguments)
     child.setWorkingDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     QElapsedTimer timer;
     timer.start();
-    child.start(program, arguments);
+    child.start(program, {});
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
         std::fprintf(stderr, "start-up child %s failed\n", qPrintable(program));
         return -1;
@@ -87,27 +66,30 @@ double TimeChild(const QString& program, const QStringList& arguments)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Alternating runs, so that a busy moment of the machine falls on both sides alike.
+// Alternating runs, so that a busy moment of the machine falls on all sides alike.
 double MeasureStartup()
 {
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString bareWindow = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window");
-    const QStringList asLog = {QStringLiteral("--station-log")};
-    TimeChild(bareWindow, {});   // warm the caches and the drive root
-    TimeChild(self, asLog);
-    std::vector<double> bare, log;
-    for (int i = 0; i < kStartupRounds; ++i) {
-        const double b = TimeChild(bareWindow, {});
-        const double l = TimeChild(self, asLog);
-        if (b <= 0 || l <= 0)
-            return -1;
-        bare.push_back(b);
-        log.push_back(l);
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString children[] = {folder + QStringLiteral("bare_window"), folder + QStringLiteral("plain_form_window"),
+                                folder + QStringLiteral("station_log_start")};
+    std::vector<double> times[3];
+    for (int round = -1; round < kStartupRounds; ++round) {   // round -1 warms the caches and the drive root
+        for (int i = 0; i < 3; ++i) {
+            const double ms = TimeChild(children[i]);
+            if (ms <= 0)
+                return -1;
+            if (round >= 0)
+                times[i].push_back(ms);
+        }
     }
-    const double bareMedian = MedianOf(bare), logMedian = MedianOf(log);
-    std::printf("start-up bare window ms: median %.1f, best %.1f\n", bareMedian, *std::min_element(bare.begin(), bare.end()));
-    std::printf("start-up station log ms: median %.1f, best %.1f\n", logMedian, *std::min_element(log.begin(), log.end()));
-    return logMedian / bareMedian;
+    const char* names[] = {"bare window", "plain Qt form window", "station log"};
+    double medians[3];
+    for (int i = 0; i < 3; ++i) {
+        medians[i] = MedianOf(times[i]);
+        std::printf("start-up %s ms: median %.1f, best %.1f\n", names[i], medians[i], *std::min_element(times[i].begin(), times[i].end()));
+    }
+    std::printf("plain form ratio: %.2f\n", medians[1] / medians[0]);
+    return medians[2] / medians[0];
 }
 
 // ---------------------------------------------------------------- the program in this process
@@ -259,8 +241,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    if (argc > 1 && std::strcmp(argv[1], "--station-log") == 0)
-        return RunStationLog(argc, argv);
 
     QTemporaryDir root;
     qputenv("TRV_ROOT", root.path().toLocal8Bit());

@@ -1,0 +1,31 @@
+// The station log's start-up as the program's own main runs it, in a process of its own that
+// carries nothing of the benchmark harness: ends once the main window is painted and idle. The
+// splash's designed half second passes at once under a fixed clock.
+
+#include "idleexit.h"
+
+#include "app/forms.h"
+#include "platform/clock.h"
+#include "platform/fontconfigload.h"
+#include "toolkit/tapplication.h"
+#include "xcs/xcsunits.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    platform::FontConfigurationLoad fonts;
+    QApplication qtApp(argc, argv);
+    fonts.Wait();
+    platform::installClock(std::make_unique<platform::FixedClock>());
+    TApplication application;
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
+    xcsStartUnits(QCoreApplication::applicationFilePath());
+    CreateAllForms();
+    IdleExit exit(Application->MainForm()->Widget());
+    Application->Run();
+    return 0;
+}
