@@ -585,6 +585,9 @@ TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton())
 {
     button_ = static_cast<QPushButton*>(Widget());
     button_->resize(75, 25);
+    // Enter presses the focused button, as on the original platform; Qt's buttons answer it by
+    // themselves only in dialogs.
+    button_->setAutoDefault(true);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
     ApplyFont();
 }
@@ -598,7 +601,6 @@ void TButton::SetCaption(const QString& caption)
 void TButton::SetDefault(bool isDefault)
 {
     button_->setDefault(isDefault);
-    button_->setAutoDefault(isDefault);
 }
 
 void TButton::Click()

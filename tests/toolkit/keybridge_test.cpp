@@ -125,3 +125,28 @@ TEST_F(KeyBridge, WithTheOwnRussianTableTheFieldGetsCyrillicAndHandlersSeeIt)
     EXPECT_EQ(field->Text(), QStringLiteral("пРж1"));
     platform::installKeyboard(std::make_unique<platform::MemoryKeyboard>());
 }
+
+TEST_F(KeyBridge, EnterPressesTheFocusedButtonUnlessThePreviewTakesIt)
+{
+    auto* first = new TButton(form);
+    first->SetParent(form);
+    auto* second = new TButton(form);
+    second->SetParent(form);
+    QStringList clicks;
+    first->OnClick = [&](TComponent*) { clicks << QStringLiteral("first"); };
+    second->OnClick = [&](TComponent*) { clicks << QStringLiteral("second"); };
+    second->Widget()->setFocus();
+
+    Send(second->Widget(), QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+    Send(second->Widget(), QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
+    Send(second->Widget(), QEvent::KeyPress, Qt::Key_Enter, QStringLiteral("\r"));
+    EXPECT_EQ(clicks, QStringList({QStringLiteral("second"), QStringLiteral("second")}));
+
+    clicks.clear();
+    form->OnKeyDown = [](TComponent*, int& key, TShiftState) {
+        if (key == VK_RETURN)
+            key = 0;
+    };
+    Send(second->Widget(), QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(clicks.isEmpty());
+}
