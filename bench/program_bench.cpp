@@ -69,27 +69,31 @@ double TimeChild(const QString& program)
 // Alternating runs, so that a busy moment of the machine falls on all sides alike.
 double MeasureStartup()
 {
+    struct Child {
+        const char* name;
+        const char* program;
+        std::vector<double> times;
+        double median = 0;
+    };
+    Child children[] = {{"bare window", "bare_window", {}}, {"plain Qt form window", "plain_form_window", {}},
+                        {"station log", "station_log_start", {}}};
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString children[] = {folder + QStringLiteral("bare_window"), folder + QStringLiteral("plain_form_window"),
-                                folder + QStringLiteral("station_log_start")};
-    std::vector<double> times[3];
     for (int round = -1; round < kStartupRounds; ++round) {   // round -1 warms the caches and the drive root
-        for (int i = 0; i < 3; ++i) {
-            const double ms = TimeChild(children[i]);
+        for (Child& child : children) {
+            const double ms = TimeChild(folder + QLatin1String(child.program));
             if (ms <= 0)
                 return -1;
             if (round >= 0)
-                times[i].push_back(ms);
+                child.times.push_back(ms);
         }
     }
-    const char* names[] = {"bare window", "plain Qt form window", "station log"};
-    double medians[3];
-    for (int i = 0; i < 3; ++i) {
-        medians[i] = MedianOf(times[i]);
-        std::printf("start-up %s ms: median %.1f, best %.1f\n", names[i], medians[i], *std::min_element(times[i].begin(), times[i].end()));
+    for (Child& child : children) {
+        child.median = MedianOf(child.times);
+        std::printf("start-up %s ms: median %.1f, best %.1f\n", child.name, child.median,
+                    *std::min_element(child.times.begin(), child.times.end()));
     }
-    std::printf("plain form ratio: %.2f\n", medians[1] / medians[0]);
-    return medians[2] / medians[0];
+    std::printf("plain form ratio: %.2f\n", children[1].median / children[0].median);
+    return children[2].median / children[0].median;
 }
 
 // ---------------------------------------------------------------- the program in this process
