@@ -1,13 +1,13 @@
 // The floor of a start-up: a bare Qt window, shown, painted and idle.
 
+#include "displayplatform.h"
 #include "idleexit.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    ChooseDisplayPlatform();
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));

@@ -3,6 +3,7 @@
 // editable combo boxes and edits in three fonts, and a status bar; shown, painted and idle. It
 // tells how much of the station log's start-up is the toolkit's, against the bare window.
 
+#include "displayplatform.h"
 #include "idleexit.h"
 
 #include <QApplication>
@@ -18,8 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    ChooseDisplayPlatform();
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("plain form"));

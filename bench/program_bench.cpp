@@ -12,6 +12,7 @@
 
 #include "benchpage.h"
 #include "collectingreporter.h"
+#include "displayplatform.h"
 
 #include "app/forms.h"
 #include "logpage/pagelayout.h"
@@ -243,8 +244,7 @@ BENCHMARK(BM_PageReader)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    ChooseDisplayPlatform();
 
     QTemporaryDir root;
     qputenv("TRV_ROOT", root.path().toLocal8Bit());

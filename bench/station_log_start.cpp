@@ -2,6 +2,7 @@
 // carries nothing of the benchmark harness: ends once the main window is painted and idle. The
 // splash's designed half second passes at once under a fixed clock.
 
+#include "displayplatform.h"
 #include "idleexit.h"
 
 #include "app/forms.h"
@@ -14,8 +15,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    ChooseDisplayPlatform();
     platform::FontConfigurationLoad fonts;
     QApplication qtApp(argc, argv);
     fonts.Wait();
