@@ -2,6 +2,7 @@
 
 #include "platform/locale.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -131,11 +132,13 @@ std::int64_t TDclCurrencySettings::ParseAmount(const QString& text) const
     }
     const bool negative = rest.size() > 1 && rest[0] == u'-';
     // Read exactly, digit by digit: whole units, then at most four decimals (the fifth rounds).
-    std::int64_t whole = 0;
-    std::int64_t fraction = 0;
+    // An amount beyond the 64-bit range does not convert.
+    constexpr std::uint64_t kMaxWhole = std::numeric_limits<std::int64_t>::max() / 10000;
+    const std::uint64_t limit = std::uint64_t(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;
     int decimals = 0;
     bool inFraction = false, any = false, roundUp = false;
-    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 10000 / 10;
     for (const QChar c : rest) {
         if (c == DecimalChar && !inFraction) {
             inFraction = true;
@@ -145,14 +148,15 @@ std::int64_t TDclCurrencySettings::ParseAmount(const QString& text) const
             const int digit = c.unicode() - u'0';
             any = true;
             if (!inFraction) {
-                if (whole > kLimit)
+                whole = whole * 10 + unsigned(digit);
+                if (whole > kMaxWhole)
                     return 0;
-                whole = whole * 10 + digit;
             } else if (decimals < 4) {
-                fraction = fraction * 10 + digit;
+                fraction = fraction * 10 + unsigned(digit);
                 ++decimals;
-            } else if (decimals++ == 4) {
+            } else if (decimals == 4) {
                 roundUp = digit >= 5;
+                ++decimals;
             }
         }
     }
@@ -160,6 +164,8 @@ std::int64_t TDclCurrencySettings::ParseAmount(const QString& text) const
         return 0;
     for (int d = std::min(decimals, 4); d < 4; ++d)
         fraction *= 10;
-    const std::int64_t amount = whole * 10000 + fraction + (roundUp ? 1 : 0);
-    return negative ? -amount : amount;
+    const std::uint64_t magnitude = whole * 10000 + fraction + (roundUp ? 1 : 0);
+    if (magnitude > limit)
+        return 0;
+    return negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
 }
