@@ -8,6 +8,9 @@
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
+// Day counts of 1 January 1 and 31 December 9999, the dates a date field can hold.
+constexpr double kFirstDay = -693593;
+constexpr double kLastDay = 2958465;
 
 bool IsRunLetter(QChar c)
 {
@@ -81,7 +84,10 @@ double DclDateToDouble(const QDate& date)
 
 QDate DclDoubleToDate(double value)
 {
-    return value == 0.0 ? QDate() : kDayZero.addDays(qint64(value));
+    // Written so that NaN fails too: a count outside the calendar is no date.
+    if (value == 0.0 || !(value >= kFirstDay && value < kLastDay + 1))
+        return QDate();
+    return kDayZero.addDays(qint64(value));
 }
 
 void TDclDateFormat::SetFormatStr(const QString& Value)

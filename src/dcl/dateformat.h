@@ -9,7 +9,8 @@
 
 enum TDclDateFormats : std::uint8_t { dfShortSystem, dfLongSystem, dfCustom };
 
-// A date as a day count from 30 December 1899 (0.0 stands for "no date"), and back.
+// A date as a day count from 30 December 1899 (0.0 stands for "no date"), and back. A count
+// outside the years 1 to 9999, or not a number, gives no date.
 double DclDateToDouble(const QDate& date);
 QDate DclDoubleToDate(double value);
 

@@ -4,6 +4,7 @@
 #include "toolkit/sysutils.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 void PrintTo(const QString& s, std::ostream* os)
 {
@@ -68,6 +69,26 @@ TEST_F(DateFormats, WritingAndReadingDates)
         if (row.read.isValid() || !row.date.isValid())
             EXPECT_EQ(f.ParseDate(text), row.read) << row.text;
     }
+}
+
+TEST_F(DateFormats, DayCountsOutsideTheCalendarAreNoDate)
+{
+    const struct { double days; QDate date; } rows[] = {
+        {1e20, QDate()},
+        {-1e20, QDate()},
+        {std::numeric_limits<double>::quiet_NaN(), QDate()},
+        {std::numeric_limits<double>::infinity(), QDate()},
+        {2958466, QDate()},                     // 1 January 10000
+        {-693594, QDate()},                     // 31 December of the year 0
+        {2958465.9, QDate(9999, 12, 31)},
+        {-693593, QDate(1, 1, 1)},
+        {38051, QDate(2004, 3, 5)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DclDoubleToDate(row.days), row.date) << row.days;
+
+    TDclDateFormat f;
+    EXPECT_EQ(f.EditingText(DclDoubleToDate(1e20)), "");
 }
 
 TEST_F(DateFormats, EditingFormAndFields)
@@ -141,6 +162,20 @@ TEST_F(DateFormats, Currency)
         {"(5,00р.)", 50000}, {"1,2,3", 0}, {"0,00005", 1}, {"р.7", 70000},
     };
     for (const auto& row : reads)
+        EXPECT_EQ(c.ParseAmount(row.text), row.amount) << row.text.toStdString();
+
+    // Amounts at and beyond the 64-bit range: the largest ones read, the others do not convert.
+    const struct { QString text; std::int64_t amount; } extremes[] = {
+        {"922337203685477,5807р.", std::numeric_limits<std::int64_t>::max()},
+        {"-922337203685477,5808", std::numeric_limits<std::int64_t>::min()},
+        {"922337203685477,9999", 0},
+        {"922337203685477,58075", 0},   // the fifth decimal rounds it over
+        {"-922337203685477,5809", 0},
+        {"922337203685478", 0},
+        {"99999999999999999999999,99", 0},
+        {"0,99995", 10000},
+    };
+    for (const auto& row : extremes)
         EXPECT_EQ(c.ParseAmount(row.text), row.amount) << row.text.toStdString();
 
     c.SetSystemDefaults(cmUser);
