@@ -4,42 +4,79 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+
+namespace {
+
+// Rectangles may reach the limits of int: sizes and sums are taken in 64 bits and the results
+// clamped back, so a huge rectangle gives the nearest rectangle that fits rather than a wrapped one.
+int Clamped(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A length rounded to whole pixels; one far too long for any rectangle saturates first, so
+// that no value (a NaN included) reaches the conversion out of range.
+std::int64_t RoundedLength(double value)
+{
+    constexpr double kFar = 1LL << 33;
+    return std::isnan(value) ? 0 : Round(std::clamp(value, -kFar, kFar));
+}
+
+std::int64_t WideWidth(const TRect& R)
+{
+    return std::int64_t(R.Right) - R.Left;
+}
+
+std::int64_t WideHeight(const TRect& R)
+{
+    return std::int64_t(R.Bottom) - R.Top;
+}
+
+bool IsEmpty(const TRect& R)
+{
+    return WideWidth(R) <= 0 || WideHeight(R) <= 0;
+}
+
+} // namespace
 
 void FitRect(const TRect& Source, const TRect& Target, TRect& Result)
 {
-    const int sw = Source.Width(), sh = Source.Height();
+    const std::int64_t sw = WideWidth(Source), sh = WideHeight(Source);
     if (sw <= 0 || sh <= 0) {
         Result = Rect(Target.Left, Target.Top, Target.Left, Target.Top);
         return;
     }
-    const double scale = std::min(double(Target.Width()) / sw, double(Target.Height()) / sh);
-    Result = Rect(Target.Left, Target.Top, Target.Left + int(Round(sw * scale)),
-                  Target.Top + int(Round(sh * scale)));
+    const double scale = std::min(double(WideWidth(Target)) / double(sw), double(WideHeight(Target)) / double(sh));
+    Result = Rect(Target.Left, Target.Top, Clamped(Target.Left + RoundedLength(double(sw) * scale)),
+                  Clamped(Target.Top + RoundedLength(double(sh) * scale)));
 }
 
 void RectSize(const TRect& R, int& Width, int& Height)
 {
-    Width = R.Width();
-    Height = R.Height();
+    Width = Clamped(WideWidth(R));
+    Height = Clamped(WideHeight(R));
 }
 
 TRect InflatedRect(const TRect& R, int D)
 {
-    return Rect(R.Left - D, R.Top - D, R.Right + D, R.Bottom + D);
+    return Rect(Clamped(std::int64_t(R.Left) - D), Clamped(std::int64_t(R.Top) - D), Clamped(std::int64_t(R.Right) + D),
+                Clamped(std::int64_t(R.Bottom) + D));
 }
 
 TRect OffsetRectBy(const TRect& R, int DX, int DY)
 {
-    return Rect(R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY);
+    return Rect(Clamped(std::int64_t(R.Left) + DX), Clamped(std::int64_t(R.Top) + DY),
+                Clamped(std::int64_t(R.Right) + DX), Clamped(std::int64_t(R.Bottom) + DY));
 }
 
 TRect UnionOfRects(const TRect& A, const TRect& B)
 {
-    const bool emptyA = A.Width() <= 0 || A.Height() <= 0, emptyB = B.Width() <= 0 || B.Height() <= 0;
-    if (emptyA)
-        return emptyB ? TRect() : B;
-    if (emptyB)
+    if (IsEmpty(A))
+        return IsEmpty(B) ? TRect() : B;
+    if (IsEmpty(B))
         return A;
     return Rect(std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
                 std::max(A.Bottom, B.Bottom));
@@ -47,19 +84,21 @@ TRect UnionOfRects(const TRect& A, const TRect& B)
 
 void RotatedBounds(TRect& R, double Angle)
 {
-    if (Angle == 0)
+    // An angle that is no number turns nothing.
+    if (Angle == 0 || !std::isfinite(Angle))
         return;
     const double a = Angle * std::numbers::pi / 180;
-    const int hw = R.Width() / 2, hh = R.Height() / 2;
-    const int cx = R.Left + hw, cy = R.Top + hh;
+    const std::int64_t hw = WideWidth(R) / 2, hh = WideHeight(R) / 2;
+    const std::int64_t cx = R.Left + hw, cy = R.Top + hh;
     const double c = std::cos(a), s = std::sin(a);
-    const int x1 = int(Round(hw * c - hh * s)), x2 = int(Round(hw * c + hh * s));
-    const int y1 = int(Round(hw * s - hh * c)), y2 = int(Round(hw * s + hh * c));
-    const int xs[] = {cx - x1, cx + x1, cx - x2, cx + x2};
-    const int ys[] = {cy + y1, cy - y1, cy + y2, cy - y2};
-    const int left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
-    const int top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
-    R = Rect(0, 0, right - left, bottom - top);
+    // Each term is at most about 1.5 x 2^32: far inside the 64-bit range.
+    const std::int64_t x1 = Round(hw * c - hh * s), x2 = Round(hw * c + hh * s);
+    const std::int64_t y1 = Round(hw * s - hh * c), y2 = Round(hw * s + hh * c);
+    const std::int64_t xs[] = {cx - x1, cx + x1, cx - x2, cx + x2};
+    const std::int64_t ys[] = {cy + y1, cy - y1, cy + y2, cy - y2};
+    const auto [left, right] = std::minmax_element(xs, xs + 4);
+    const auto [top, bottom] = std::minmax_element(ys, ys + 4);
+    R = Rect(0, 0, Clamped(*right - *left), Clamped(*bottom - *top));
 }
 
 int MaxOf(std::span<const int> Values)
@@ -84,8 +123,8 @@ long double MinOfFloats(std::span<const long double> Values)
 
 int SizingBorderHitTest(const TPoint& P, const TRect& R, std::uint8_t Width)
 {
-    const int left = R.Left + Width, right = R.Right - Width;
-    const int top = R.Top + Width, bottom = R.Bottom - Width;
+    const std::int64_t left = std::int64_t(R.Left) + Width, right = std::int64_t(R.Right) - Width;
+    const std::int64_t top = std::int64_t(R.Top) + Width, bottom = std::int64_t(R.Bottom) - Width;
     const bool isRight = P.X > right, isLeft = P.X < left;
     if (P.Y > bottom)
         return isRight ? 17 : isLeft ? 16 : 15;

@@ -6,6 +6,12 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <limits>
+
+void PrintTo(const TRect& r, std::ostream* os)
+{
+    *os << '(' << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ')';
+}
 
 TEST(DclObject, UpdateBracketHoldsBackChange)
 {
@@ -142,6 +148,46 @@ TEST(Geometry, FitRotateAndExtremes)
     EXPECT_EQ(MinOf({}), 0);
     const long double floats[] = {2.5, -1.0, 4.0};
     EXPECT_EQ(MinOfFloats(floats), -1.0);
+}
+
+TEST(Geometry, RectanglesAtTheIntegerLimitsClampInsteadOfWrapping)
+{
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const TRect huge = Rect(lo, lo, hi, hi);
+    const struct { TRect source, target, fit; } fits[] = {
+        {huge, Rect(0, 0, 100, 50), Rect(0, 0, 50, 50)},
+        {Rect(0, 0, 1, 1), huge, huge},
+        {Rect(0, 0, 1, 1), Rect(-10, lo, 10, hi), Rect(-10, lo, 10, lo + 20)},
+    };
+    for (const auto& f : fits) {
+        TRect r;
+        FitRect(f.source, f.target, r);
+        EXPECT_EQ(r, f.fit) << f.source.Right << " into " << f.target.Right;
+    }
+    const struct { TRect r; double angle; TRect bounds; } turns[] = {
+        {huge, 90, Rect(0, 0, hi, hi)},
+        {Rect(0, 0, hi, hi), 45, Rect(0, 0, hi, hi)},
+        {Rect(hi - 40, hi - 20, hi, hi), 90, Rect(0, 0, 20, 40)},
+        {Rect(0, 0, 40, 20), std::numeric_limits<double>::quiet_NaN(), Rect(0, 0, 40, 20)},
+        {Rect(0, 0, 40, 20), std::numeric_limits<double>::infinity(), Rect(0, 0, 40, 20)},
+    };
+    for (const auto& t : turns) {
+        TRect r = t.r;
+        RotatedBounds(r, t.angle);
+        EXPECT_EQ(r, t.bounds) << t.r.Left << " by " << t.angle;
+    }
+
+    int w = 0, h = 0;
+    RectSize(Rect(lo, hi, hi, lo), w, h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(hi, lo));
+    EXPECT_EQ(InflatedRect(Rect(lo + 1, 0, hi - 1, 10), 5), Rect(lo, -5, hi, 15));
+    EXPECT_EQ(InflatedRect(Rect(0, 0, 10, 10), lo), Rect(hi, hi, lo + 10, lo + 10));
+    EXPECT_EQ(OffsetRectBy(Rect(-5, 5, 10, 10), hi, lo), Rect(hi - 5, lo + 5, hi, lo + 10));
+    EXPECT_EQ(UnionOfRects(Rect(lo, 0, hi, 10), Rect(0, 0, 5, 20)), Rect(lo, 0, hi, 20));
+    EXPECT_EQ(SizingBorderHitTest({hi - 1, 50}, Rect(hi - 2, 0, hi, 100), 4), 11);
+    // Smaller than its borders: answered as the same rectangle at the origin is.
+    EXPECT_EQ(SizingBorderHitTest({lo, lo}, Rect(lo, lo, lo + 2, lo + 2), 4), 17);
+    EXPECT_EQ(SizingBorderHitTest({0, 0}, Rect(0, 0, 2, 2), 4), 17);
 }
 
 TEST(Geometry, SizingBorderHitTest)
