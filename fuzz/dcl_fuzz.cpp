@@ -32,6 +32,8 @@ const std::vector<Reader>& Readers()
         for (int kind = 0; kind < 4; ++kind)
             for (bool withOffsets : {false, true})
                 all.push_back([kind, withOffsets](const QByteArray& b) { ContainerStream(b, kind, withOffsets); });
+        // A bounded buffer that refuses the items beyond its limit (appended: the seeds keep their readers).
+        all.push_back([](const QByteArray& b) { LifoBuffer(b, 2, false); });
         return all;
     }();
     return readers;

@@ -24,9 +24,11 @@ QByteArray CodecBlock(const QByteArray& bytes)
     return QByteArray(reinterpret_cast<const char*>(out.data()), qsizetype(n));
 }
 
-int LifoBuffer(const QByteArray& bytes)
+int LifoBuffer(const QByteArray& bytes, int maxSize, bool dropOldest)
 {
     TDclDynLIFOBuffer buffer;
+    buffer.MaxSize = maxSize;
+    buffer.DropOldest = dropOldest;
     TMemoryStream stream(bytes);
     buffer.LoadFromStream(stream);
     return buffer.Count();

@@ -12,7 +12,8 @@ namespace dclreaders {
 
 QByteArray CompressedStream(const QByteArray& bytes);                  // the decompressed data
 QByteArray CodecBlock(const QByteArray& bytes);                        // one codec block
-int LifoBuffer(const QByteArray& bytes);                               // the items loaded
+// The items loaded into a buffer of that limit (-1 none) and dropping rule.
+int LifoBuffer(const QByteArray& bytes, int maxSize = -1, bool dropOldest = true);
 QByteArray WaveData(const QByteArray& bytes);                          // the "Data" property
 QByteArray WaveBlock(const QByteArray& bytes, bool compressed);
 QStringList StringsBlock(const QByteArray& bytes, bool compressed);

@@ -46,7 +46,10 @@ void TDclBuffer::LoadFromStream(TStream& Stream)
         void* block = std::malloc(std::size_t(bytes.size() ? bytes.size() : 1));
         if (!bytes.isEmpty())
             std::memcpy(block, bytes.constData(), std::size_t(bytes.size()));
-        Push(block);
+        // A bounded buffer that keeps its items refuses the ones beyond its limit; the block
+        // is ours to free then.
+        if (!Push(block))
+            std::free(block);
     }
 }
 
@@ -76,11 +79,11 @@ void* TDclDynLIFOBuffer::ItemOf(Node* node) const
     return node ? static_cast<LinkNode*>(node)->item : nullptr;
 }
 
-void TDclDynLIFOBuffer::Push(void* Item)
+bool TDclDynLIFOBuffer::Push(void* Item)
 {
     if (IsFull()) {
         if (!DropOldest || MaxSize <= 0)
-            return;
+            return false;
         if (MaxSize == 1) {
             Clear();
         } else {
@@ -96,6 +99,7 @@ void TDclDynLIFOBuffer::Push(void* Item)
     }
     head_ = new LinkNode{Item, head_};
     ++count_;
+    return true;
 }
 
 void* TDclDynLIFOBuffer::Pop()

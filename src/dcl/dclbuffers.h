@@ -27,7 +27,8 @@ public:
     virtual bool IsEnd(Node* node) const { return node == nullptr; }
     virtual bool IsEmpty() const = 0;
     virtual bool IsFull() const { return MaxSize != -1 && MaxSize <= count_; }
-    virtual void Push(void* Item) = 0;
+    // False when the buffer did not take the item: the caller keeps it.
+    virtual bool Push(void* Item) = 0;
     virtual void* Pop() = 0;
     virtual void Clear() = 0;
     // Reads the layout: a 4-byte header length, "@DclBufferStream-V0.1@" and a zero byte, then
@@ -60,7 +61,7 @@ public:
     bool IsEmpty() const override { return head_ == nullptr; }
     // A full buffer drops its oldest item when DropOldest is set (a limit of 1 clears it);
     // otherwise, or with no room at all (a limit of 0 or below), the item is not taken.
-    void Push(void* Item) override;
+    bool Push(void* Item) override;
     void* Pop() override;
     void Clear() override;
 

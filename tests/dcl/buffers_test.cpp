@@ -60,7 +60,7 @@ TEST(LifoBuffer, FullBufferDropsItsOldest)
 
     buffer.DropOldest = false;   // refused, and the caller keeps the item
     void* kept = Block("G");
-    buffer.Push(kept);
+    EXPECT_FALSE(buffer.Push(kept));
     EXPECT_EQ(Items(buffer), QStringList({"F"}));
     std::free(kept);
 
@@ -68,7 +68,7 @@ TEST(LifoBuffer, FullBufferDropsItsOldest)
         TDclDynLIFOBuffer none;
         none.MaxSize = limit;
         void* item = Block("H");
-        none.Push(item);
+        EXPECT_FALSE(none.Push(item));
         EXPECT_TRUE(none.IsEmpty());
         std::free(item);
     }
@@ -108,6 +108,21 @@ TEST(LifoBuffer, StreamLayoutRoundTrip)
     EXPECT_EQ(Items(partial), QStringList({"one"}));
     TMemoryStream negative(s.Bytes().left(27) + QByteArray("\xFF\xFF\xFF\xFF", 4));
     EXPECT_THROW(partial.LoadFromStream(negative), EReadError);
+
+    // A bounded buffer that keeps its items takes what fits and frees the blocks it refuses.
+    const struct { int maxSize; bool dropOldest; QStringList items; } bounded[] = {
+        {2, false, {"one", "two"}},
+        {0, true, {}},
+        {2, true, {"two", "three"}},
+    };
+    for (const auto& b : bounded) {
+        TDclDynLIFOBuffer buffer;
+        buffer.MaxSize = b.maxSize;
+        buffer.DropOldest = b.dropOldest;
+        s.SetPosition(0);
+        buffer.LoadFromStream(s);
+        EXPECT_EQ(Items(buffer), b.items) << b.maxSize;
+    }
 }
 
 TEST(Wave, ExaminedLoad)
