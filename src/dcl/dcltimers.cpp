@@ -27,7 +27,10 @@ void TDclTimerItem::SetInterval(int value)
     const int min = pool_->MinInterval();
     if (value == interval_ || value % min != 0)
         return;
-    interval_ = std::uint16_t(value == 0 ? min : value);
+    // The interval is 16 bits: a longer one runs at the longest the pool can count, a negative
+    // one (like 0) at the shortest, rather than wrapping to some unrelated period.
+    const int longest = TDclTimerInterval::Max / min * min;
+    interval_ = std::uint16_t(std::clamp(value, min, longest));
     divisor_ = interval_ / min;
     counter_ = 0;
 }
@@ -161,10 +164,7 @@ TDclTimer::TDclTimer(int Interval, bool Pooled, bool Enabled, TNotifyEvent OnTim
     : OnTimer(std::move(OnTimer)), pooled_(Pooled), enabled_(Enabled), interval_(Interval)
 {
     if (pooled_) {
-        int interval = (std::max(interval_, 1) + 49) / 50 * 50;
-        if (interval > kMaxPooledInterval)
-            interval = kMaxPooledInterval;
-        interval_ = interval;
+        interval_ = (std::clamp(interval_, 1, kMaxPooledInterval) + 49) / 50 * 50;
         ident_ = DclApplication()->AddTimer(interval_, [this] { Tick(); });
         if (ident_ == 0)
             throw EOutOfResources(QStringLiteral("Not enough timers available"));

@@ -6,6 +6,7 @@
 #include "toolkit/extctrls.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -145,6 +146,36 @@ TEST_F(DclApp, PooledTimersShareOneTimer)
     pool->Tick();
     pool->Tick();
     EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(DclApp, PoolIntervalsBeyondSixteenBitsClampToThePoolsRange)
+{
+    const struct { int minInterval, interval, runs, divisor; } rows[] = {
+        {50, 70000, 65500, 1310},
+        {50, -50, 50, 1},
+        {50, 2147483600, 65500, 1310},
+        {50, -2147483600, 50, 1},
+        {50, 0, 50, 1},
+        {7, 70000, 65534, 9362},
+        {1, 65536, 65535, 65535},
+        {50, 70001, 100, 2},   // not a multiple: ignored, the item keeps what it had
+    };
+    for (const auto& row : rows) {
+        TDclTimerPool pool(nullptr, row.minInterval);
+        pool.Add(7, row.minInterval * 2, nullptr);
+        TDclTimerItem* item = pool.Item(7);
+        item->SetInterval(row.interval);
+        EXPECT_EQ(item->Interval(), row.runs) << row.interval;
+        EXPECT_EQ(item->Divisor(), row.divisor) << row.interval;
+    }
+
+    TDclTimer longest(std::numeric_limits<int>::max(), true, false, nullptr);
+    EXPECT_EQ(longest.Interval(), kMaxPooledInterval);
+    EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), kMaxPooledInterval);
+    longest.SetInterval(70000);
+    EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), kMaxPooledInterval);
+    longest.SetInterval(-50);
+    EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), 50);
 }
 
 TEST_F(DclApp, PoolRefusalsAndTheLastRemoval)
