@@ -2,6 +2,11 @@
 
 #include "components/paintroutines.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <optional>
 
 void TstHtml::Init(TBitmap* bitmap, const QString& text, const TRect& rect)
@@ -112,14 +117,58 @@ void TstHtml::ProcessTag(const QString& tag)
     }
 }
 
+namespace {
+
+// The words of a tag, split once: a name is followed by its value.
+QStringList TagWords(const QString& tag)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\n\\r \"<=>]"));
+    return tag.split(separators, Qt::SkipEmptyParts);
+}
+
+// A whole number of the markup; one too long for any integer saturates (the size limit cuts it
+// anyway). nullopt for anything that is not a whole number.
+std::optional<long long> WholeNumber(const QString& text)
+{
+    const QByteArray digits = text.toLatin1();
+    const char* const end = digits.constData() + digits.size();
+    long long n = 0;
+    const auto [stop, error] = std::from_chars(digits.constData(), end, n);
+    if (digits.isEmpty() || stop != end)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return digits.startsWith('-') ? std::numeric_limits<long long>::min()
+                                      : std::numeric_limits<long long>::max();
+    if (error != std::errc())
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+std::optional<int> MarkupFontSize(int current, const QString& value)
+{
+    const bool relative = value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'));
+    const std::optional<long long> number = WholeNumber(relative ? value.mid(1) : value);
+    if (!number)
+        return std::nullopt;
+    long long size = *number;
+    if (relative) {
+        // Bounded first, so that adding cannot overflow; the sum is bounded again below.
+        const long long delta = std::clamp<long long>(*number, -kMaxMarkupFontSize, kMaxMarkupFontSize);
+        size = (long long)current + (value[0] == QLatin1Char('-') ? -delta : delta);
+    }
+    return int(std::clamp<long long>(size, kMinMarkupFontSize, kMaxMarkupFontSize));
+}
+
 void TstHtml::ApplyAttributes(const QString& tag, bool font)
 {
-    const QString separators = QStringLiteral("\n\r \"<=>");
-    const int count = WordCountIn(tag, separators);
+    const QStringList words = TagWords(tag);
     TFont* f = Canvas()->Font();
-    for (int n = 1; n <= count; ++n) {
-        const QString name = ExtractWordIn(n, tag, separators);
-        const QString value = ExtractWordIn(n + 1, tag, separators);
+    bool faceRead = false;
+    for (int n = 0; n < words.size(); ++n) {
+        const QString& name = words[n];
+        const QString value = n + 1 < words.size() ? words[n + 1] : QString();
         if (!font) {
             if (name == QLatin1String("ALIGN")) {
                 if (value == QLatin1String("CENTER"))
@@ -133,20 +182,15 @@ void TstHtml::ApplyAttributes(const QString& tag, bool font)
         }
         if (name == QLatin1String("SIZE")) {
             // A size that is not a whole number leaves the font as it was.
-            bool ok = false;
-            if (value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'))) {
-                const int delta = value.mid(1).toInt(&ok);
-                if (ok)
-                    f->SetSize(f->Size() + (value[0] == QLatin1Char('-') ? -delta : delta));
-            } else {
-                const int size = value.toInt(&ok);
-                if (ok)
-                    f->SetSize(size);
-            }
+            if (const std::optional<int> size = MarkupFontSize(f->Size(), value))
+                f->SetSize(*size);
         } else if (name == QLatin1String("COLOR")) {
             if (const std::optional<TColor> c = MarkupColor(value))
                 f->SetColor(*c);
-        } else if (name == QLatin1String("FACE")) {
+        } else if (name == QLatin1String("FACE") && !faceRead) {
+            // The name between the first two quotes after the tag's first "FACE": read once,
+            // however often the word comes.
+            faceRead = true;
             const int at = int(tag.indexOf(QLatin1String("FACE")));
             const int q1 = int(tag.indexOf(QLatin1Char('"'), at));
             const int q2 = q1 < 0 ? -1 : int(tag.indexOf(QLatin1Char('"'), q1 + 1));

@@ -42,6 +42,15 @@ private:
     std::vector<std::unique_ptr<TFont>> fonts_;
 };
 
+// The font sizes the markup may set, in points: outside them a hint is unreadable, or too big to
+// draw at all.
+constexpr int kMinMarkupFontSize = 1, kMaxMarkupFontSize = 72;
+
+// The size a SIZE attribute gives a font of `current` points: "+n" raises, "-n" lowers, a bare
+// number sets; the result kept within the limits above. nullopt when the value is not a whole
+// number.
+std::optional<int> MarkupFontSize(int current, const QString& value);
+
 // A colour of the markup: a name ("RED") or six hexadecimal digits read as red, green, blue
 // (with or without "#"); nullopt for anything else.
 std::optional<TColor> MarkupColor(const QString& value);

@@ -127,3 +127,36 @@ TEST(TstHtml, LongTextStaysOnOneLine)
     EXPECT_GT(r.size.Right, 100);
     EXPECT_EQ(r.size.Bottom, LineHeight());
 }
+
+TEST(TstHtml, FontSizesStayWithinTheLimits)
+{
+    struct Row { const char* size; int points; };
+    const Row rows[] = {
+        {"12", 12}, {"+2", 12}, {"-3", 7},
+        {"+2147483647", kMaxMarkupFontSize}, {"99999999999999999999999", kMaxMarkupFontSize},
+        {"100", kMaxMarkupFontSize},
+        {"-2147483648", kMinMarkupFontSize}, {"-20", kMinMarkupFontSize},
+        {"0", kMinMarkupFontSize}, {"+0", 10},
+        {"big", 10}, {"+", 10}, {"1.5", 10},
+    };
+    for (const Row& row : rows) {
+        const QString text = QStringLiteral("<FONT SIZE=%1>x").arg(QLatin1String(row.size));
+        const Rendered r = Render(text);
+        EXPECT_EQ(r.bitmap->Canvas()->Font()->Size(), row.points) << row.size;
+        EXPECT_EQ(r.size.Bottom, LineHeight(row.points)) << row.size;
+    }
+}
+
+TEST(TstHtml, LongTagIsReadWhole)
+{
+    // 40 KB of attributes; the last of each kind counts.
+    QString tag = QStringLiteral("<FONT");
+    while (tag.size() < 40 * 1024)
+        tag += QStringLiteral(" a COLOR=BLUE SIZE=-1 FACE=\"DejaVu Sans\"");
+    tag += QStringLiteral(" COLOR=RED SIZE=14>");
+    const Rendered r = Render(QStringLiteral("a") + tag + QStringLiteral("b</FONT>c"));
+    EXPECT_EQ(r.size.Right, Width(QStringLiteral("a")) + Width(QStringLiteral("b"), 0, 14) + Width(QStringLiteral("c")));
+    EXPECT_EQ(r.size.Bottom, LineHeight(14));
+    EXPECT_GE(InkOf(*r.bitmap, QRect(0, 0, 100, 30), qRgb(255, 0, 0) & 0xFFFFFF).left, Width(QStringLiteral("a")));
+    EXPECT_EQ(r.bitmap->Canvas()->Font()->Size(), 10);
+}
