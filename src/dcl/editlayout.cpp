@@ -1,5 +1,7 @@
 #include "dcl/editlayout.h"
 
+#include "dcl/caretstops.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -55,9 +57,12 @@ int DclCharIndexAt(const QString& display, int x, TAlignment alignment, int left
     // The mouse x comes as a signed 16-bit value of the message.
     const int target = std::int16_t(x);
     const int origin = DclEditOriginX(alignment, left, right, measure(display));
-    for (int i = 1; i <= display.size(); ++i) {
-        const int edge = origin + measure(QStringView(display).left(i)) - scrollOffset;
-        if (edge - measure(QStringView(display).mid(i - 1, 1)) / 2 >= target)
+    // Character by character as the reader sees them: a surrogate pair is measured whole.
+    const TDclCaretStops stops(display);
+    for (int i = 1; i <= display.size(); i = stops.Next(i)) {
+        const int next = stops.Next(i);
+        const int edge = origin + measure(QStringView(display).left(next - 1)) - scrollOffset;
+        if (edge - measure(QStringView(display).mid(i - 1, next - i)) / 2 >= target)
             return i;
     }
     return int(display.size()) + 1;

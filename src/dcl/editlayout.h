@@ -32,7 +32,8 @@ TDclCaretPlacement DclPlaceCaret(const QString& display, int caretPos, TAlignmen
                                  int right, int scrollOffset, const TDclTextMeasure& measure,
                                  int depthShift = 0, int extrudeShift = 0);
 
-// The caret position (from 1) for a client x: the first character whose middle reaches x.
+// The caret position (from 1) for a client x: the first character whose middle reaches x; never
+// inside a character of more than one unit.
 int DclCharIndexAt(const QString& display, int x, TAlignment alignment, int left, int right,
                    int scrollOffset, const TDclTextMeasure& measure);
 

@@ -1,10 +1,12 @@
 #include "dcl/edittext.h"
 
+#include "dcl/caretstops.h"
 #include "dcl/dclapplication.h"
 #include "platform/clipboard.h"
 #include "platform/oemcodepage.h"
 
 #include <algorithm>
+#include <utility>
 
 std::uint8_t DclEditKeyState()
 {
@@ -26,7 +28,10 @@ void TDclEditText::SetText(const QString& value)
 {
     if (value == text_)
         return;
-    text_ = MaxLength > 0 ? value.left(MaxLength) : value;
+    // Cut where a caret may stand, so that no half of a character stays behind.
+    text_ = MaxLength > 0 && value.size() > MaxLength
+                ? value.left(TDclCaretStops(value).AtOrBefore(MaxLength + 1) - 1)
+                : value;
     caret_ = anchor_ = selStart_ = 1;
     selLength_ = 0;
     // Records of another text would undo into this one.
@@ -37,7 +42,7 @@ void TDclEditText::SetText(const QString& value)
 void TDclEditText::SetCaretPos(int value)
 {
     anchor_ = caret_;
-    caret_ = std::clamp(value, 1, Length() + 1);
+    caret_ = TDclCaretStops(text_).AtOrBefore(std::clamp(value, 1, Length() + 1));
     UpdateSelection();
     hooks_->CursorPosChanged();
 }
@@ -75,6 +80,11 @@ void TDclEditText::SetSel(int start, int end)
     start = std::min(start, length);
     if (start > end)
         std::swap(start, end);
+    // A selection takes whole characters; a caret alone stands before the one it is in.
+    const TDclCaretStops stops(text_);
+    const bool caretOnly = start == end;
+    start = stops.AtOrBefore(start + 1) - 1;
+    end = caretOnly ? start : stops.AtOrAfter(end + 1) - 1;
     anchor_ = caret_;
     caret_ = selStart_ = start + 1;
     selLength_ = end - start;
@@ -142,12 +152,12 @@ bool TDclEditText::IsDelimiter(int pos) const
 
 int TDclEditText::NextPos(int pos) const
 {
-    return std::min(pos + (PairAt(pos) ? 2 : 1), Length() + 1);
+    return TDclCaretStops(text_).Next(pos);
 }
 
 int TDclEditText::PreviousPos(int pos) const
 {
-    return std::max(PairAt(pos - 2) ? pos - 2 : pos - 1, 1);
+    return TDclCaretStops(text_).Previous(pos);
 }
 
 int TDclEditText::LineStart(int pos) const
@@ -168,19 +178,21 @@ int TDclEditText::LineEnd(int pos) const
 
 int TDclEditText::WordRight(int pos) const
 {
+    const TDclCaretStops stops(text_);
     if (IsDelimiter(pos - 1) && pos <= Length())
-        ++pos;
+        pos = stops.Next(pos);
     while (pos <= Length() && !IsDelimiter(pos - 1))
-        ++pos;
+        pos = stops.Next(pos);
     return pos;
 }
 
 int TDclEditText::WordLeft(int pos) const
 {
+    const TDclCaretStops stops(text_);
     if (pos > 1 && IsDelimiter(pos - 1))
-        --pos;
+        pos = stops.Previous(pos);
     while (pos >= 2 && !IsDelimiter(pos - 1))
-        --pos;
+        pos = stops.Previous(pos);
     return pos;
 }
 
@@ -198,19 +210,17 @@ bool TDclEditText::Replace(const QString& S0, bool overwrite)
     int start = std::clamp(selStart_, 1, Length() + 1);
     int length = std::clamp(selLength_, 0, Length() + 1 - start);
     if (!inUndo_) {
-        // Never split a CR LF pair: a range takes the whole pair at either end.
+        // Never split a character (a surrogate pair, a CR LF pair): a range takes it whole at
+        // either end, and overwrite replaces the whole character after the caret.
+        const TDclCaretStops stops(text_);
         if (length > 0) {
-            if (PairAt(start + length - 1))
-                ++length;
-            if (PairAt(start - 1)) {
-                --start;
-                ++length;
-            }
+            const int end = stops.AtOrAfter(start + length);
+            start = stops.AtOrBefore(start);
+            length = end - start;
         } else {
-            if (PairAt(start - 1))
-                --start;
+            start = stops.AtOrBefore(start);
             if (overwrite && !S.isEmpty() && !(DclEditKeyState() & ksInsert) && start <= Length())
-                length = PairAt(start) ? 2 : 1;
+                length = stops.Next(start) - start;
         }
         selStart_ = start;
         selLength_ = length;
@@ -284,12 +294,13 @@ void TDclEditText::SelectAll()
 
 void TDclEditText::SelectWord()
 {
+    const TDclCaretStops stops(text_);
     int start = caret_;
     while (start > 1 && !IsDelimiter(start - 1))
-        --start;
+        start = stops.Previous(start);
     int end = caret_;
     while (end <= Length() && !IsDelimiter(end))
-        ++end;
+        end = stops.Next(end);
     selStart_ = start;
     selLength_ = end - start;
     hooks_->SelectionChanged();
@@ -297,7 +308,7 @@ void TDclEditText::SelectWord()
 
 void TDclEditText::SelectWordAt(int pos)
 {
-    caret_ = std::clamp(pos, 1, Length() + 1);
+    caret_ = TDclCaretStops(text_).AtOrBefore(std::clamp(pos, 1, Length() + 1));
     SelectWord();
 }
 
@@ -446,21 +457,32 @@ void TDclEditText::KeyDown(int& key, TShiftState shift)
 
 void TDclEditText::KeyPress(QChar ch)
 {
-    if (ch.unicode() < 32)
+    // A character beyond the first 65536 comes as its two halves, one at a time: the first
+    // waits for the second, and a half alone is never inserted.
+    if (ch.isHighSurrogate()) {
+        pendingHigh_ = ch;
+        return;
+    }
+    const QChar high = std::exchange(pendingHigh_, QChar());
+    if (ch.isLowSurrogate() && high.isNull())
+        return;
+    char32_t code = ch.isLowSurrogate() ? QChar::surrogateToUcs4(high, ch) : ch.unicode();
+    // Control characters (C0, DEL and C1) are keys, not text.
+    if (QChar::category(code) == QChar::Other_Control)
         return;
     if (CharCase == ecUpperCase)
-        ch = ch.toUpper();
+        code = QChar::toUpper(code);
     else if (CharCase == ecLowerCase)
-        ch = ch.toLower();
+        code = QChar::toLower(code);
     typing_ = true;
-    Replace(QString(ch), true);
+    Replace(QString::fromUcs4(&code, 1), true);
     typing_ = false;
 }
 
 void TDclEditText::MouseDown(int pos, TShiftState shift)
 {
     SetShiftBits(shift);
-    pos = std::clamp(pos, 1, Length() + 1);
+    pos = TDclCaretStops(text_).AtOrBefore(std::clamp(pos, 1, Length() + 1));
     if (!(shift & ssShift) && selLength_ > 0 && pos > selStart_ && pos < selStart_ + selLength_) {
         // Pressed inside the selection: a text drag, the selection stays.
         dragging_ = true;
@@ -475,7 +497,7 @@ void TDclEditText::MouseDown(int pos, TShiftState shift)
 void TDclEditText::MouseSelectTo(int pos)
 {
     if (dragging_) {
-        caret_ = std::clamp(pos, 1, Length() + 1);
+        caret_ = TDclCaretStops(text_).AtOrBefore(std::clamp(pos, 1, Length() + 1));
         hooks_->CursorPosChanged();
         return;
     }

@@ -46,7 +46,9 @@ public:
 // The single-line edit's text, caret, selection and undo, without a window: the control turns
 // keys, characters, mouse positions and edit messages into these calls. Positions count from 1;
 // the caret stands before the character of its position. Only a CR directly followed by an LF is
-// a line break, which the caret never splits.
+// a line break. Positions count UTF-16 units, but the caret, a selection and every change stop
+// only between whole characters (see TDclCaretStops): never inside a surrogate pair or a line
+// break.
 class TDclEditText {
 public:
     explicit TDclEditText(TDclEditHooks* hooks = nullptr);
@@ -99,7 +101,8 @@ public:
 
     // A key after OnKeyDown; a key it consumes is set to 0. Up and Down move as Left and Right.
     void KeyDown(int& key, TShiftState shift);
-    // A typed character after OnKeyPress; control characters are ignored.
+    // A typed character after OnKeyPress; control characters are ignored. A character beyond
+    // the first 65536 comes as its two surrogate halves, in order.
     void KeyPress(QChar ch);
 
     // Mouse: the caret position under the pointer comes from the control.
@@ -155,4 +158,5 @@ private:
     bool canUndo_ = true;
     bool typing_ = false, mouseSelecting_ = false, dragging_ = false, inUndo_ = false;
     std::vector<UndoRecord> undo_;
+    QChar pendingHigh_;   // the first half of a character being typed
 };

@@ -47,6 +47,15 @@ TEST(EditLayout, AlignmentAndHitTesting)
     EXPECT_EQ(DclCharIndexAt(text, 7, taLeftJustify, 3, 100, 14, fixed7), 3);   // scrolled by 2 chars
 }
 
+TEST(EditLayout, HitTestingNeverPartsACharacter)
+{
+    // "a", U+1F600 (two units, 14 pixels here) and "b": the middle of the pair is at 14.
+    const QString text = QString::fromUtf8("a😀b");
+    const struct { int x; int pos; } hits[] = {{4, 1}, {5, 2}, {14, 2}, {15, 4}, {18, 4}, {25, 4}, {26, 5}};
+    for (const auto& row : hits)
+        EXPECT_EQ(DclCharIndexAt(text, row.x, taLeftJustify, 0, 100, 0, fixed7), row.pos) << row.x;
+}
+
 TEST(EditLayout, ScrollFollowsTheCaretAndHomeScrollsBack)
 {
     // A rectangle 3..50 and 20 characters: the caret at the end scrolls the text left.

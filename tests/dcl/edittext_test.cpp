@@ -138,6 +138,90 @@ TEST_F(EditText, KeySequences)
     }
 }
 
+TEST_F(EditText, CaretSelectionAndChangesKeepCharactersWhole)
+{
+    // U+1F600 is two UTF-16 units; the caret, a selection and a change never part them.
+    struct Row {
+        const char* text;
+        int selFrom, selTo;   // 0-based units, as EM_SETSEL
+        int maxLength;
+        std::initializer_list<const char*> steps;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"a😀b", 3, 3, 0, {"<BS>"}, "a|b"},
+        {"😀", 2, 2, 0, {"<BS>"}, "|"},
+        {"a😀b", 1, 1, 0, {"<Del>"}, "a|b"},
+        {"a😀b", 1, 1, 0, {"<Right>"}, "a😀|b"},
+        {"a😀b", 3, 3, 0, {"<Left>"}, "a|😀b"},
+        {"a😀b", 1, 1, 0, {"<Down>", "<Up>", "<Up>"}, "|a😀b"},
+        {"a😀b", 1, 1, 0, {"<S-Right>"}, "a[😀]b"},
+        {"a😀b", 4, 4, 0, {"<S-Left>", "<S-Left>"}, "a[😀b]"},
+        {"a😀b", 4, 4, 0, {"<S-Left>", "<S-Left>", "<S-Right>"}, "a😀[b]"},
+        {"a😀b", 0, 0, 0, {"<S-Right>", "<S-Right>", "<BS>"}, "|b"},
+        {"a😀b", 1, 1, 0, {"<Ins>", "x"}, "ax|b"},
+        {"a😀b", 1, 1, 0, {"<Ins>", "x", "<Undo>"}, "a|😀b"},
+        {"😀 😀😀 😀", 0, 0, 0, {"<C-Right>", "<C-Right>"}, "😀 😀😀 |😀"},
+        {"😀 😀😀 😀", 7, 7, 0, {"<C-Left>", "<C-S-Right>"}, "😀 [😀😀 ]😀"},
+        // A letter and its combining accent are one character too.
+        {"e\xcc\x81x", 2, 2, 0, {"<Left>"}, "|e\xcc\x81x"},
+        {"e\xcc\x81x", 2, 2, 0, {"<BS>"}, "|x"},
+        // EM_SETSEL inside a pair takes the whole character.
+        {"a😀b", 2, 2, 0, {}, "a|😀b"},
+        {"a😀b", 2, 3, 0, {}, "a[😀]b"},
+        // Typed as its two halves; one that does not fit whole is not typed at all.
+        {"ab", 1, 1, 0, {"😀"}, "a😀|b"},
+        {"ab", 1, 1, 3, {"😀"}, "a|b"},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        TDclEditText edit;
+        edit.SetText(QString::fromUtf8(row.text));
+        edit.SetSel(row.selFrom, row.selTo);
+        edit.MaxLength = row.maxLength;
+        Drive(edit, row.steps);
+        EXPECT_EQ(Show(edit), QString::fromUtf8(row.shown))
+            << row.text << " at " << row.selFrom << "," << row.selTo << ", first step "
+            << (row.steps.size() ? *row.steps.begin() : "");
+    }
+
+    // The mouse between the halves stands before the character.
+    TDclEditText edit;
+    edit.SetText(QString::fromUtf8("a😀b"));
+    edit.MouseDown(3, 0);
+    EXPECT_EQ(Show(edit), QString::fromUtf8("a|😀b"));
+    edit.MouseDown(1, 0);
+    edit.MouseSelectTo(3);
+    edit.MouseUp();
+    EXPECT_EQ(Show(edit), QString::fromUtf8("[a]😀b"));
+    edit.SelectWordAt(3);
+    EXPECT_EQ(Show(edit), QString::fromUtf8("[a😀b]"));
+
+    // A text cut to MaxLength drops a character it cannot keep whole.
+    TDclEditText limited;
+    limited.MaxLength = 2;
+    limited.SetText(QString::fromUtf8("a😀"));
+    EXPECT_EQ(limited.Text(), "a");
+}
+
+TEST_F(EditText, TypedControlCharactersAndLoneHalvesAreNotInserted)
+{
+    TDclEditText edit;
+    for (const char16_t c : {u'\x01', u'\t', u'\r', u'\x1F', u'\x7F', u'\x85', u'\x9F'})
+        edit.KeyPress(QChar(c));
+    edit.KeyPress(QChar(0xDE00));       // a second half without its first
+    edit.KeyPress(QChar(0xD83D));       // a first half that another character follows
+    edit.KeyPress(u'a');
+    edit.KeyPress(QChar(0x00A0));       // a no-break space is text
+    EXPECT_EQ(edit.Text(), QStringView(u"a\u00A0").toString());
+
+    // Case conversion takes the character whole.
+    edit.CharCase = ecUpperCase;
+    edit.KeyPress(QChar(0xD801));
+    edit.KeyPress(QChar(0xDC28));       // U+10428, whose capital is U+10400
+    EXPECT_EQ(edit.Text(), QStringView(u"a\u00A0\U00010400").toString());
+}
+
 TEST_F(EditText, SetSelAndGetSel)
 {
     struct Row { int start, end; const char* shown; int from, to; };
