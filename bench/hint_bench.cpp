@@ -2,6 +2,7 @@
 #include "components/hintmanager.h"
 #include "components/hintwindows.h"
 #include "components/paintroutines.h"
+#include "components/sthtml.h"
 #include "platform/screen.h"
 #include "toolkit/tapplication.h"
 
@@ -58,8 +59,29 @@ void BM_RoundShadow(benchmark::State& state)
         DrawRoundShadow(b, Rect(13, 13, 300, 120), 41, clBlack, int(state.range(0)), 0);
 }
 
+// A markup hint whose one tag holds the given number of bytes of attributes: the time grows
+// with the tag's length, not with its square.
+void BM_MarkupLongTag(benchmark::State& state)
+{
+    QString tag = QStringLiteral("<FONT");
+    while (tag.size() < state.range(0))
+        tag += QStringLiteral(" a COLOR=BLUE SIZE=-1 FACE=\"DejaVu Sans\"");
+    const QString text = QStringLiteral("a") + tag + QStringLiteral(" SIZE=14>b</FONT>c");
+    TBitmap b(1, 1);
+    for (auto _ : state) {
+        b.Canvas()->Font()->SetSize(10);
+        TstHtml html;
+        html.Init(&b, text, Rect(0, 0, 230, 0));
+        TRect used;
+        html.Render(used);
+        benchmark::DoNotOptimize(used);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_MarkupLongTag)->RangeMultiplier(2)->Range(10 << 10, 40 << 10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_SimplyHintShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EllipseHintShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundShadow)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
