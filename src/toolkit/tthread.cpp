@@ -88,6 +88,9 @@ void TThread::Start()
 
 void TThread::Run()
 {
+    // Start stores thread_ after the worker is running; a thread that frees itself reads it when
+    // it ends, so it waits until Start is done with it.
+    { std::lock_guard lock(mutex_); }
     tid_ = int(::syscall(SYS_gettid));
     ApplyPriority();
     try {

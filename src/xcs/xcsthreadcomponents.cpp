@@ -18,9 +18,17 @@ TxcsCustomThreadComponent::~TxcsCustomThreadComponent()
         thread_->SetOnRun(nullptr);
         thread_->OnTerminate = nullptr;
         thread_->OnStop = nullptr;
-        thread_->TerminateRequest();
-        thread_.reset();   // a suspended thread is let go, a running one waited for
+        EndThread();
     }
+}
+
+void TxcsCustomThreadComponent::EndThread()
+{
+    thread_->TerminateRequest();
+    // OnExecute reads thread_ on the worker (Terminated, Terminate, ReturnValue), so the pointer
+    // is let go only once the worker has ended; a thread that never started ends at once.
+    thread_->WaitFor();
+    thread_.reset();
 }
 
 void TxcsCustomThreadComponent::CreateThread()
@@ -110,8 +118,7 @@ void TxcsCustomThreadComponent::Restart()
         return;
     if (thread_) {
         thread_->OnStop = nullptr;
-        thread_->TerminateRequest();
-        thread_.reset();
+        EndThread();
     }
     CreateThread();
 }

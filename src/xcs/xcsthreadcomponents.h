@@ -40,6 +40,7 @@ public:
 
 private:
     void CreateThread();
+    void EndThread();
     void Execute();
 
     std::unique_ptr<TxcsEventThread> thread_;

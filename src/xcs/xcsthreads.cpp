@@ -18,8 +18,12 @@ void TxcsThread::TerminateRequest()
 {
     Terminate();
     stoppedOnRequest_ = true;
-    if (OnStop)
-        Synchronize([this] { OnStop(this); });
+    // Read on the interface thread, where the handler is set and cleared: a stop the worker asks
+    // for may wait there while the interface thread drops the handler.
+    Synchronize([this] {
+        if (OnStop)
+            OnStop(this);
+    });
 }
 
 // ---------------------------------------------------------------- event thread

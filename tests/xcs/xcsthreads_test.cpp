@@ -129,4 +129,28 @@ TEST(TxcsThreadComponent, RestartAsksTheRunningThreadToEndAndWaits)
     EXPECT_EQ(finished, 1);         // the stop asked for by Terminate
 }
 
+TEST(TxcsThreadComponent, AStopTheWorkerAsksForWhileItIsRestartedEndsQuietly)
+{
+    Responder().Clear();
+    TApplication app;
+    TxcsThreadComponent component(nullptr);
+    std::atomic<int> runs{0};
+    component.OnExecute = [&](TComponent*) {
+        if (++runs == 1)
+            component.Terminate();
+    };
+    int finished = 0;
+    component.OnFinish = [&](TComponent*) { ++finished; };
+    component.SetSuspended(false);
+    // The worker's stop now waits for the interface thread, which restarts the component first:
+    // the old thread's stop tells no one and raises nothing.
+    while (!mainthread::HasPending())
+        QThread::yieldCurrentThread();
+    component.Restart();
+    EXPECT_TRUE(waitFor([&] { return runs == 2; }));
+    component.WaitFor();
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(Responder().boxes.empty());
+}
+
 } // namespace
