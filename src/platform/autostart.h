@@ -11,15 +11,18 @@ namespace platform {
 
 enum class AutostartScope { User, Machine };
 
+// A name has two entries, one of each kind: a permanent one and a run-once one, which removes
+// itself when it runs. Neither replaces or removes the other.
 class Autostart {
 public:
     virtual ~Autostart() = default;
-    // Writes (or replaces) the entry `name` that starts `command`; a run-once entry removes itself
-    // when it runs. False when the folder cannot be written (the machine's folder without rights).
-    virtual bool add(AutostartScope scope, const QString& name, const QString& command, bool runOnce) = 0;
+    // Writes (or replaces) the entry `name` of its kind that starts `program`. False when the
+    // folder cannot be written (the machine's folder without rights) or when the name or the
+    // path holds a control character, which an entry file cannot carry.
+    virtual bool add(AutostartScope scope, const QString& name, const QString& program, bool runOnce) = 0;
     // False when there was no such entry or it cannot be removed.
-    virtual bool remove(AutostartScope scope, const QString& name) = 0;
-    virtual bool exists(AutostartScope scope, const QString& name) = 0;
+    virtual bool remove(AutostartScope scope, const QString& name, bool runOnce) = 0;
+    virtual bool exists(AutostartScope scope, const QString& name, bool runOnce) = 0;
 };
 
 Autostart& autostart();
@@ -28,25 +31,29 @@ void installAutostart(std::unique_ptr<Autostart> a);
 
 class XdgAutostart : public Autostart {
 public:
-    bool add(AutostartScope scope, const QString& name, const QString& command, bool runOnce) override;
-    bool remove(AutostartScope scope, const QString& name) override;
-    bool exists(AutostartScope scope, const QString& name) override;
+    bool add(AutostartScope scope, const QString& name, const QString& program, bool runOnce) override;
+    bool remove(AutostartScope scope, const QString& name, bool runOnce) override;
+    bool exists(AutostartScope scope, const QString& name, bool runOnce) override;
 
     static QString folder(AutostartScope scope);
-    static QString entryFile(AutostartScope scope, const QString& name);
+    // "<name>.desktop", and "<name>.run-once.desktop" for the run-once kind.
+    static QString entryFile(AutostartScope scope, const QString& name, bool runOnce);
 };
 
 class MemoryAutostart : public Autostart {
 public:
-    struct Entry {
-        QString command;
-        bool runOnce = false;
-    };
-    bool add(AutostartScope scope, const QString& name, const QString& command, bool runOnce) override;
-    bool remove(AutostartScope scope, const QString& name) override;
-    bool exists(AutostartScope scope, const QString& name) override;
+    bool add(AutostartScope scope, const QString& name, const QString& program, bool runOnce) override;
+    bool remove(AutostartScope scope, const QString& name, bool runOnce) override;
+    bool exists(AutostartScope scope, const QString& name, bool runOnce) override;
 
-    QMap<QString, Entry> user, machine;
+    // The program of each entry, by name.
+    struct Entries {
+        QMap<QString, QString> run, runOnce;
+    };
+    Entries user, machine;
+
+private:
+    QMap<QString, QString>& entries(AutostartScope scope, bool runOnce);
 };
 
 } // namespace platform

@@ -41,6 +41,11 @@ platform::AutostartScope ScopeOf(TxcsAutoExecKind kind)
     return kind == aekUserRun || kind == aekUserRunOnce ? platform::AutostartScope::User : platform::AutostartScope::Machine;
 }
 
+bool IsRunOnce(TxcsAutoExecKind kind)
+{
+    return kind == aekMachineRunOnce || kind == aekUserRunOnce;
+}
+
 QString EntryName(const QString& fileName)
 {
     return QFileInfo(xcsExtractFileName(fileName)).completeBaseName();
@@ -52,15 +57,14 @@ bool xcsRegisterAutoRun(TxcsAutoExecKind kind, const QString& fileName)
 {
     if (IsService(kind) || EntryName(fileName).isEmpty())
         return false;
-    const bool once = kind == aekMachineRunOnce || kind == aekUserRunOnce;
-    return platform::autostart().add(ScopeOf(kind), EntryName(fileName), platform::hostPath(fileName), once);
+    return platform::autostart().add(ScopeOf(kind), EntryName(fileName), platform::hostPath(fileName), IsRunOnce(kind));
 }
 
 bool xcsUnregisterAutoRun(TxcsAutoExecKind kind, const QString& fileName)
 {
     if (IsService(kind) || EntryName(fileName).isEmpty())
         return false;
-    return platform::autostart().remove(ScopeOf(kind), EntryName(fileName));
+    return platform::autostart().remove(ScopeOf(kind), EntryName(fileName), IsRunOnce(kind));
 }
 
 TxcsRegistryChangeWait::TxcsRegistryChangeWait(RegistryRoot root, const QString& key, bool subtree, unsigned filter)

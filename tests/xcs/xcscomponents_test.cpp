@@ -111,11 +111,11 @@ TEST(TxcsAutoRunComponent, AddsAndRemovesTheEntryOfItsKind)
     run.SetFileName(QStringLiteral("/opt/trv/trv"));
     run.SetKind(aekUserRunOnce);
     run.SetAutoRun(true);
-    ASSERT_TRUE(memory->user.contains(QStringLiteral("trv")));
-    EXPECT_TRUE(memory->user[QStringLiteral("trv")].runOnce);
-    EXPECT_TRUE(memory->machine.isEmpty());
+    EXPECT_EQ(memory->user.runOnce.value(QStringLiteral("trv")), QStringLiteral("/opt/trv/trv"));
+    EXPECT_TRUE(memory->user.run.isEmpty());
+    EXPECT_TRUE(memory->machine.run.isEmpty() && memory->machine.runOnce.isEmpty());
     run.SetAutoRun(false);
-    EXPECT_TRUE(memory->user.isEmpty());
+    EXPECT_TRUE(memory->user.runOnce.isEmpty());
     platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 

@@ -6,12 +6,17 @@
 #include "platform/registry_file.h"
 #include "toolkit/sysutils.h"
 #include "xcs/xcsregistry.h"
+#include "xcs/xcsstrings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// QString in failure messages as text.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -79,10 +84,33 @@ TEST(XcsAutoRun, KindsGoToTheirPlaces)
     platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 
-// The Exec line as a session would run it: string escapes first, then the quoted arguments.
-QStringList ExecArguments(QString exec)
+// A value of an entry file as a reader takes it: "\s", "\n", "\t", "\r" and "\\" undone.
+QString StringValue(const QString& stored)
 {
-    exec.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    QString value;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i] != u'\\' || i + 1 == stored.size()) {
+            value += stored[i];
+            continue;
+        }
+        const QChar next = stored[++i];
+        value += next == u's' ? QChar(u' ') : next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t')
+            : next == u'r' ? QChar(u'\r') : next;
+    }
+    return value;
+}
+
+QString Key(const QString& entryFile, const char* key)
+{
+    const QString text = QString::fromUtf8(ReadBytes(entryFile));
+    return text.section(u'\n' + QLatin1String(key) + u'=', 1).section(u'\n', 0, 0);
+}
+
+// The Exec line as a session would run it: the string escapes undone first, then the quoted
+// arguments split, then "%%" taken as "%".
+QStringList ExecArguments(const QString& entryFile)
+{
+    const QString exec = StringValue(Key(entryFile, "Exec"));
     QStringList args;
     QString current;
     bool quoted = false;
@@ -100,7 +128,91 @@ QStringList ExecArguments(QString exec)
         }
     }
     args << current;
+    for (QString& arg : args)
+        arg.replace(QLatin1String("%%"), QLatin1String("%"));
     return args;
+}
+
+// What the desktop-entry validator prints about the file; empty when it passes without a hint.
+QString Validated(const QString& entryFile)
+{
+    QProcess validator;
+    validator.setProcessChannelMode(QProcess::MergedChannels);
+    validator.start(QStringLiteral("desktop-file-validate"), {entryFile});
+    if (!validator.waitForFinished())
+        return QStringLiteral("desktop-file-validate did not run: ") + validator.errorString();
+    const QString said = QString::fromUtf8(validator.readAll());
+    return validator.exitCode() == 0 ? said : said + QStringLiteral("(exit code %1)").arg(validator.exitCode());
+}
+
+class XdgEntries : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", root.path().toLocal8Bit());
+        platform::installAutostart(std::make_unique<platform::XdgAutostart>());
+    }
+    void TearDown() override { platform::installAutostart(std::make_unique<platform::MemoryAutostart>()); }
+    QString Entry(const QString& name, bool runOnce) const
+    {
+        return root.path() + QLatin1String("/autostart/") + name + QLatin1String(runOnce ? ".run-once.desktop" : ".desktop");
+    }
+    QTemporaryDir root;
+};
+
+TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
+{
+    const QString paths[] = {
+        QStringLiteral("/opt/my prog/my prog"), QStringLiteral("/opt/back\\slash/a\\b\\\\c"),
+        QStringLiteral("/opt/quo\"te/say \"hi\""), QStringLiteral("/opt/$HOME/$(id)"),
+        QStringLiteral("/opt/back`tick/`id`"), QStringLiteral("/opt/100%/%f %u %%"),
+        QStringLiteral("/opt/Программы/Журнал станции"), QStringLiteral("/opt/ lead/ lead"),
+        QStringLiteral("/opt/all \\\"$`%' ;&|<>*?#()~/all \\\"$`%'"),
+    };
+    for (const QString& program : paths) {
+        const QString name = QFileInfo(xcsExtractFileName(program)).completeBaseName();
+        for (const bool once : {false, true}) {
+            SCOPED_TRACE((program + (once ? QLatin1String(" run once") : QLatin1String(" run"))).toStdString());
+            ASSERT_TRUE(xcsRegisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
+            const QString entry = Entry(name, once);
+            ASSERT_TRUE(QFile::exists(entry));
+            EXPECT_EQ(Validated(entry), QString());
+            EXPECT_EQ(StringValue(Key(entry, "Name")), name);
+            const QStringList expected = once
+                ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("rm -f \"$0\"; exec \"$1\""), entry, program}
+                : QStringList{program};
+            EXPECT_EQ(ExecArguments(entry), expected);
+            EXPECT_TRUE(xcsUnregisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
+        }
+    }
+    EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
+}
+
+TEST_F(XdgEntries, ControlCharactersAreRefusedAndWriteNothing)
+{
+    EXPECT_FALSE(xcsRegisterAutoRun(aekUserRun, QStringLiteral("/opt/a\nHidden=true/trv")));
+    EXPECT_FALSE(xcsRegisterAutoRun(aekUserRunOnce, QStringLiteral("/opt/tab\there/trv")));
+    EXPECT_FALSE(xcsRegisterAutoRun(aekUserRun, QStringLiteral("/opt/trv/line\rbreak")));
+    EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
+}
+
+TEST_F(XdgEntries, RunAndRunOnceOfOneProgramAreSeparateEntries)
+{
+    const QString program = QStringLiteral("/opt/trv/trv");
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRun, program));
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRunOnce, program));
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("trv"), false)), QStringList{program});
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("trv"), true)).value(0), QStringLiteral("sh"));
+
+    EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRunOnce, program));
+    EXPECT_FALSE(QFile::exists(Entry(QStringLiteral("trv"), true)));
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("trv"), false)), QStringList{program});
+    EXPECT_FALSE(xcsUnregisterAutoRun(aekUserRunOnce, program));
+
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRunOnce, program));
+    EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, program));
+    EXPECT_FALSE(QFile::exists(Entry(QStringLiteral("trv"), false)));
+    EXPECT_TRUE(QFile::exists(Entry(QStringLiteral("trv"), true)));
 }
 
 TEST(XcsAutoRun, ARunOnceEntryRemovesItselfWhenItRuns)
@@ -114,10 +226,8 @@ TEST(XcsAutoRun, ARunOnceEntryRemovesItselfWhenItRuns)
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_TRUE(xcsRegisterAutoRun(aekUserRunOnce, program));
-    const QString entry = root.path() + QLatin1String("/autostart/my $prog.desktop");
-    const QString text = QString::fromUtf8(ReadBytes(entry));
-    const QString exec = text.section(QLatin1String("Exec="), 1).section(u'\n', 0, 0);
-    QStringList args = ExecArguments(exec);
+    const QString entry = root.path() + QLatin1String("/autostart/my $prog.run-once.desktop");
+    QStringList args = ExecArguments(entry);
     const QString command = args.takeFirst();
     ASSERT_EQ(QProcess::execute(command, args), 0);
     EXPECT_TRUE(QFile::exists(marker));
