@@ -2,7 +2,10 @@
 
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -105,6 +108,19 @@ bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QStri
         return false;
     }
     return true;
+}
+
+void removeAbandonedWrites(const QString& hostPath)
+{
+    // The save file writes "<name>.XXXXXX" beside the target (the X random letters and digits),
+    // either for the whole write or, where the system has unnamed files, just before the rename.
+    const QFileInfo target(hostPath);
+    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
+                                       + QLatin1String("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = target.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (temporary.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
 }
 
 std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText, qint64 maxBytes)

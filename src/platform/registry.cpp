@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -99,8 +100,8 @@ bool Registry::change(RegistryRoot root, F&& edit)
 {
     std::lock_guard lock(mutex_);
     beginChange(root);
-    RegistryTree tree = load(root);
-    const bool saved = edit(tree) && save(root, tree);
+    std::optional<RegistryTree> tree = loadForChange(root);
+    const bool saved = tree && edit(*tree) && save(root, *tree);
     endChange(root);
     if (saved)
         LocalNotices::instance().signal(root);
@@ -221,6 +222,18 @@ QByteArray Registry::fingerprint(RegistryRoot root, const QString& path, bool su
 std::unique_ptr<RegistryNotifier> Registry::notifier(RegistryRoot root)
 {
     return std::make_unique<LocalNotifier>(root);
+}
+
+QStringList Registry::takeProblems()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(problems_, {});
+}
+
+void Registry::report(const QString& problem)
+{
+    std::lock_guard lock(mutex_);
+    problems_ << problem;
 }
 
 bool MemoryRegistry::save(RegistryRoot root, const RegistryTree& tree)

@@ -61,22 +61,31 @@ public:
 
     virtual std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root);
 
+    // What went wrong with the stored keys, as the operator is told, oldest first. Taking them
+    // empties the list.
+    QStringList takeProblems();
+
     // "Software\\X\\" and "\\Software\\\\X" are the same key.
     static QString normalKey(const QString& path);
     static QString rootName(RegistryRoot root);
 
 protected:
     virtual RegistryTree load(RegistryRoot root) = 0;
+    // The keys a change starts from; nothing when the stored root must not be written over, and
+    // the change then fails.
+    virtual std::optional<RegistryTree> loadForChange(RegistryRoot root) { return load(root); }
     virtual bool save(RegistryRoot root, const RegistryTree& tree) = 0;
     // Around every read-change-write of a root, so that other writers wait (other processes too).
     virtual void beginChange(RegistryRoot) {}
     virtual void endChange(RegistryRoot) {}
+    void report(const QString& problem);
 
 private:
     template <class F>
     bool change(RegistryRoot root, F&& edit);
 
     std::recursive_mutex mutex_;
+    QStringList problems_;
 };
 
 Registry& registry();

@@ -1,10 +1,12 @@
 #include "platform/registry_file.h"
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,60 @@ const char* kindName(RegistryValue::Kind kind)
     case RegistryValue::String: break;
     }
     return "string";
+}
+
+// The keys of a stored root; nothing when the bytes are not a store this program wrote (not
+// JSON, or not an object of keys holding objects of typed values). No bytes are no keys.
+std::optional<RegistryTree> parsed(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return RegistryTree{};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    RegistryTree tree;
+    const QJsonObject keys = document.object();
+    for (auto k = keys.begin(); k != keys.end(); ++k) {
+        if (!k.value().isObject())
+            return std::nullopt;
+        RegistryKey key{Registry::normalKey(k.key()), {}};
+        const QJsonObject values = k.value().toObject();
+        for (auto v = values.begin(); v != values.end(); ++v) {
+            const QJsonObject item = v.value().toObject();
+            const QString type = item.value(QLatin1String("type")).toString();
+            const QJsonValue data = item.value(QLatin1String("data"));
+            RegistryValue value;
+            if (type == QLatin1String("dword") && data.isDouble()) {
+                value.kind = RegistryValue::Integer;
+                value.number = qint32(data.toInteger());
+            } else if ((type == QLatin1String("string") || type == QLatin1String("expand")) && data.isString()) {
+                value.kind = type == QLatin1String("expand") ? RegistryValue::ExpandString : RegistryValue::String;
+                value.text = data.toString();
+            } else {
+                return std::nullopt;
+            }
+            key.values.insert(v.key().toCaseFolded(), {v.key(), value});
+        }
+        if (!key.path.isEmpty())
+            tree.insert(key.path.toCaseFolded(), key);
+    }
+    return tree;
+}
+
+// Renames the file to "<name>.damaged-<date>-<time>" ("-2", "-3"... when that is taken) and
+// gives the new name; empty, with *error set, when it cannot be renamed.
+QString keptAside(const QString& file, QString* error)
+{
+    const QString stem = file + QLatin1String(".damaged-") + clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n);
+    QFile damaged(file);
+    if (damaged.rename(aside))
+        return aside;
+    *error = damaged.errorString();
+    return {};
 }
 
 // The in-process notices and, for other processes' writes, inotify on the store's folder.
@@ -77,33 +133,35 @@ QString registryFolder()
 
 RegistryTree FileRegistry::load(RegistryRoot root)
 {
-    RegistryTree tree;
-    QFile file(fileOf(root));
-    if (!file.open(QIODevice::ReadOnly))
-        return tree;
-    // A damaged store reads as empty rather than stopping the program; the next write replaces it.
-    const QJsonObject keys = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto k = keys.begin(); k != keys.end(); ++k) {
-        RegistryKey key{Registry::normalKey(k.key()), {}};
-        if (key.path.isEmpty())
-            continue;
-        const QJsonObject values = k.value().toObject();
-        for (auto v = values.begin(); v != values.end(); ++v) {
-            const QJsonObject item = v.value().toObject();
-            RegistryValue value;
-            const QString type = item.value(QLatin1String("type")).toString();
-            if (type == QLatin1String("dword")) {
-                value.kind = RegistryValue::Integer;
-                value.number = qint32(item.value(QLatin1String("data")).toInteger());
-            } else {
-                value.kind = type == QLatin1String("expand") ? RegistryValue::ExpandString : RegistryValue::String;
-                value.text = item.value(QLatin1String("data")).toString();
-            }
-            key.values.insert(v.key().toCaseFolded(), {v.key(), value});
-        }
-        tree.insert(key.path.toCaseFolded(), key);
+    // A root that cannot be read reads as empty; a change first keeps it from being written over.
+    const std::optional<QByteArray> bytes = readWholeFile(fileOf(root), nullptr);
+    return bytes ? parsed(*bytes).value_or(RegistryTree{}) : RegistryTree{};
+}
+
+std::optional<RegistryTree> FileRegistry::loadForChange(RegistryRoot root)
+{
+    const QString file = fileOf(root);
+    if (!QFileInfo::exists(file))
+        return RegistryTree{};
+    QString error;
+    const std::optional<QByteArray> bytes = readWholeFile(file, &error);
+    if (!bytes) {
+        report(QStringLiteral("Не удалось прочитать файл реестра: %1. Изменения раздела %2 не записаны, "
+                              "чтобы не затереть файл.").arg(error, rootName(root)));
+        return std::nullopt;
     }
-    return tree;
+    if (std::optional<RegistryTree> tree = parsed(*bytes))
+        return tree;
+    // A damaged file goes aside under a name of its own before a fresh one takes its place.
+    const QString aside = keptAside(file, &error);
+    if (aside.isEmpty()) {
+        report(QStringLiteral("Файл реестра «%1» повреждён, а отложить его не удалось: %2. Изменения раздела %3 "
+                              "не записаны, чтобы не затереть файл.").arg(file, error, rootName(root)));
+        return std::nullopt;
+    }
+    report(QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел %3 начат заново.")
+               .arg(file, aside, rootName(root)));
+    return RegistryTree{};
 }
 
 bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
@@ -123,6 +181,9 @@ bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
     }
     if (!QDir().mkpath(registryFolder()))
         return false;
+    // Holding the root's lock, no other writer is at work: a temporary file is a dead one's.
+    if (writing_.locked())
+        removeAbandonedWrites(fileOf(root));
     return writeFileAtomically(fileOf(root), QJsonDocument(keys).toJson(), nullptr);
 }
 

@@ -13,6 +13,9 @@ public:
 
 protected:
     RegistryTree load(RegistryRoot root) override;
+    // A file that cannot be read as keys is not written over: a damaged one is kept aside under
+    // a new name, one that cannot be read at all refuses the change; either is reported.
+    std::optional<RegistryTree> loadForChange(RegistryRoot root) override;
     bool save(RegistryRoot root, const RegistryTree& tree) override;
     void beginChange(RegistryRoot root) override;
     void endChange(RegistryRoot root) override;

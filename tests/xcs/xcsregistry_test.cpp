@@ -1,6 +1,7 @@
 #include "support/testfiles.h"
 
 #include "platform/autostart.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_file.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -235,11 +238,23 @@ TEST(XcsAutoRun, ARunOnceEntryRemovesItselfWhenItRuns)
     platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
 }
 
-TEST(FileRegistry, KeysSurviveAReloadAndADamagedFileReadsEmpty)
+// The real store, made afresh over an empty folder.
+platform::Registry& FreshFileRegistry()
 {
     platform::installRegistry(nullptr);
-    platform::Registry& registry = platform::registry();
     QDir(platform::registryFolder()).removeRecursively();
+    return platform::registry();
+}
+
+class FileStore : public ::testing::Test {
+protected:
+    ~FileStore() override { platform::installClock(std::make_unique<platform::FixedClock>()); }
+    platform::Registry& registry = FreshFileRegistry();
+    const QString users = platform::registryFolder() + QLatin1String("/HKEY_USERS.json");
+};
+
+TEST_F(FileStore, KeysSurviveAReload)
+{
     ASSERT_TRUE(registry.setValue(RegistryRoot::ClassesRoot, QStringLiteral("\\.trv\\"), QString(), {RegistryValue::String, QStringLiteral("trvfile"), 0}));
     ASSERT_TRUE(registry.setValue(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\Count"), QStringLiteral("n"), {RegistryValue::Integer, {}, -5}));
     EXPECT_EQ(registry.value(RegistryRoot::ClassesRoot, QStringLiteral(".TRV"), QString())->text, QStringLiteral("trvfile"));
@@ -247,11 +262,63 @@ TEST(FileRegistry, KeysSurviveAReloadAndADamagedFileReadsEmpty)
     EXPECT_EQ(registry.subKeys(RegistryRoot::ClassesRoot, QStringLiteral(".trv")), QStringList{QStringLiteral("Count")});
     EXPECT_TRUE(registry.deleteKey(RegistryRoot::ClassesRoot, QStringLiteral(".trv")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\Count")));
+    EXPECT_EQ(registry.takeProblems(), QStringList());
+}
 
-    WriteBytes(platform::registryFolder() + QLatin1String("/HKEY_USERS.json"), "{ damaged");
-    EXPECT_FALSE(registry.keyExists(RegistryRoot::Users, QStringLiteral("x")));
-    EXPECT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("x")));
-    EXPECT_TRUE(registry.keyExists(RegistryRoot::Users, QStringLiteral("X")));
+TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedBeforeAFreshOneIsWritten)
+{
+    platform::installClock(std::make_unique<platform::FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))));
+    QJsonObject keys;
+    for (int i = 0; i < 300; ++i)
+        keys.insert(QStringLiteral("Software\\TRV\\Key%1").arg(i), QJsonObject{{QStringLiteral("n"), QJsonObject{{QStringLiteral("type"), QStringLiteral("dword")}, {QStringLiteral("data"), i}}}});
+    WriteBytes(users, QJsonDocument(keys).toJson());
+    ASSERT_EQ(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key299"), QStringLiteral("n"))->number, 299);
+    const QByteArray damaged = ReadBytes(users) + '}';
+    WriteBytes(users, damaged);
+    EXPECT_FALSE(registry.keyExists(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key0")));   // reads find nothing
+    EXPECT_EQ(registry.takeProblems(), QStringList());
+
+    ASSERT_TRUE(registry.setValue(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"), {RegistryValue::String, QStringLiteral("yes"), 0}));
+    const QString aside = users + QLatin1String(".damaged-20260304-050607");
+    EXPECT_EQ(ReadBytes(aside), damaged);
+    EXPECT_EQ(registry.takeProblems(), QStringList{QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел HKEY_USERS начат заново.").arg(users, aside)});
+    EXPECT_EQ(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"))->text, QStringLiteral("yes"));
+    EXPECT_EQ(registry.takeProblems(), QStringList());
+
+    // Damaged again within the same second: a name of its own, the first one kept.
+    WriteBytes(users, "{\"Software\": 5}");
+    EXPECT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("Other")));
+    EXPECT_EQ(ReadBytes(aside + QLatin1String("-2")), "{\"Software\": 5}");
+    EXPECT_EQ(ReadBytes(aside), damaged);
+    EXPECT_EQ(registry.takeProblems().size(), 1);
+}
+
+TEST_F(FileStore, AFileThatCannotBeReadIsNotWrittenOver)
+{
+    // Opening succeeds and reading fails, as on a bad disk.
+    QDir().mkpath(platform::registryFolder());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), users));
+    EXPECT_FALSE(registry.createKey(RegistryRoot::Users, QStringLiteral("x")));
+    EXPECT_EQ(QFileInfo(users).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    const QStringList problems = registry.takeProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Не удалось прочитать файл реестра: "))) << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].endsWith(QStringLiteral("Изменения раздела HKEY_USERS не записаны, чтобы не затереть файл."))) << problems[0].toStdString();
+}
+
+TEST_F(FileStore, TheTemporaryFileOfAWriterThatDiedIsGoneAfterTheNextSave)
+{
+    ASSERT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("x")));
+    const QString left = users + QLatin1String(".a1B2c3");
+    const QString otherRoot = platform::registryFolder() + QLatin1String("/HKEY_CLASSES_ROOT.json.a1B2c3");
+    const QString aside = users + QLatin1String(".damaged-20260101-120000");
+    for (const QString& file : {left, otherRoot, aside})
+        WriteBytes(file, "{ half");
+    EXPECT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("y")));
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(otherRoot));   // that root's writer may be at work
+    EXPECT_TRUE(QFile::exists(aside));
+    EXPECT_TRUE(registry.keyExists(RegistryRoot::Users, QStringLiteral("x")));
 }
 
 } // namespace
