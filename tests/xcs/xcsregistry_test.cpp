@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_file.h"
+#include "platform/waitfor.h"
 #include "toolkit/sysutils.h"
 #include "xcs/xcsregistry.h"
 #include "xcs/xcsstrings.h"
@@ -165,17 +166,22 @@ protected:
 
 TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
 {
-    const QString paths[] = {
-        QStringLiteral("/opt/my prog/my prog"), QStringLiteral("/opt/back\\slash/a\\b\\\\c"),
-        QStringLiteral("/opt/quo\"te/say \"hi\""), QStringLiteral("/opt/$HOME/$(id)"),
-        QStringLiteral("/opt/back`tick/`id`"), QStringLiteral("/opt/100%/%f %u %%"),
-        QStringLiteral("/opt/Программы/Журнал станции"), QStringLiteral("/opt/ lead/ lead"),
-        QStringLiteral("/opt/all \\\"$`%' ;&|<>*?#()~/all \\\"$`%'"),
+    const QString places[] = {
+        QStringLiteral("/my prog/my prog"), QStringLiteral("/back\\slash/a\\b\\\\c"),
+        QStringLiteral("/quo\"te/say \"hi\""), QStringLiteral("/$HOME/$(id)"),
+        QStringLiteral("/back`tick/`id`"), QStringLiteral("/100%/%f %u %%"),
+        QStringLiteral("/Программы/Журнал станции"), QStringLiteral("/ lead/ lead"),
+        QStringLiteral("/all \\\"$`%' ;&|<>*?#()~/all \\\"$`%'"),
     };
-    for (const QString& program : paths) {
+    const QString started = root.filePath(QStringLiteral("started"));
+    for (const QString& place : places) {
+        // A program that writes down the path it was started by.
+        const QString program = root.path() + QLatin1String("/bin") + place;
+        WriteBytes(program, ("#!/bin/sh\nprintf '%s' \"$0\" > '" + started + ".new' && mv '" + started + ".new' '" + started + "'\n").toUtf8());
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString name = QFileInfo(xcsExtractFileName(program)).completeBaseName();
         for (const bool once : {false, true}) {
-            SCOPED_TRACE((program + (once ? QLatin1String(" run once") : QLatin1String(" run"))).toStdString());
+            SCOPED_TRACE((place + (once ? QLatin1String(" run once") : QLatin1String(" run"))).toStdString());
             ASSERT_TRUE(xcsRegisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
             const QString entry = Entry(name, once);
             ASSERT_TRUE(QFile::exists(entry));
@@ -185,7 +191,18 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
                 ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("rm -f \"$0\"; exec \"$1\""), entry, program}
                 : QStringList{program};
             EXPECT_EQ(ExecArguments(entry), expected);
-            EXPECT_TRUE(xcsUnregisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
+            // Started as a desktop session starts it. GLib looks for the program named on the
+            // Exec line before it undoes "%%", so it cannot start a program whose path holds "%".
+            if (once || !program.contains(u'%')) {
+                QFile::remove(started);
+                EXPECT_EQ(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry}), 0);
+                EXPECT_TRUE(waitFor([&] { return QFile::exists(started); }));
+                EXPECT_EQ(QString::fromUtf8(ReadBytes(started)), program);
+            }
+            if (once)
+                EXPECT_TRUE(waitFor([&] { return !QFile::exists(entry); }));
+            else
+                EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, program));
         }
     }
     EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
