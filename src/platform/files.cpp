@@ -2,19 +2,19 @@
 
 #include "platform/paths.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -110,17 +110,31 @@ bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QStri
     return true;
 }
 
-void removeAbandonedWrites(const QString& hostPath)
+bool writeFileAtomicallyUnderLock(const QString& hostPath, const QByteArray& bytes, QString* errorText)
 {
-    // The save file writes "<name>.XXXXXX" beside the target (the X random letters and digits),
-    // either for the whole write or, where the system has unnamed files, just before the rename.
-    const QFileInfo target(hostPath);
-    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
-                                       + QLatin1String("\\.[A-Za-z0-9]{6}$"));
-    const QDir folder = target.dir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (temporary.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+    const QString temporary = hostPath + QLatin1String(".saving");
+    const auto fail = [&](const QString& reason) {
+        setError(errorText, shown(hostPath) + reason);
+        QFile::remove(temporary);
+        return false;
+    };
+    // Made anew, never opened through whatever a dead writer left there.
+    QFile::remove(temporary);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int cause = errno;
+        return fail(cause ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString());
+    }
+    // On the disk before the rename, so that a crash leaves the old file or the whole new one.
+    if (::fsync(file.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    file.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(hostPath).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }
 
 std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText, qint64 maxBytes)

@@ -16,9 +16,10 @@ bool copyFolder(const QString& hostFrom, const QString& hostTo, QString* errorTe
 // Writes a temporary file beside the target and renames it over the old one, so a failure
 // leaves the old file as it was.
 bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText);
-// Removes the temporary files that writers of the path which died mid-write left beside it.
-// Only for a caller that knows no other writer of the path is at work (one holding its lock).
-void removeAbandonedWrites(const QString& hostPath);
+// The same for a writer that holds the path's lock: its temporary file has a fixed name,
+// "<path>.saving", so that what a writer that died mid-write left is removed by the next write.
+// Two writers at once would share it: never without the lock.
+bool writeFileAtomicallyUnderLock(const QString& hostPath, const QByteArray& bytes, QString* errorText);
 
 // No limit on what readWholeFile reads.
 inline constexpr qint64 kNoReadLimit = -1;

@@ -181,10 +181,11 @@ bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
     }
     if (!QDir().mkpath(registryFolder()))
         return false;
-    // Holding the root's lock, no other writer is at work: a temporary file is a dead one's.
-    if (writing_.locked())
-        removeAbandonedWrites(fileOf(root));
-    return writeFileAtomically(fileOf(root), QJsonDocument(keys).toJson(), nullptr);
+    const QByteArray bytes = QJsonDocument(keys).toJson();
+    // Holding the root's lock, the save's temporary file is its own, and what a writer that died
+    // left goes with this save.
+    return writing_.locked() ? writeFileAtomicallyUnderLock(fileOf(root), bytes, nullptr)
+                             : writeFileAtomically(fileOf(root), bytes, nullptr);
 }
 
 void FileRegistry::beginChange(RegistryRoot root)

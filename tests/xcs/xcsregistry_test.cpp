@@ -326,16 +326,17 @@ TEST_F(FileStore, AFileThatCannotBeReadIsNotWrittenOver)
 TEST_F(FileStore, TheTemporaryFileOfAWriterThatDiedIsGoneAfterTheNextSave)
 {
     ASSERT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("x")));
-    const QString left = users + QLatin1String(".a1B2c3");
-    const QString otherRoot = platform::registryFolder() + QLatin1String("/HKEY_CLASSES_ROOT.json.a1B2c3");
-    const QString aside = users + QLatin1String(".damaged-20260101-120000");
-    for (const QString& file : {left, otherRoot, aside})
+    const QString left = users + QLatin1String(".saving");
+    const QString otherRoot = platform::registryFolder() + QLatin1String("/HKEY_CLASSES_ROOT.json.saving");
+    const QString backup = users + QLatin1String(".backup");
+    for (const QString& file : {left, otherRoot, backup})
         WriteBytes(file, "{ half");
     EXPECT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("y")));
     EXPECT_FALSE(QFile::exists(left));
     EXPECT_TRUE(QFile::exists(otherRoot));   // that root's writer may be at work
-    EXPECT_TRUE(QFile::exists(aside));
+    EXPECT_TRUE(QFile::exists(backup));
     EXPECT_TRUE(registry.keyExists(RegistryRoot::Users, QStringLiteral("x")));
+    EXPECT_TRUE(registry.keyExists(RegistryRoot::Users, QStringLiteral("y")));
 }
 
 } // namespace
