@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/filewrites.h"
 #include "platform/paths.h"
 #include "toolkit/wordsort.h"
 
@@ -45,7 +46,7 @@ QByteArray EncodeHistoryList(const QStringList& items)
 
 bool WriteHistoryList(const QString& programPath, const QStringList& items, QString* errorText)
 {
-    return platform::writeFileAtomically(platform::hostPath(programPath), EncodeHistoryList(items),
+    return platform::fileWrites().writeAtomically(platform::hostPath(programPath), EncodeHistoryList(items),
                                          errorText);
 }
 

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -76,24 +75,25 @@ bool TForm1::OfferToSaveOpenPage()
 {
     if (LogPageRowCount() < 3)
         return true;   // no page: nothing to compare
-    // A late edit reaches the working copy before the comparison, so it is never lost unasked;
-    // a working copy that cannot be written counts as a difference.
+    // A late edit reaches the working copy before the comparison, so it is never lost unasked.
     const bool copied = WriteWorkingCopyReported();
     const QString workingCopy = QString::fromLatin1(kWorkingCopy);
-    if (Label0->Caption() == workingCopy) {
+    const bool neverSaved = Label0->Caption() == workingCopy;
+    if (neverSaved) {
         Form6->ShowModal();
         // The prompt closed by its close box leaves the page open: the operator keeps working.
         if (LogPageRowCount() >= 3 && Label0->Caption() == workingCopy)
             return false;
     }
-    if (QFileInfo::exists(platform::hostPath(workingCopy))) {
-        if (copied && FilesAreEqual(workingCopy, Label0->Caption())) {
-            Form5->Close();
-        } else {
-            Form6->ShowModal();
-            if (LogPageRowCount() >= 3)
-                return false;
-        }
+    // A never-saved page compares its working copy with itself. A working copy that could not be
+    // written (a full or read-only disk) differs from the page file: the contacts since the last
+    // save are only in the grid, and the prompt is their last chance.
+    if (neverSaved || (copied && FilesAreEqual(workingCopy, Label0->Caption()))) {
+        Form5->Close();
+    } else {
+        Form6->ShowModal();
+        if (LogPageRowCount() >= 3)
+            return false;
     }
     return true;
 }

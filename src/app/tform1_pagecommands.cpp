@@ -6,7 +6,7 @@
 #include "logpage/pagefiles.h"
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"
-#include "platform/files.h"
+#include "platform/filewrites.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "toolkit/filedialogs.h"
@@ -192,16 +192,18 @@ void TForm1::N16Click()
 
 void TForm1::SpeedButton9Click()
 {
-    // Without a current working copy the comparison below could take old edits for saved ones.
-    if (!WriteWorkingCopyReported())
-        return;
-    if (IsNeverSaved(Label0->Caption())) {
+    // A working copy that could not be written counts as a difference: an old copy could take
+    // the edits since for saved ones.
+    const bool copied = WriteWorkingCopyReported();
+    const bool neverSaved = IsNeverSaved(Label0->Caption());
+    if (neverSaved) {
         Form6->ShowModal();
         // The prompt dismissed without a choice keeps a never-saved log page open.
         if (PageOpen() && LogPageColumnCount() == 14)
             return;
     }
-    if (FilesAreEqual(QString::fromLatin1(kWorkingCopy), Label0->Caption()))
+    // A never-saved page compares its working copy with itself.
+    if (neverSaved || (copied && FilesAreEqual(QString::fromLatin1(kWorkingCopy), Label0->Caption())))
         Form5->Close();
     else
         Form6->ShowModal();
@@ -222,7 +224,7 @@ bool TForm1::WritePageWithGauge(const QString& path, bool rising)
         Gauge1->Repaint();
         if (pass == 0) {
             QString error;
-            if (!platform::writeFileAtomically(platform::hostPath(path), bytes, &error)) {
+            if (!platform::fileWrites().writeAtomically(platform::hostPath(path), bytes, &error)) {
                 Application->ShowException(error);
                 return false;
             }

@@ -1,7 +1,7 @@
 #include "logpage/pagefiles.h"
 
 #include "logpage/encodedpage.h"
-#include "platform/files.h"
+#include "platform/filewrites.h"
 #include "platform/paths.h"
 #include "toolkit/tstringgrid.h"
 
@@ -65,7 +65,7 @@ bool WriteWorkingCopy(const TStringGrid& grid, QString* errorText)
     if (StatFile(path, &now) && last.Matches(path, grid, now))
         return true;
     last = WrittenCopy{};
-    if (!platform::writeFileAtomically(path, LogPageBytes(grid), errorText))
+    if (!platform::fileWrites().writeAtomically(path, LogPageBytes(grid), errorText))
         return false;
     if (StatFile(path, &last.file)) {
         last.hostPath = path;

@@ -2,6 +2,16 @@
 
 #include "logpage/pagelayout.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 // Puts a page of `contacts` records (plus the empty entry row) into the log page grid.
@@ -13,6 +23,19 @@ void FillPage(int contacts, const QString& callsignPrefix = QStringLiteral("UA")
         grid->SetCell(0, r, QString::number(r));
         grid->SetCell(3, r, callsignPrefix + QString::number(r));
     }
+}
+
+// The page as a page file holds it.
+QByteArray PageFileBytes()
+{
+    const TStringGrid* grid = Form5->StringGrid1;
+    return EncodeGridRows(*grid, 1, grid->RowCount() - 1);
+}
+
+int BoxesStartingWith(const QString& text)
+{
+    const auto& boxes = Responder().boxes;
+    return int(std::count_if(boxes.begin(), boxes.end(), [&](const MessageBoxRequest& b) { return b.text.startsWith(text); }));
 }
 
 } // namespace
@@ -190,4 +213,160 @@ TEST_F(ProgramTest, ASettingsFileThatCannotBeWrittenIsReportedUnderTheProgramTit
     EXPECT_EQ(box.Icon(), MB_ICONERROR);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("Cannot create file \"C:\\TRV\\Nastroiki.trvN\". "))) << box.text.toStdString();
     EXPECT_FALSE(box.text.contains(platform::trvRoot())) << box.text.toStdString();
+}
+
+// A saved page of 19 contacts gets a 20th while the working copy cannot be written (a full or
+// read-only disk): there is no working copy to compare, and that is a difference, not an equality.
+TEST_F(ProgramTest, ExitOffersToSaveAPageWhoseWorkingCopyCannotBeWritten)
+{
+    struct Case { const char* name; bool saveFails; bool promptClosed; };
+    const Case cases[] = {
+        {"saved from the prompt", false, false},
+        {"the save fails too", true, false},
+        {"prompt closed by its close box", false, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Start();
+        FillPage(19);
+        QString error;
+        ASSERT_TRUE(WritePageFile(*Form5->StringGrid1, Host("C:\\TRV\\page.trv"), &error));
+        const QByteArray nineteen = ReadFile("C:\\TRV\\page.trv");
+        Form1->Label0->SetCaption(QStringLiteral("C:\\TRV\\page.trv"));
+        Form5->Show();
+        if (c.saveFails)
+            FailWritesOf({"C:\\TempTRV", "C:\\TRV\\page.trv"});
+        else
+            FailWritesOf({"C:\\TempTRV"});
+        FillPage(20);
+        Form1->Button1Click();   // as after the add
+        const QByteArray twenty = PageFileBytes();
+        if (!c.promptClosed) {
+            Responder().files.push_back(QStringLiteral("C:\\TRV\\page.trv"));
+            Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn1Click(); };
+        }
+
+        Form1->Show();
+        Form1->Close();
+
+        EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 1) << c.name;
+        const bool ends = !c.saveFails && !c.promptClosed;
+        EXPECT_EQ(app->Terminated(), ends) << c.name;
+        EXPECT_EQ(Form5->Visible(), !ends) << c.name;
+        EXPECT_EQ(ReadFile("C:\\TRV\\page.trv"), ends ? twenty : nineteen) << c.name;
+        if (!ends)
+            EXPECT_EQ(PageFileBytes(), twenty) << c.name;   // the contacts are still on the page
+        EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TempTRV: No space left on device")), 1) << c.name;
+        EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TRV\\page.trv: No space left on device")), c.saveFails ? 1 : 0) << c.name;
+        TearDown();
+    }
+    SetUp();
+}
+
+namespace {
+
+// The child run of the real-store test learns its case and its mount point from these.
+const char kRealStoreCase[] = "TRV_REAL_STORE_CASE";   // "read-only" or "full"
+const char kRealStoreDir[] = "TRV_REAL_STORE_DIR";
+const char kMountRefused[] = "real store: no mount: ";
+
+// Writes a filler file until the file system of `folder` has no room left.
+void FillUp(const QString& folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    for (const QByteArray& chunk : {QByteArray(64 * 1024, 'x'), QByteArray(1, 'x')})
+        while (filler.write(chunk) == chunk.size()) {
+        }
+}
+
+} // namespace
+
+// Run by the test below, in a mount namespace of its own: the drive root is a small file system,
+// made read-only or full once a page of 19 contacts is saved on it.
+TEST_F(ProgramTest, RealStoreChild)
+{
+    const QString which = qEnvironmentVariable(kRealStoreCase);
+    if (which.isEmpty())
+        GTEST_SKIP() << "runs only as the child of ProgramTest.NoContactIsLostOnARealReadOnlyOrFullStore";
+    const QByteArray root = qgetenv(kRealStoreDir);
+    if (::mount("tmpfs", root.constData(), "tmpfs", 0, "size=512k") != 0) {
+        std::printf("\n%s%s\n", kMountRefused, std::strerror(errno));
+        GTEST_SKIP() << "no tmpfs mount here";
+    }
+    qputenv("TRV_ROOT", root);
+    QDir().mkpath(Host("C:\\TRV"));
+    Start();
+    FillPage(19);
+    QString error;
+    ASSERT_TRUE(WritePageFile(*Form5->StringGrid1, Host("C:\\TRV\\page.trv"), &error)) << error.toStdString();
+    const QByteArray nineteen = ReadFile("C:\\TRV\\page.trv");
+    Form5->EmptyPage();
+    if (which == QLatin1String("read-only")) {
+        ASSERT_EQ(::mount(root.constData(), root.constData(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(::mount(nullptr, root.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    } else {
+        FillUp(QString::fromLocal8Bit(root));
+    }
+
+    Responder().files.push_back(QStringLiteral("C:\\TRV\\page.trv"));
+    Form1->N2Click();
+    TStringGrid* grid = Form5->StringGrid1;
+    ASSERT_EQ(grid->RowCount(), 21);
+    Form1->ComboBox4->SetText(QStringLiteral("RA3QQ"));
+    Form1->SpeedButton1MouseDown();
+    Form1->SpeedButton1MouseUp();
+    ASSERT_EQ(grid->RowCount(), 22);
+    const QByteArray twenty = PageFileBytes();
+    EXPECT_FALSE(QFileInfo::exists(Host("C:\\TempTRV")));
+
+    // Saving over the page file fails on this store as well: said, and the program stays.
+    Responder().files.push_back(QStringLiteral("C:\\TRV\\page.trv"));
+    Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn1Click(); };
+    Form1->Show();
+    Form1->Close();
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 1);
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_EQ(PageFileBytes(), twenty);
+    EXPECT_EQ(ReadFile("C:\\TRV\\page.trv"), nineteen);
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TRV\\page.trv: ")), 1);
+
+    // Saved somewhere writable, the program ends.
+    QTemporaryDir elsewhere;
+    const QString saved = elsewhere.filePath(QStringLiteral("page.trv"));
+    Responder().files.push_back(saved);
+    Form1->Close();
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(ReadBytes(saved), twenty);
+    EXPECT_EQ(ReadFile("C:\\TRV\\page.trv"), nineteen);
+    // The working copy failed at the open, the add and both exits: one box said it.
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TempTRV: ")), 1);
+}
+
+TEST_F(ProgramTest, NoContactIsLostOnARealReadOnlyOrFullStore)
+{
+    for (const char* which : {"read-only", "full"}) {
+        QTemporaryDir mountPoint;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kRealStoreCase), QString::fromLatin1(which));
+        env.insert(QString::fromLatin1(kRealStoreDir), mountPoint.path());
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                                QCoreApplication::applicationFilePath(),
+                                                QStringLiteral("--gtest_filter=ProgramTest.RealStoreChild")});
+        if (!child.waitForStarted(10000))
+            GTEST_SKIP() << "unshare could not be started (" << child.errorString().toStdString()
+                         << "): the cases on a real read-only and full store did not run";
+        ASSERT_TRUE(child.waitForFinished(180000)) << which;
+        const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+        if (output.contains("unshare failed") || output.contains(kMountRefused))
+            GTEST_SKIP() << "this machine does not permit a private mount namespace with a tmpfs in it, so the cases "
+                            "on a real read-only and full store did not run:\n"
+                         << output.toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << which;
+        EXPECT_EQ(child.exitCode(), 0) << which << "\n" << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << which << "\n" << output.toStdString();
+    }
 }

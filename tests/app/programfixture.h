@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/filewrites.h"
 #include "platform/keyboard.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
@@ -43,6 +44,7 @@ protected:
         mail = m.get();
         platform::installMail(std::move(m));
         platform::installClock(std::make_unique<platform::FixedClock>());
+        platform::installFileWrites(nullptr);
         app = std::make_unique<TApplication>();
         app->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
     }
@@ -106,4 +108,15 @@ protected:
     platform::MemorySound* sound = nullptr;
     platform::MemoryShell* shell = nullptr;
     platform::MemoryMail* mail = nullptr;
+
+    // From now on the writes of these program paths fail as on a full disk, the files untouched.
+    static platform::FailingFileWrites& FailWritesOf(std::initializer_list<const char*> programPaths)
+    {
+        auto w = std::make_unique<platform::FailingFileWrites>();
+        platform::FailingFileWrites& writes = *w;
+        for (const char* path : programPaths)
+            writes.failing.insert(Host(path));
+        platform::installFileWrites(std::move(w));
+        return writes;
+    }
 };
