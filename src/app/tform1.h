@@ -2,6 +2,7 @@
 
 #include "app/picturepan.h"
 #include "app/settingsstore.h"
+#include "app/writefailures.h"
 #include "components/autopnl.h"
 #include "toolkit/buttons.h"
 #include "toolkit/comctrls.h"
@@ -11,6 +12,8 @@
 #include "toolkit/tform.h"
 
 #include <QSize>
+
+#include <functional>
 
 // The main window: menus, toolbar, entry fields, page tools, status bar, the settings store,
 // option marks, start-up and the exit.
@@ -126,6 +129,13 @@ public:
     bool WritePageWithGauge(const QString& path, bool rising);
     // The working copy; false, reported, when it cannot be written.
     bool WriteWorkingCopyReported();
+    // A write the program made on its own, of `file` (a program path), or its failure with `error`:
+    // the first failure of a file shows `box`, every failure stands in status panel 5 until the file
+    // is written again.
+    void ReportOwnWrite(const QString& file, bool written, const QString& error,
+                        const std::function<void(const QString&)>& box);
+    // Status panel 5, the last action; with none to show, a write failure that still stands.
+    void ShowLastAction(const QString& text);
     // ---- end of page commands ----
 
     // ---- Grid tools, the cell buffer and the TRV clipboard, spreadsheet exchange ----
@@ -246,6 +256,7 @@ private:
     void LoadSettings();
 
     SettingsStore settings_;
+    WriteFailures writeFailures_;
     int floorWidth_ = 0;
     int floorHeight_ = 0;
     bool floorPending_ = false;

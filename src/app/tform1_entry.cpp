@@ -148,8 +148,9 @@ void TForm1::AddToHistory(TComboBox* field, const char* programPath)
     const QStringList items = WithHistoryItem(field->Items(), text, field->Sorted());
     field->SetItems(items);
     QString error;
-    if (!WriteHistoryList(QString::fromLatin1(programPath), items, &error))
-        Application->MessageBox(error, kNoticeCaption, MB_OK | MB_ICONERROR);
+    const bool written = WriteHistoryList(QString::fromLatin1(programPath), items, &error);
+    ReportOwnWrite(QString::fromLatin1(programPath), written, error,
+                   [](const QString& text) { Application->MessageBox(text, kNoticeCaption, MB_OK | MB_ICONERROR); });
 }
 
 void TForm1::ComboBox4Enter()
@@ -272,7 +273,7 @@ void TForm1::ClearContactFields()
 {
     for (TComboBox* field : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
         field->SetText(QString());
-    StatusBar1->SetPanelText(5, QString());
+    ShowLastAction(QString());
 }
 
 void TForm1::SpeedButton1MouseDown()
@@ -352,5 +353,5 @@ void TForm1::SpeedButton12Click()
 {
     for (TComboBox* field : {ComboBox3, ComboBox9, ComboBox4, ComboBox1, ComboBox2, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
         field->SetText(QString());
-    StatusBar1->SetPanelText(5, QString());
+    ShowLastAction(QString());
 }

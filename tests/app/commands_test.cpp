@@ -159,3 +159,58 @@ TEST_F(ProgramTest, MenuItemsCarryTheirCaptionsAndShortcuts)
         EXPECT_EQ(c.item->ShortCut(), c.shortcut) << c.item->Name().toStdString();
     }
 }
+
+// While the working copy and a history list cannot be written, each says so once in a box and
+// then at every try in the status bar; a write that succeeds ends that, and the file's next
+// failure is a box again.
+TEST_F(ProgramTest, AWriteThatKeepsFailingIsToldInOneBoxThenInTheStatusBar)
+{
+    Start();
+    Form1->N19Click();
+    platform::FailingFileWrites& writes = FailWritesOf({"C:\\TempTRV", "C:\\TRV\\Callsign.tr"});
+    const QString copyFails = QStringLiteral("C:\\TempTRV: No space left on device");
+    const QString historyFails = QStringLiteral("C:\\TRV\\Callsign.tr: No space left on device");
+    const QString copyBox = copyFails + QLatin1Char('.');   // as the toolkit reports an exception
+    const auto add = [](const char* callsign) {
+        Form1->ComboBox4->SetText(QString::fromLatin1(callsign));
+        Form1->SpeedButton1MouseDown();
+        Form1->SpeedButton1MouseUp();
+    };
+    const auto boxTexts = [] {
+        QStringList texts;
+        for (const MessageBoxRequest& box : Responder().boxes)
+            texts << box.text;
+        return texts;
+    };
+    const auto status = [] { return Form1->StatusBar1->PanelText(5); };
+
+    add("UA1AAA");
+    ASSERT_EQ(boxTexts(), (QStringList{historyFails, copyBox}));
+    EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("<TRV> ВНИМАНИЕ !"));
+    EXPECT_EQ(Responder().boxes[1].caption, QStringLiteral("Аппаратный журнал TRV..."));
+    EXPECT_EQ(Responder().boxes[1].Icon(), MB_ICONERROR);
+    EXPECT_EQ(status(), copyFails);
+    add("UA2BBB");
+    add("UA3CCC");
+    Form1->SpeedButton5Click();   // editing on: the working copy is written again
+    EXPECT_EQ(boxTexts().size(), 2);
+    EXPECT_EQ(status(), copyFails);
+    Form1->SpeedButton12Click();   // emptying the fields leaves the failure in view
+    EXPECT_EQ(status(), copyFails);
+    EXPECT_EQ(writes.failures, 7);
+
+    writes.failing.remove(Host("C:\\TempTRV"));
+    add("UA4DDD");
+    EXPECT_EQ(status(), historyFails);   // that one still fails
+    EXPECT_TRUE(ReadFile("C:\\TempTRV").contains("UA4DDD\r\n"));
+    writes.failing.clear();
+    add("UA5EEE");
+    EXPECT_EQ(status(), QString());
+    EXPECT_EQ(boxTexts().size(), 2);
+
+    writes.failing.insert(Host("C:\\TempTRV"));
+    add("UA6FFF");
+    add("UA7GGG");
+    EXPECT_EQ(boxTexts(), (QStringList{historyFails, copyBox, copyBox}));
+    EXPECT_EQ(status(), copyFails);
+}
