@@ -36,10 +36,10 @@ public:
     void Button3Click();   // import a spreadsheet as a page
     void Button4Click();   // column layout of an imported sheet
     void Button5Click();   // fill the entry fields from the last contact of the same callsign
-    void Button6Click();   // delete the current row
+    void Button6Click();   // delete the selected row
     void Button7Click();   // renumber
-    void Button8Click();   // insert an empty row below the current one
-    void Button9Click();   // insert an empty row above the current one
+    void Button8Click();   // insert an empty row below the selected one
+    void Button9Click();   // insert an empty row above the selected one
 
     // Header row of a log page.
     static QStringList LogHeaders();
@@ -59,6 +59,8 @@ private:
     void BuildControls();
     void PlaceWindow();
     void ShowCompanionWindows();
+    // An empty row at the selected row + `below`; a beep when no row is selected.
+    void InsertAtSelectedRow(int below);
 
     LogCellStyle paintStyle_;   // keeps the today scan cached between cells
     quint64 paintStyleRevision_ = 0;   // of the settings it was taken from

@@ -98,9 +98,11 @@ void TForm5::Button5Click()
     Form1->ComboBox8->SetText(StringGrid1->Cells(9, row));
 }
 
+// The row commands act on the row the operator selected last. The grid's current cell is no
+// guide: paste, the match display and leaving selection mode move it to cell (1, 1) on their own.
 void TForm5::Button6Click()
 {
-    const int row = StringGrid1->Row();
+    const int row = SelectedRow;
     // Only a record row of this page goes, never the header or the entry row.
     if (StringGrid1->RowCount() < 3 || !IsRecordRow(*StringGrid1, row)) {
         platform::sound().beep();
@@ -123,14 +125,22 @@ void TForm5::Button7Click()
 
 void TForm5::Button8Click()
 {
-    InsertRowAt(*StringGrid1, StringGrid1->Row() + 1);
-    Button7Click();
-    Form1->Button1Click();
+    InsertAtSelectedRow(1);
 }
 
 void TForm5::Button9Click()
 {
-    InsertRowAt(*StringGrid1, StringGrid1->Row());
+    InsertAtSelectedRow(0);
+}
+
+void TForm5::InsertAtSelectedRow(int below)
+{
+    // A record row or the entry row; none is selected after the rows last moved.
+    if (SelectedRow < 1 || SelectedRow >= StringGrid1->RowCount()) {
+        platform::sound().beep();
+        return;
+    }
+    InsertRowAt(*StringGrid1, SelectedRow + below);
     Button7Click();
     Form1->Button1Click();
 }

@@ -247,6 +247,50 @@ TEST_F(ProgramTest, RowsMovedByDeleteOrInsertTakeNoCommandMeantForTheSelectedCel
     }
 }
 
+// Paste, the TRV paste, showing the matches and leaving selection mode put the grid's current
+// cell on row 1 by themselves: the row commands still act on the row the operator selected.
+TEST_F(ProgramTest, RowCommandsActOnTheSelectedRowAfterCommandsThatMoveTheCurrentCell)
+{
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"paste", [] { Form1->N58Click(); }},
+        {"TRV paste", [] { Form1->TRV2Click(); }},
+        {"show matches", [] {
+             Form1->SpeedButton6Click();
+             Form1->Edit1->SetText(QStringLiteral("UA3A"));
+             Form1->SpeedButton8Click();
+         }},
+        {"leave selection mode", [] {
+             Form1->SpeedButton6Click();
+             Form1->SpeedButton6Click();
+         }},
+    };
+    const std::pair<TMenuItem* TForm1::*, QStringList> commands[] = {
+        {&TForm1::N48, {QStringLiteral("UA1A"), QStringLiteral("UA3A"), QString()}},
+        {&TForm1::N75, {QStringLiteral("UA1A"), QString(), QStringLiteral("UA2A"), QStringLiteral("UA3A"), QString()}},
+        {&TForm1::N74, {QStringLiteral("UA1A"), QStringLiteral("UA2A"), QString(), QStringLiteral("UA3A"), QString()}},
+    };
+    for (const auto& [name, move] : moves) {
+        for (const auto& [item, callsigns] : commands) {
+            SetUp();
+            Start();
+            TStringGrid* grid = StartPage(3);
+            Select(3, 3);
+            Form1->TRV1Click();
+            Form1->N57Click();
+            Select(13, 2);
+            move();
+            ASSERT_EQ(grid->Row(), 1) << name;
+            (Form1->*item)->Click();
+            EXPECT_EQ(grid->Cols(3).mid(1), callsigns) << name << " " << (Form1->*item)->Name().toStdString();
+            EXPECT_EQ(ReadFile("C:\\TempTRV"), WorkingCopyOf(grid)) << name;
+            if (item == &TForm1::N48)
+                EXPECT_EQ(Form1->StatusBar1->PanelText(5), QStringLiteral("Последняя удаленная строка № 2")) << name;
+            TearDown();
+        }
+    }
+    SetUp();
+}
+
 TEST_F(ProgramTest, InsertItemsAddAnEmptyNumberedRow)
 {
     Start();
