@@ -199,6 +199,7 @@ TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)
         const char* choice;   // "save", "drop" or nullptr for the close box
         int prompts;
         bool stillOpen;
+        bool copyFails = false;   // the working copy cannot be written from after the open on
     };
     const Case cases[] = {
         {"unchanged", false, false, false, nullptr, 0, false},
@@ -207,6 +208,8 @@ TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)
         {"file gone", false, false, true, "drop", 1, false},
         {"never saved, close box keeps it", true, true, false, nullptr, 1, true},
         {"never saved, saved from the prompt", true, true, false, "save", 1, false},
+        // The copy written at the open equals the file; the contact since is only in the grid.
+        {"changed, working copy cannot be written", false, true, false, nullptr, 1, true, true},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -216,6 +219,8 @@ TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)
             Form1->N19Click();
         else
             OpenPage("C:\\TRV\\a.trv");
+        if (c.copyFails)
+            FailWritesOf({"C:\\TempTRV"});
         if (c.addContact)
             AddContact(QStringLiteral("R7AB"));
         if (c.deleteFile)
@@ -232,6 +237,8 @@ TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)
         EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), c.prompts) << c.name;
         EXPECT_EQ(Form5->Visible(), c.stillOpen) << c.name;
         EXPECT_EQ(Form1->PageOpen(), c.stillOpen) << c.name;
+        if (c.stillOpen)
+            EXPECT_TRUE(Form5->StringGrid1->Cols(3).contains(QStringLiteral("R7AB"))) << c.name;
         if (c.choice && QByteArray(c.choice) == "save") {
             EXPECT_EQ(ReadFile("C:\\TRV\\saved.trv"), page) << c.name;
             EXPECT_EQ(Form1->Caption(), QStringLiteral("Аппаратный журнал - TRV -  ")) << c.name;
