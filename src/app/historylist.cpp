@@ -47,7 +47,7 @@ QByteArray EncodeHistoryList(const QStringList& items)
 bool WriteHistoryList(const QString& programPath, const QStringList& items, QString* errorText)
 {
     return platform::fileWrites().writeAtomically(platform::hostPath(programPath), EncodeHistoryList(items),
-                                         errorText);
+                                                  errorText);
 }
 
 bool BelongsInHistory(const QStringList& items, const QString& text)

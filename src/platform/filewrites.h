@@ -8,9 +8,8 @@
 
 namespace platform {
 
-// The files the program rewrites on its own (the working copy, the saved page, the history lists)
-// are written through this service, so a test can make a write fail as a full or read-only disk
-// would.
+// The log page's files (its working copy and the saved page) and the history lists are written
+// through this service, so a test can make a write fail as a full or read-only disk would.
 class FileWrites {
 public:
     virtual ~FileWrites() = default;
