@@ -152,8 +152,10 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype 
 
     const qsizetype length = base + size - lineEndsBefore;
     text = QString();
-    text.reserve(length + room);
-    text.resize(length);
+    text.reserve(length + 1 + room);
+    // A line end is written before it is skipped, so the text needs one character more than it
+    // keeps: a page of empty lines keeps none.
+    text.resize(length + 1);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(prefix.utf16(), prefix.utf16() + base, out);
     qsizetype at = base;
@@ -163,6 +165,7 @@ int DecodeBody(QByteArrayView body, int colCount, QStringView prefix, qsizetype 
         at += !(b == '\n' || (b == '\r' && k + 1 < size && bytes[k + 1] == '\n'));
     }
     Q_ASSERT(at == length);
+    text.resize(length);
     return records;
 }
 

@@ -87,6 +87,25 @@ TEST(PageLayout, ReaderEdgeCases)
     for (const Case& c : cases)
         EXPECT_EQ(DecodePage(c.bytes, 3), c.rows) << c.name;
     EXPECT_TRUE(DecodePage("a\r\n", 0).empty());
+
+    // Pages with no character at all, only line ends: a blank record, as a sheet with an empty
+    // row gives, printed on its own.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int cols;
+        size_t records;
+    } blanks[] = {
+        {"one empty record of a log page", QByteArray("\r\n").repeated(15), 14, 1},
+        {"one LF", "\n", 3, 1},
+        {"CR LF only", "\r\n", 3, 1},
+        {"two empty records, LF alone", "\n\n\n\n\n\n\n\n", 3, 2},
+        {"empty lines cut short", "\r\n\r\n", 14, 1},
+    };
+    for (const auto& c : blanks) {
+        const std::vector<QStringList> rows = DecodePage(c.bytes, c.cols);
+        EXPECT_EQ(rows, std::vector<QStringList>(c.records, QStringList(c.cols, QString()))) << c.name;
+    }
     EXPECT_TRUE(DecodePage(QByteArrayView(), 3).empty());   // no data pointer at all
 }
 

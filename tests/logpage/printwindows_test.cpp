@@ -176,6 +176,34 @@ TEST_F(PrintTest, RangeIsCheckedAndClampedToTheRecords)
     EXPECT_FALSE(Form15->Visible());
 }
 
+TEST_F(PrintTest, RangeOfEmptyRecordsPrintsEmptyBoxedLines)
+{
+    // A sheet imported with blank rows leaves records with no text at all.
+    OpenPage(4);
+    Form5->StringGrid1->SetRows(2, QStringList(14, QString()));
+    Form5->StringGrid1->SetRows(3, QStringList(14, QString()));
+    Form15->FormShow();
+    Form15->DclSpinEdit1->SetValue(2);
+    Form15->DclSpinEdit2->SetValue(3);
+    Responder().onModal[QStringLiteral("Form36")] = [](TForm&) {
+        EXPECT_EQ(Form36->StringGrid1->RowCount(), 3);
+        EXPECT_EQ(Form36->StringGrid1->Rows(0), LogPageHeaders());
+        EXPECT_EQ(Form36->StringGrid1->Rows(1), QStringList(14, QString()));
+        EXPECT_EQ(Form36->StringGrid1->Rows(2), QStringList(14, QString()));
+        Form36->SpeedButton1MouseUp();
+        Form36->SpeedButton2->Click();
+    };
+    Form15->SpeedButton4->Click();
+
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form36")), 1);
+    EXPECT_TRUE(Responder().boxes.empty());
+    EXPECT_EQ(ReadFile("C:\\TmpPrint.txt"), QByteArray("\r\n").repeated(30));
+    // The header, the two empty records and the line past the grid's end.
+    EXPECT_EQ(PrintedColumn(0), (QStringList{QStringLiteral("№ п/п"), QString(), QString(), QString()}));
+    EXPECT_EQ(PrintedColumn(250 + 225 + 250), (QStringList{QStringLiteral("Позывной"), QString(), QString(), QString()}));
+    EXPECT_EQ(printing->ops.last(), QStringLiteral("end"));
+}
+
 TEST_F(PrintTest, UnwritablePrintCopyIsReportedAndTheRangeWindowStaysShut)
 {
     OpenPage(2);
