@@ -17,6 +17,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <new>
+
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
@@ -28,15 +30,12 @@ void HandleCurrentException()
 {
     try {
         throw;
-    } catch (const Exception& e) {
-        if (Application)
-            Application->ShowException(e.Message());
     } catch (const std::exception& e) {
         if (Application)
             Application->HandleException(e);
     } catch (...) {
         if (Application)
-            Application->ShowException(QStringLiteral("Unknown error"));
+            Application->ShowException(QStringLiteral("Неизвестная ошибка"));
     }
 }
 
@@ -137,7 +136,12 @@ int TApplication::MessageBox(const QString& text, const QString& caption, int fl
 
 void TApplication::HandleException(const std::exception& e)
 {
-    ShowException(QString::fromUtf8(e.what()));
+    if (const auto* own = dynamic_cast<const Exception*>(&e))
+        ShowException(own->Message());
+    else if (dynamic_cast<const std::bad_alloc*>(&e))
+        ShowException(QStringLiteral("Недостаточно памяти"));
+    else   // the library's own words, which are English
+        ShowException(QStringLiteral("Внутренняя ошибка программы: ") + QString::fromUtf8(e.what()));
 }
 
 void TApplication::ShowException(const QString& message)

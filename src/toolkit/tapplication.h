@@ -45,8 +45,9 @@ public:
     void ProcessMessages();
 
     int MessageBox(const QString& text, const QString& caption, int flags);
-    // Shows the current exception as the default handler does: its message, a full stop added,
-    // in an error box titled with the application title.
+    // Shows the current exception as the default handler does: a toolkit exception's message,
+    // the program's words for any other, a full stop added, in an error box titled with the
+    // application title.
     void HandleException(const std::exception& e);
     void ShowException(const QString& message);
 
