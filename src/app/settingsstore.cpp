@@ -2,10 +2,8 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "toolkit/rtfcodec.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -30,16 +28,6 @@ QStringList plainTextLines(const QByteArray& bytes)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-// The platform names the path itself; the store's messages name it once, as the program knows it.
-QString withoutPathPrefix(QString reason, const QString& hostPath)
-{
-    // The platform names the path itself; the message names it once, as the program knows it.
-    const QString prefix = platform::programPath(hostPath) + QLatin1String(": ");
-    if (reason.startsWith(prefix))
-        reason.remove(0, prefix.size());
-    return reason;
 }
 
 std::optional<int> parseWholeNumber(const QString& text)
@@ -137,22 +125,10 @@ std::optional<int> SettingsStore::wholeNumber(int index) const
 
 bool SettingsStore::load(const QString& hostPath, QString* errorText)
 {
-    const auto fail = [&](const QString& reason) {
-        if (errorText)
-            *errorText = QStringLiteral("Cannot open file \"%1\". %2")
-                             .arg(platform::programPath(hostPath), reason);
-        return false;
-    };
-    const QString tooLarge = QStringLiteral("The file is larger than %1 MiB.")
-                                 .arg(kMaximumFileSize / (1024 * 1024));
-
-    if (QFileInfo(hostPath).size() > kMaximumFileSize)
-        return fail(tooLarge);
     // The limit also stops a file that grows while it is read, without reserving it up front.
-    QString reason;
-    const std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, &reason, kMaximumFileSize);
+    const std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, errorText, kMaximumFileSize);
     if (!bytes)
-        return fail(withoutPathPrefix(reason, hostPath));
+        return false;
     lines_ = linesOfFile(*bytes);
     revision_ = nextRevision();
     return true;
@@ -178,13 +154,7 @@ QStringList SettingsStore::linesOfFile(const QByteArray& bytes)
 
 bool SettingsStore::save(const QString& hostPath, QString* errorText) const
 {
-    QString reason;
-    if (platform::writeFileAtomically(hostPath, rtf::writeParagraphs(lines_), &reason))
-        return true;
-    if (errorText)
-        *errorText = QStringLiteral("Cannot create file \"%1\". %2")
-                         .arg(platform::programPath(hostPath), withoutPathPrefix(reason, hostPath));
-    return false;
+    return platform::writeFileAtomically(hostPath, rtf::writeParagraphs(lines_), errorText);
 }
 
 std::optional<SettingsStore::WindowRectangle> SettingsStore::windowRectangle(int first) const

@@ -5,8 +5,6 @@
 #include "platform/files.h"
 #include "toolkit/tstringgrid.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -218,17 +216,12 @@ bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* er
 bool ReadPageFile(TStringGrid& grid, const QString& hostPath, const QStringList& headers,
                   QString* errorText, QByteArray* bytesRead)
 {
-    const int colCount = int(headers.size());
-    if (colCount <= 0) {
-        SetError(errorText, hostPath + QStringLiteral(": no columns to read the page into."));
+    if (headers.isEmpty()) {
+        SetError(errorText, platform::fileErrorText(platform::FileAction::Read, hostPath,
+                                                    QStringLiteral("У страницы нет столбцов.")));
         return false;
     }
-    const QFileInfo info(hostPath);
-    if (info.exists() && info.size() > kMaxPageFileSize) {
-        SetError(errorText, hostPath + QStringLiteral(": the file is too large for a page (%1 bytes).")
-                                 .arg(info.size()));
-        return false;
-    }
+    // A file beyond the limit is refused by its size before anything is read.
     std::optional<QByteArray> bytes = platform::readWholeFile(hostPath, errorText, kMaxPageFileSize);
     if (!bytes)
         return false;

@@ -54,7 +54,7 @@ bool SaveGridAsExcel(const TStringGrid& grid, const QString& fileName)
     }
     QString error;
     if (!platform::writeFileAtomically(platform::hostPath(fileName), EncodeGridAsXls(grid), &error)) {
-        Application->ShowException(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
+        Application->ShowException(error);
         return false;
     }
     return true;

@@ -2,12 +2,14 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -25,7 +27,7 @@ bool failed(const std::error_code& ec, const QString& path, QString* errorText)
     if (!ec)
         return false;
     if (errorText)
-        *errorText = path + QLatin1String(": ") + QString::fromLocal8Bit(ec.message());
+        *errorText = programPath(path) + QLatin1String(": ") + fileErrorReason(ec.value());
     return true;
 }
 
@@ -34,7 +36,7 @@ bool missing(const QString& path, QString* errorText)
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return false;
     if (errorText)
-        *errorText = path + QLatin1String(": No such file or directory");
+        *errorText = programPath(path) + QLatin1String(": ") + fileErrorReason(ENOENT);
     return true;
 }
 
@@ -87,7 +89,7 @@ bool trashPath(const QString& path, QString* errorText)
     const QString trash = trashFolder();
     if (!QDir().mkpath(trash + QLatin1String("/files")) || !QDir().mkpath(trash + QLatin1String("/info"))) {
         if (errorText)
-            *errorText = trash + QLatin1String(": cannot be created");
+            *errorText = programPath(trash) + QStringLiteral(": папку не удается создать.");
         return false;
     }
     const QFileInfo info(path);

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -26,15 +27,40 @@ void setError(QString* errorText, const QString& text)
         *errorText = text;
 }
 
-// Messages name a file as the operator knows it: "C:\TRV\Callsign.tr", not the host folder.
-QString shown(const QString& hostPath)
+// A system text as a sentence of the report.
+QString sentence(QString text)
 {
-    return programPath(hostPath) + QLatin1String(": ");
+    text = text.trimmed();
+    if (!text.isEmpty() && !text.endsWith(u'.'))
+        text += u'.';
+    return text;
 }
 
-QString describe(const fs::path& path, const std::error_code& ec)
+QString limitText(qint64 maxBytes)
 {
-    return shown(QString::fromStdString(path.string())) + QString::fromLocal8Bit(ec.message());
+    constexpr qint64 kMiB = 1024 * 1024;
+    if (maxBytes >= kMiB && maxBytes % kMiB == 0)
+        return QStringLiteral("Файл больше %1 МБ.").arg(maxBytes / kMiB);
+    return QStringLiteral("Файл больше %1 байт.").arg(maxBytes);
+}
+
+// The errno of a std::filesystem failure; 0 for an error of another kind.
+int errnoOf(const std::error_code& ec)
+{
+    return ec.category() == std::generic_category() || ec.category() == std::system_category() ? ec.value() : 0;
+}
+
+QString folderCopyText(const fs::path& from, const fs::path& to, const QString& reason)
+{
+    return QStringLiteral("Не удается скопировать папку \"%1\" в \"%2\". %3")
+        .arg(programPath(QString::fromStdString(from.string())), programPath(QString::fromStdString(to.string())),
+             reason);
+}
+
+QString folderCopyText(const fs::path& from, const fs::path& to, const std::error_code& ec)
+{
+    return folderCopyText(from, to, errnoOf(ec) ? fileErrorReason(errnoOf(ec))
+                                                : QStringLiteral("Системная ошибка: ") + sentence(QString::fromLocal8Bit(ec.message())));
 }
 
 bool isInside(const fs::path& inner, const fs::path& outer)
@@ -53,33 +79,86 @@ bool isInside(const fs::path& inner, const fs::path& outer)
 
 } // namespace
 
+QString fileErrorReason(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("На диске нет свободного места.");
+    case EROFS:
+        return QStringLiteral("Диск защищен от записи.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Отказано в доступе.");
+    case ENOENT:
+        return QStringLiteral("Файл или папка не найдены.");
+    case EFBIG:
+        return QStringLiteral("Файл слишком велик.");
+    case EISDIR:
+        return QStringLiteral("На месте файла находится папка.");
+    case ENOTDIR:
+        return QStringLiteral("Часть пути не является папкой.");
+    default:
+        return QStringLiteral("Системная ошибка: ") + sentence(QString::fromLocal8Bit(std::strerror(errnoValue)));
+    }
+}
+
+QString fileErrorReason(const QFileDevice& file, int cause)
+{
+    if (cause != 0)
+        return fileErrorReason(cause);
+    // Qt refuses a folder by its own check, which leaves no errno.
+    if (QFileInfo(file.fileName()).isDir())
+        return fileErrorReason(EISDIR);
+    QString text = file.errorString();
+    if (!file.fileName().isEmpty())
+        text.replace(file.fileName(), programPath(file.fileName()));
+    return QStringLiteral("Системная ошибка: ") + sentence(text);
+}
+
+QString fileErrorText(FileAction action, const QString& hostPath, const QString& reason)
+{
+    const QString shown = programPath(hostPath);
+    switch (action) {
+    case FileAction::Open:
+        return QStringLiteral("Не удается открыть файл \"%1\". %2").arg(shown, reason);
+    case FileAction::Create:
+        return QStringLiteral("Не удается создать файл \"%1\". %2").arg(shown, reason);
+    case FileAction::Read:
+        break;
+    }
+    return QStringLiteral("Не удается прочитать файл \"%1\". %2").arg(shown, reason);
+}
+
 bool copyFolder(const QString& hostFrom, const QString& hostTo, QString* errorText)
 {
     const fs::path from = hostFrom.toStdString();
     const fs::path to = hostTo.toStdString();
     if (hostFrom.isEmpty() || hostTo.isEmpty()) {
-        setError(errorText, QStringLiteral("The source or target folder is not given."));
+        setError(errorText, QStringLiteral("Не указана исходная или конечная папка для копирования."));
         return false;
     }
     std::error_code ec;
-    if (!fs::is_directory(from, ec)) {
-        setError(errorText, describe(from, ec ? ec : std::make_error_code(std::errc::not_a_directory)));
+    const fs::file_status source = fs::status(from, ec);
+    if (!fs::is_directory(source)) {
+        if (!ec)
+            ec = std::make_error_code(fs::exists(source) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
+        setError(errorText, folderCopyText(from, to, ec));
         return false;
     }
     // A copy into its own subfolder would keep finding what it has just copied.
     if (isInside(to, from)) {
-        setError(errorText, shown(QString::fromStdString(to.string()))
-                     + QLatin1String("the target folder is inside the source folder."));
+        setError(errorText, folderCopyText(from, to, QStringLiteral("Конечная папка находится внутри исходной.")));
         return false;
     }
     fs::create_directories(to, ec);
     if (ec) {
-        setError(errorText, describe(to, ec));
+        setError(errorText, folderCopyText(from, to, ec));
         return false;
     }
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        setError(errorText, describe(to, ec));
+        setError(errorText, folderCopyText(from, to, ec));
         return false;
     }
     return true;
@@ -88,25 +167,25 @@ bool copyFolder(const QString& hostFrom, const QString& hostTo, QString* errorTe
 bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText)
 {
     QSaveFile file(hostPath);
+    const auto fail = [&](int cause) {
+        setError(errorText, fileErrorText(FileAction::Create, hostPath, fileErrorReason(file, cause)));
+        return false;
+    };
     // Unbuffered: a buffered flush can stop after a short write without reporting it, and the
     // commit would then rename a truncated file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(errorText, shown(hostPath) + file.errorString());
-        return false;
-    }
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(errno);
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         // A short write leaves no error in the file object; errno holds what stopped it.
         const int cause = errno;
-        setError(errorText, shown(hostPath)
-                     + (cause ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString()));
         file.cancelWriting();
-        return false;
+        return fail(cause);
     }
-    if (!file.commit()) {
-        setError(errorText, shown(hostPath) + file.errorString());
-        return false;
-    }
+    errno = 0;
+    if (!file.commit())
+        return fail(errno);
     return true;
 }
 
@@ -140,8 +219,9 @@ bool writeFileAtomicallyUnderLock(const QString& hostPath, const QByteArray& byt
 std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText, qint64 maxBytes)
 {
     QFile file(hostPath);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(errorText, shown(hostPath) + file.errorString());
+        setError(errorText, fileErrorText(FileAction::Open, hostPath, fileErrorReason(file, errno)));
         return std::nullopt;
     }
     return readOpenFile(file, maxBytes, errorText);
@@ -150,7 +230,7 @@ std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorT
 std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* errorText)
 {
     const auto tooLarge = [&] {
-        setError(errorText, shown(file.fileName()) + QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
+        setError(errorText, fileErrorText(FileAction::Read, file.fileName(), limitText(maxBytes)));
         return std::nullopt;
     };
     const qint64 limit = maxBytes < 0 ? std::numeric_limits<qsizetype>::max() - 1 : maxBytes;
@@ -169,9 +249,10 @@ std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* er
         if (room <= 0)
             return tooLarge();
         bytes.resize(have + qsizetype(room));
+        errno = 0;
         const qint64 got = file.read(bytes.data() + have, room);
         if (got < 0) {
-            setError(errorText, shown(file.fileName()) + file.errorString());
+            setError(errorText, fileErrorText(FileAction::Read, file.fileName(), fileErrorReason(file, errno)));
             return std::nullopt;
         }
         bytes.resize(have + qsizetype(got));

@@ -6,8 +6,22 @@
 
 #include <optional>
 
-// Whole-file and whole-folder operations on host paths.
+// Whole-file and whole-folder operations on host paths. Their failures are reported in the
+// program's Russian, naming a file under the data root as the operator knows it ("C:\TRV\...").
 namespace platform {
+
+// Why a file operation failed: the common causes (no space left, a write-protected disk, no
+// access, not found, too large, a folder in the file's place) in the program's own words, any
+// other system text after a Russian lead-in. A sentence with its full stop.
+QString fileErrorReason(int errnoValue);
+// The same for a file object whose last call failed; `cause` is the errno that call left (0 when
+// it left none), without which the object's own error is given, host paths in the program's form.
+QString fileErrorReason(const QFileDevice& file, int cause);
+
+enum class FileAction { Open, Create, Read };
+// "Не удается открыть файл "C:\TRV\x.trv". <reason>", "Не удается создать файл ...",
+// "Не удается прочитать файл ...".
+QString fileErrorText(FileAction action, const QString& hostPath, const QString& reason);
 
 // Copies the folder's contents, recursively, into `hostTo`: existing files are replaced and a
 // missing target (with its parents) is created. Stops at the first failure with *errorText set.
@@ -25,8 +39,8 @@ bool writeFileAtomicallyUnderLock(const QString& hostPath, const QByteArray& byt
 inline constexpr qint64 kNoReadLimit = -1;
 
 // The file's bytes, in memory sized by what the file holds. A file that holds more than `maxBytes`
-// (grown since it was measured, or a device that never ends) is refused with the error
-// "<path>: The file is larger than <maxBytes> bytes.".
+// (grown since it was measured, or a device that never ends) is refused with the reason
+// "Файл больше <maxBytes> байт." (or "... МБ." for a whole number of MiB).
 std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorText,
                                         qint64 maxBytes = kNoReadLimit);
 // The same from a file already open for reading, from where it stands.

@@ -1,5 +1,7 @@
 #include "platform/printing_qt.h"
 
+#include "platform/files.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -7,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -34,8 +38,9 @@ public:
         if (!pdfPath_.isEmpty()) {
             // Qt gives no reason when a file cannot be opened; the file system does.
             QFile probe(pdfPath_);
+            errno = 0;
             if (!probe.open(QIODevice::WriteOnly)) {
-                *errorText = pdfPath_ + QStringLiteral(": ") + probe.errorString();
+                *errorText = fileErrorText(FileAction::Create, pdfPath_, fileErrorReason(probe, errno));
                 return false;
             }
         }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <cerrno>
+
 #include <freexl.h>
 
 namespace platform {
@@ -60,7 +62,7 @@ std::optional<Worksheet> readWorkbook(const QString& hostPath, QString* errorTex
     const void* handle = nullptr;
     const auto closeHandle = qScopeGuard([&handle] { if (handle) freexl_close(handle); });
     const auto damaged = [errorText](int code) {
-        fail(errorText, QStringLiteral("книга Excel повреждена или не поддерживается (код %1)").arg(code));
+        fail(errorText, QStringLiteral("Книга Excel повреждена или не поддерживается (код %1).").arg(code));
         return std::nullopt;
     };
     if (int rc = freexl_open(path.constData(), &handle); rc != FREEXL_OK)
@@ -69,7 +71,7 @@ std::optional<Worksheet> readWorkbook(const QString& hostPath, QString* errorTex
     if (int rc = freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets); rc != FREEXL_OK)
         return damaged(rc);
     if (sheets == 0) {
-        fail(errorText, QStringLiteral("в книге Excel нет листа"));
+        fail(errorText, QStringLiteral("В книге Excel нет листа."));
         return std::nullopt;
     }
     if (int rc = freexl_select_active_worksheet(handle, 0); rc != FREEXL_OK)
@@ -79,11 +81,11 @@ std::optional<Worksheet> readWorkbook(const QString& hostPath, QString* errorTex
     if (int rc = freexl_worksheet_dimensions(handle, &rows, &cols); rc != FREEXL_OK)
         return damaged(rc);
     if (rows == 0 || cols == 0) {
-        fail(errorText, QStringLiteral("лист Excel пуст"));
+        fail(errorText, QStringLiteral("Лист Excel пуст."));
         return std::nullopt;
     }
     if (rows > unsigned(kMaxWorksheetRows) || cols > kMaxWorksheetCols || qint64(rows) * cols > kMaxWorksheetCells) {
-        fail(errorText, QStringLiteral("лист Excel слишком велик"));
+        fail(errorText, QStringLiteral("Лист Excel слишком велик."));
         return std::nullopt;
     }
     Worksheet sheet{int(rows), int(cols), std::vector<QString>(size_t(rows) * cols)};
@@ -104,21 +106,23 @@ public:
     {
         static const QByteArray compoundDocument = QByteArray::fromHex("D0CF11E0A1B11AE1");
         QFile file(hostPath);
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
-            fail(errorText, file.errorString());
+            fail(errorText, fileErrorReason(file, errno));
             return std::nullopt;
         }
         if (file.size() > kMaxWorksheetFileSize) {
-            fail(errorText, QStringLiteral("файл слишком велик"));
+            fail(errorText, QStringLiteral("Файл слишком велик."));
             return std::nullopt;
         }
         if (file.peek(compoundDocument.size()) == compoundDocument) {
             file.close();
             return readWorkbook(hostPath, errorText);
         }
+        errno = 0;
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            fail(errorText, file.errorString());
+            fail(errorText, fileErrorReason(file, errno));
             return std::nullopt;
         }
         return readWorksheetStream(bytes, errorText);

@@ -57,7 +57,7 @@ public:
     std::optional<Worksheet> readFirstWorksheet(const QString& hostPath, QString* errorText) override;
 
     QMap<QString, Worksheet> sheets;
-    QString missingText = QStringLiteral("файл не является книгой Excel");
+    QString missingText = QStringLiteral("Файл не является книгой Excel.");
     QStringList read;   // every path asked for, in order
 };
 

@@ -38,7 +38,7 @@ bool fail(QString* errorText, const QString& reason)
 std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* errorText)
 {
     if (bytes.size() < 8 || word(bytes, 0) != kBof || word(bytes, 2) < 4 || word(bytes, 6) != kWorksheetType) {
-        fail(errorText, QStringLiteral("файл не начинается с заголовка листа Excel"));
+        fail(errorText, QStringLiteral("Файл не начинается с заголовка листа Excel."));
         return std::nullopt;
     }
     std::vector<Label> labels;
@@ -47,14 +47,14 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
     qsizetype at = 4 + word(bytes, 2);
     while (!ended) {
         if (at + 4 > bytes.size()) {
-            fail(errorText, QStringLiteral("лист Excel оборван"));
+            fail(errorText, QStringLiteral("Лист Excel оборван."));
             return std::nullopt;
         }
         const quint16 type = word(bytes, at);
         const quint16 length = word(bytes, at + 2);
         const qsizetype body = at + 4;
         if (body + length > bytes.size()) {
-            fail(errorText, QStringLiteral("лист Excel оборван"));
+            fail(errorText, QStringLiteral("Лист Excel оборван."));
             return std::nullopt;
         }
         if (type == kEof) {
@@ -62,13 +62,13 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
         } else if (type == kLabel) {
             const int textLength = length >= 8 ? word(bytes, body + 6) : -1;
             if (textLength < 0 || 8 + textLength > length) {
-                fail(errorText, QStringLiteral("повреждена запись ячейки листа Excel"));
+                fail(errorText, QStringLiteral("Повреждена запись ячейки листа Excel."));
                 return std::nullopt;
             }
             const int row = word(bytes, body);
             const int col = word(bytes, body + 2);
             if (col >= kMaxWorksheetCols) {
-                fail(errorText, QStringLiteral("лист Excel слишком велик"));
+                fail(errorText, QStringLiteral("Лист Excel слишком велик."));
                 return std::nullopt;
             }
             labels.push_back({row, col, fromCp1251(bytes.sliced(body + 8, textLength))});
@@ -78,7 +78,7 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
         at = body + length;
     }
     if (labels.empty()) {
-        fail(errorText, QStringLiteral("лист Excel пуст"));
+        fail(errorText, QStringLiteral("Лист Excel пуст."));
         return std::nullopt;
     }
     // The range runs from A1 to the last cell, and every empty cell in it costs memory: a range
@@ -86,7 +86,7 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
     // column is always allowed, so sparse sheets read as they are.
     const qint64 cellsAllowed = std::min(kMaxWorksheetCells, std::max<qint64>(bytes.size(), kMaxWorksheetRows));
     if (qint64(rows) * cols > cellsAllowed) {
-        fail(errorText, QStringLiteral("лист Excel слишком велик"));
+        fail(errorText, QStringLiteral("Лист Excel слишком велик."));
         return std::nullopt;
     }
     Worksheet sheet{rows, cols, std::vector<QString>(size_t(rows) * cols)};

@@ -1,10 +1,14 @@
 #include "toolkit/tstream.h"
 
+#include "platform/files.h"
+
 #include <QBuffer>
 #include <QFile>
 
-EReadError::EReadError() : EStreamError(QStringLiteral("Stream read error")) {}
-EWriteError::EWriteError() : EStreamError(QStringLiteral("Stream write error")) {}
+#include <cerrno>
+
+EReadError::EReadError() : EStreamError(QStringLiteral("Ошибка чтения потока.")) {}
+EWriteError::EWriteError() : EStreamError(QStringLiteral("Ошибка записи потока.")) {}
 
 std::int64_t TStream::Read(void* buffer, std::int64_t count)
 {
@@ -99,10 +103,15 @@ void TMemoryStream::Clear()
 TFileStream::TFileStream(const QString& hostPath, Mode mode)
 {
     auto file = std::make_unique<QFile>(hostPath);
+    errno = 0;
     const bool ok = mode == fmCreate ? file->open(QIODevice::ReadWrite | QIODevice::Truncate)
                                      : file->open(QIODevice::ReadOnly);
-    if (!ok)
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(hostPath, file->errorString()));
+    if (!ok) {
+        const int cause = errno;
+        throw EFOpenError(platform::fileErrorText(mode == fmCreate ? platform::FileAction::Create
+                                                                   : platform::FileAction::Open,
+                                                  hostPath, platform::fileErrorReason(*file, cause)));
+    }
     file_ = std::move(file);
     SetDevice(file_.get());
 }

@@ -211,7 +211,7 @@ TEST_F(ProgramTest, ASettingsFileThatCannotBeWrittenIsReportedUnderTheProgramTit
     const auto& box = Responder().boxes.front();
     EXPECT_EQ(box.caption, QStringLiteral("Аппаратный журнал TRV..."));
     EXPECT_EQ(box.Icon(), MB_ICONERROR);
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Cannot create file \"C:\\TRV\\Nastroiki.trvN\". "))) << box.text.toStdString();
+    EXPECT_EQ(box.text, QStringLiteral("Не удается создать файл \"C:\\TRV\\Nastroiki.trvN\". На месте файла находится папка."));
     EXPECT_FALSE(box.text.contains(platform::trvRoot())) << box.text.toStdString();
 }
 

@@ -99,6 +99,7 @@ TEST_F(HistoryListTest, AFailedWriteNamesTheFileAsTheProgramKnowsIt)
     ASSERT_TRUE(QDir().mkpath(platform::hostPath(kFile)));
     QString error;
     EXPECT_FALSE(WriteHistoryList(kFile, {QStringLiteral("RA3QQ")}, &error));
-    EXPECT_TRUE(error.startsWith(kFile + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("Не удается создать файл \"%1\". На месте файла находится папка.").arg(kFile))
+        << error.toStdString();
     EXPECT_FALSE(error.contains(platform::trvRoot())) << error.toStdString();
 }

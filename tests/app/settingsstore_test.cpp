@@ -11,6 +11,7 @@
 
 #include <set>
 
+#include "support/privatemounts.h"
 #include "support/testfiles.h"
 
 namespace {
@@ -266,30 +267,28 @@ TEST(SettingsStore, KeepsItsContentWhenAFileCannotBeRead)
         file.write("{\\rtf1 ");
         ASSERT_TRUE(file.resize(SettingsStore::kMaximumFileSize + 1));
     }
-    struct Case {
+    const QString opened = QStringLiteral("Не удается открыть файл \"%1\". %2");
+    const QString read = QStringLiteral("Не удается прочитать файл \"%1\". %2");
+    const QString tooLarge = QStringLiteral("Файл больше 16 МБ.");
+    const QString missing = QStringLiteral("Файл или папка не найдены.");
+    const struct {
         QString path;
-        QString shown;   // a file under a drive root is named as the program knows it
-    };
-    const Case cases[] = {
-        {dir.filePath(QStringLiteral("missing.trvN")), dir.filePath(QStringLiteral("missing.trvN"))},
+        QString error;   // a file under a drive root is named as the program knows it
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing.trvN")), opened.arg(dir.filePath(QStringLiteral("missing.trvN")), missing)},
         {platform::hostPath(QStringLiteral("C:\\TRV\\Nastroiki.trvN")),
-         QStringLiteral("C:\\TRV\\Nastroiki.trvN")},
-        {dir.path(), dir.path()},
-        {huge, huge},
-        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero")},   // never ends
+         opened.arg(QStringLiteral("C:\\TRV\\Nastroiki.trvN"), missing)},
+        {dir.path(), opened.arg(dir.path(), QStringLiteral("На месте файла находится папка."))},
+        {huge, read.arg(huge, tooLarge)},
+        {QStringLiteral("/dev/zero"), read.arg(QStringLiteral("/dev/zero"), tooLarge)},   // never ends
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SettingsStore store = editedStore();
         QString error;
         EXPECT_FALSE(store.load(c.path, &error)) << c.path.toStdString();
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(c.shown)))
-            << error.toStdString();
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(store.lines(), editedStore().lines());
     }
-    SettingsStore store;
-    QString error;
-    store.load(huge, &error);
-    EXPECT_TRUE(error.contains(QStringLiteral("larger than 16 MiB"))) << error.toStdString();
 }
 
 TEST(SettingsStore, ReportsAFileThatCannotBeWritten)
@@ -298,15 +297,39 @@ TEST(SettingsStore, ReportsAFileThatCannotBeWritten)
     const QString path = dir.filePath(QStringLiteral("no folder/Nastroiki.trvN"));
     QString error;
     EXPECT_FALSE(SettingsStore().save(path, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path)))
-        << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("Не удается создать файл \"%1\". Файл или папка не найдены.").arg(path));
     EXPECT_FALSE(QFile::exists(path));
 
     // A folder in the file's place is not replaced.
     const QString folder = dir.filePath(QStringLiteral("folder"));
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_FALSE(SettingsStore().save(folder, &error));
+    EXPECT_EQ(error, QStringLiteral("Не удается создать файл \"%1\". На месте файла находится папка.").arg(folder));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(SettingsStore, AWriteProtectedFileIsNamedAsTheProgramKnowsIt)
+{
+    if (!testenv::InPrivateMounts()) {
+        testenv::RunInPrivateMounts();
+        return;
+    }
+    const QString folder = platform::hostPath(QStringLiteral("C:\\TRV"));
+    const QString path = platform::hostPath(QStringLiteral("C:\\TRV\\Nastroiki.trvN"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(editedStore().save(path, nullptr));
+    const testenv::TestMount protectedDisk = testenv::TestMount::ReadOnly(folder);
+    if (!protectedDisk.Refused().isEmpty())
+        GTEST_SKIP() << protectedDisk.Refused().toStdString();
+
+    SettingsStore store;
+    QString error;
+    EXPECT_FALSE(store.save(path, &error));
+    EXPECT_EQ(error, QStringLiteral("Не удается создать файл \"C:\\TRV\\Nastroiki.trvN\". Диск защищен от записи."))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(platform::trvRoot())) << error.toStdString();
+    ASSERT_TRUE(store.load(path, &error)) << error.toStdString();
+    EXPECT_EQ(store.lines(), editedStore().lines());
 }
 
 } // namespace

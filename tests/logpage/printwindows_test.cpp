@@ -211,6 +211,8 @@ TEST_F(PrintTest, UnwritablePrintCopyIsReportedAndTheRangeWindowStaysShut)
     Form15->FormShow();
     Form15->SpeedButton4->Click();
     ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text,
+              QStringLiteral("Не удается создать файл \"C:\\TmpPrint.txt\". На месте файла находится папка."));
     EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form36")), 0);
 }
@@ -302,8 +304,8 @@ TEST_F(PrintTest, RealJobToAnUnwritableFileIsReported)
     Responder().files.push_back(QStringLiteral("C:\\нет такой папки\\печать.pdf"));
     Form5->Button1Click();
     ASSERT_EQ(Responder().boxes.size(), 1u);
-    EXPECT_TRUE(Responder().boxes[0].text.startsWith(Host("C:\\нет такой папки\\печать.pdf") + QStringLiteral(": ")))
-        << Responder().boxes[0].text.toStdString();
+    EXPECT_EQ(Responder().boxes[0].text,
+              QStringLiteral("Не удается создать файл \"C:\\нет такой папки\\печать.pdf\". Файл или папка не найдены."));
     EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
     EXPECT_EQ(Form5->StringGrid1->RowCount(), 4);
 }

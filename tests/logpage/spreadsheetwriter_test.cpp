@@ -121,7 +121,8 @@ TEST_F(ExcelFiles, AFileThatCannotBeCreatedIsReported)
 {
     EXPECT_FALSE(SaveGridAsExcel(grid, QStringLiteral("C:\\TRV\\missing folder\\page.xls")));
     ASSERT_EQ(Responder().boxes.size(), 1u);
-    EXPECT_TRUE(Responder().boxes[0].text.startsWith(QStringLiteral("Cannot create file \"C:\\TRV\\missing folder\\page.xls\".")));
+    EXPECT_EQ(Responder().boxes[0].text,
+              QStringLiteral("Не удается создать файл \"C:\\TRV\\missing folder\\page.xls\". Файл или папка не найдены."));
 }
 
 TEST_F(ExcelFiles, ExportNamesThatAreNoPlainFileNameAreRefused)

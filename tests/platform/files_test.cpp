@@ -1,11 +1,16 @@
 #include "platform/files.h"
 
+#include "platform/paths.h"
+#include "support/privatemounts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace platform;
@@ -73,20 +78,33 @@ TEST_F(Files, CopyFolderFailuresAreReported)
 {
     put("TRV/a.trv", "a");
     put("file", "x");
-    const struct { QString from, to; } rows[] = {
-        {path("missing"), path("D")},
-        {path("file"), path("D")},
-        {path("TRV"), path("file/sub")},
-        {path("TRV"), path("TRV/backup")},  // into itself
-        {path("TRV"), path("TRV")},
-        {QString(), path("D")},
-        {path("TRV"), QString()},
+    const QString notFolder = QStringLiteral("Часть пути не является папкой.");
+    const QString inside = QStringLiteral("Конечная папка находится внутри исходной.");
+    const struct {
+        QString from, to, reason;
+    } rows[] = {
+        {path("missing"), path("D"), QStringLiteral("Файл или папка не найдены.")},
+        {path("file"), path("D"), notFolder},
+        {path("TRV"), path("file/sub"), notFolder},
+        {path("TRV"), path("TRV/backup"), inside},
+        {path("TRV"), path("TRV"), inside},
     };
     for (const auto& row : rows) {
         QString error;
         EXPECT_FALSE(copyFolder(row.from, row.to, &error)) << row.from.toStdString() << " -> " << row.to.toStdString();
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, QStringLiteral("Не удается скопировать папку \"%1\" в \"%2\". %3").arg(row.from, row.to, row.reason))
+            << error.toStdString();
     }
+    for (const auto& [from, to] : {std::pair{QString(), path("D")}, std::pair{path("TRV"), QString()}}) {
+        QString error;
+        EXPECT_FALSE(copyFolder(from, to, &error));
+        EXPECT_EQ(error, QStringLiteral("Не указана исходная или конечная папка для копирования."));
+    }
+    // The data folder and its backup are named as the operator knows them.
+    ASSERT_TRUE(QDir().mkpath(hostPath(QStringLiteral("C:\\TRV"))));
+    QString error;
+    EXPECT_FALSE(copyFolder(hostPath(QStringLiteral("C:\\TRV")), hostPath(QStringLiteral("C:\\TRV\\TRV")), &error));
+    EXPECT_EQ(error, QStringLiteral("Не удается скопировать папку \"C:\\TRV\" в \"C:\\TRV\\TRV\". ") + inside);
     EXPECT_EQ(entries("TRV"), QStringList{"a.trv"});
 }
 
@@ -117,7 +135,7 @@ TEST_F(Files, FailedWriteKeepsTheOldFile)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Не удается создать файл \"%1\". Файл слишком велик.").arg(path("page.trv")));
     EXPECT_EQ(get("page.trv"), "old");
     EXPECT_EQ(entries(""), QStringList{"page.trv"});  // no temporary left behind
 }
@@ -158,6 +176,117 @@ TEST_F(Files, ReadWholeFileStopsPastItsLimit)
     for (const QString& big : {path("hundred"), QStringLiteral("/dev/zero")}) {
         error.clear();
         EXPECT_FALSE(readWholeFile(big, &error, 99).has_value()) << big.toStdString();
-        EXPECT_EQ(error, big + QStringLiteral(": The file is larger than 99 bytes."));
+        EXPECT_EQ(error, QStringLiteral("Не удается прочитать файл \"%1\". Файл больше 99 байт.").arg(big));
     }
+}
+
+namespace {
+
+// The program's own files: under the drive root, named in messages as "C:\...".
+QString Host(const char* programPath)
+{
+    return hostPath(QString::fromUtf8(programPath));
+}
+
+void Put(const char* programPath, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(Host(programPath)).path());
+    QFile file(Host(programPath));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString Written(const char* programPath, const QByteArray& bytes)
+{
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(Host(programPath), bytes, &error)) << programPath;
+    EXPECT_FALSE(error.contains(trvRoot())) << error.toStdString();
+    return error;
+}
+
+QString Read(const char* programPath)
+{
+    QString error;
+    EXPECT_FALSE(readWholeFile(Host(programPath), &error).has_value()) << programPath;
+    EXPECT_FALSE(error.contains(trvRoot())) << error.toStdString();
+    return error;
+}
+
+} // namespace
+
+TEST(FileErrors, CommonCausesAreNamedInTheProgramsWords)
+{
+    Put("C:\\TRV\\page.trv", "old");
+    ASSERT_TRUE(QDir().mkpath(Host("C:\\TRV\\folder.trv")));
+    const struct {
+        QString error;
+        QString expected;
+    } cases[] = {
+        {Written("C:\\TRV\\нет папки\\page.trv", "x"),
+         QStringLiteral("Не удается создать файл \"C:\\TRV\\нет папки\\page.trv\". Файл или папка не найдены.")},
+        {Written("C:\\TRV\\folder.trv", "x"),
+         QStringLiteral("Не удается создать файл \"C:\\TRV\\folder.trv\". На месте файла находится папка.")},
+        {Written("C:\\TRV\\page.trv\\inside.trv", "x"),
+         QStringLiteral("Не удается создать файл \"C:\\TRV\\page.trv\\inside.trv\". Часть пути не является папкой.")},
+        {Read("C:\\TRV\\missing.trv"),
+         QStringLiteral("Не удается открыть файл \"C:\\TRV\\missing.trv\". Файл или папка не найдены.")},
+        {Read("C:\\TRV\\folder.trv"),
+         QStringLiteral("Не удается открыть файл \"C:\\TRV\\folder.trv\". На месте файла находится папка.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.error, c.expected);
+
+    QString error;
+    EXPECT_FALSE(readWholeFile(Host("C:\\TRV\\page.trv"), &error, 2).has_value());
+    EXPECT_EQ(error, QStringLiteral("Не удается прочитать файл \"C:\\TRV\\page.trv\". Файл больше 2 байт."));
+}
+
+TEST(FileErrors, CausesWithoutTheirOwnWordsFollowARussianLeadIn)
+{
+    const struct {
+        int cause;
+        QString expected;
+    } cases[] = {
+        {EACCES, QStringLiteral("Отказано в доступе.")},
+        {EPERM, QStringLiteral("Отказано в доступе.")},
+        {EDQUOT, QStringLiteral("На диске нет свободного места.")},
+        {EIO, QStringLiteral("Системная ошибка: ") + QString::fromLocal8Bit(std::strerror(EIO)) + u'.'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileErrorReason(c.cause), c.expected) << c.cause;
+
+    // A device that is always full answers a write with the system's "no space left".
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    errno = 0;
+    EXPECT_EQ(full.write("x", 1), -1);
+    EXPECT_EQ(fileErrorReason(full, errno), QStringLiteral("На диске нет свободного места."));
+}
+
+TEST(FileErrors, AReadOnlyOrFullDiskIsNamed)
+{
+    if (!testenv::InPrivateMounts()) {
+        testenv::RunInPrivateMounts();
+        return;
+    }
+    Put("C:\\RO\\page.trv", "old");
+    ASSERT_TRUE(QDir().mkpath(Host("C:\\FULL")));
+    const testenv::TestMount readOnly = testenv::TestMount::ReadOnly(Host("C:\\RO"));
+    const testenv::TestMount full = testenv::TestMount::SmallDisk(Host("C:\\FULL"), 64 * 1024);
+    for (const testenv::TestMount* m : {&readOnly, &full})
+        if (!m->Refused().isEmpty())
+            GTEST_SKIP() << m->Refused().toStdString();
+    Put("C:\\FULL\\page.trv", "old");
+
+    EXPECT_EQ(Written("C:\\RO\\page.trv", "new"),
+              QStringLiteral("Не удается создать файл \"C:\\RO\\page.trv\". Диск защищен от записи."));
+    EXPECT_EQ(Written("C:\\RO\\new.trv", "new"),
+              QStringLiteral("Не удается создать файл \"C:\\RO\\new.trv\". Диск защищен от записи."));
+    EXPECT_EQ(Written("C:\\FULL\\page.trv", QByteArray(1024 * 1024, 'x')),
+              QStringLiteral("Не удается создать файл \"C:\\FULL\\page.trv\". На диске нет свободного места."));
+    for (const char* page : {"C:\\RO\\page.trv", "C:\\FULL\\page.trv"}) {
+        QString error;
+        EXPECT_EQ(readWholeFile(Host(page), &error), QByteArray("old")) << page;
+    }
+    EXPECT_EQ(QDir(Host("C:\\FULL")).entryList(QDir::Files | QDir::Hidden), QStringList{"page.trv"});
 }

@@ -93,22 +93,22 @@ TEST(WorksheetStream, DamagedStreamsAreRefusedWithTheirReason)
         QByteArray bytes;
         QString reason;
     } cases[] = {
-        {"empty file", {}, QStringLiteral("файл не начинается с заголовка листа Excel")},
-        {"text file", QByteArray("Band;Mode\r\n14;SSB\r\n"), QStringLiteral("файл не начинается с заголовка листа Excel")},
+        {"empty file", {}, QStringLiteral("Файл не начинается с заголовка листа Excel.")},
+        {"text file", QByteArray("Band;Mode\r\n14;SSB\r\n"), QStringLiteral("Файл не начинается с заголовка листа Excel.")},
         {"BIFF2 BOF", record(0x0009, words({0, 0x0010})) + label(0, 0, QStringLiteral("a")) + kEof,
-         QStringLiteral("файл не начинается с заголовка листа Excel")},
+         QStringLiteral("Файл не начинается с заголовка листа Excel.")},
         {"chart BOF", record(0x0809, words({0, 0x0020, 0, 0})) + label(0, 0, QStringLiteral("a")) + kEof,
-         QStringLiteral("файл не начинается с заголовка листа Excel")},
-        {"no EOF", good.chopped(4), QStringLiteral("лист Excel оборван")},
-        {"cut inside a record", good.chopped(6), QStringLiteral("лист Excel оборван")},
-        {"cut inside a header", good.chopped(2), QStringLiteral("лист Excel оборван")},
-        {"text beyond its record", kBof + shortLabel + kEof, QStringLiteral("повреждена запись ячейки листа Excel")},
-        {"no cell", kBof + kEof, QStringLiteral("лист Excel пуст")},
-        {"column past the sheet", kBof + label(0, 300, QStringLiteral("a")) + kEof, QStringLiteral("лист Excel слишком велик")},
+         QStringLiteral("Файл не начинается с заголовка листа Excel.")},
+        {"no EOF", good.chopped(4), QStringLiteral("Лист Excel оборван.")},
+        {"cut inside a record", good.chopped(6), QStringLiteral("Лист Excel оборван.")},
+        {"cut inside a header", good.chopped(2), QStringLiteral("Лист Excel оборван.")},
+        {"text beyond its record", kBof + shortLabel + kEof, QStringLiteral("Повреждена запись ячейки листа Excel.")},
+        {"no cell", kBof + kEof, QStringLiteral("Лист Excel пуст.")},
+        {"column past the sheet", kBof + label(0, 300, QStringLiteral("a")) + kEof, QStringLiteral("Лист Excel слишком велик.")},
         {"damaged row far past a small stream",
          kBof + label(0, 0, QStringLiteral("a")) + label(65531, 2, QStringLiteral("b")) + kEof,
-         QStringLiteral("лист Excel слишком велик")},
-        {"too many cells", kBof + label(65535, 100, QStringLiteral("a")) + kEof, QStringLiteral("лист Excel слишком велик")},
+         QStringLiteral("Лист Excel слишком велик.")},
+        {"too many cells", kBof + label(65535, 100, QStringLiteral("a")) + kEof, QStringLiteral("Лист Excel слишком велик.")},
     };
     for (const auto& c : cases) {
         QString error;
@@ -182,10 +182,11 @@ TEST_F(FileReader, UnreadableFilesGiveTheirReason)
         QString path;
         QString reason;
     } cases[] = {
-        {"missing", dir.filePath(QStringLiteral("none.xls")), QString()},
-        {"no sheet in the container", put("nosheet.xls", noSheet), QStringLiteral("книга Excel повреждена")},
-        {"truncated container", put("cut.xls", truncated), QStringLiteral("книга Excel повреждена")},
-        {"wrong BOF", put("bof.xls", QByteArray("PK\3\4 a zip file")), QStringLiteral("файл не начинается с заголовка листа Excel")},
+        {"missing", dir.filePath(QStringLiteral("none.xls")), QStringLiteral("Файл или папка не найдены.")},
+        {"folder", dir.path(), QStringLiteral("На месте файла находится папка.")},
+        {"no sheet in the container", put("nosheet.xls", noSheet), QStringLiteral("Книга Excel повреждена")},
+        {"truncated container", put("cut.xls", truncated), QStringLiteral("Книга Excel повреждена")},
+        {"wrong BOF", put("bof.xls", QByteArray("PK\3\4 a zip file")), QStringLiteral("Файл не начинается с заголовка листа Excel.")},
     };
     for (const auto& c : cases) {
         QString error;

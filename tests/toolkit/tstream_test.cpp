@@ -1,5 +1,7 @@
 #include "toolkit/tstream.h"
 
+#include "platform/paths.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,4 +43,24 @@ TEST(Streams, FilesOpenOrRaise)
     EXPECT_EQ(in.ReadBytes(4), "data");
     EXPECT_THROW(in.WriteBytes("x"), EWriteError);
     EXPECT_THROW(TFileStream(dir.filePath("none"), TFileStream::fmOpenRead), EFOpenError);
+
+    // Named as the program knows them, in its words.
+    const struct {
+        const char* path;
+        TFileStream::Mode mode;
+        QString message;
+    } failures[] = {
+        {"C:\\TRV\\none.bin", TFileStream::fmOpenRead,
+         QStringLiteral("Не удается открыть файл \"C:\\TRV\\none.bin\". Файл или папка не найдены.")},
+        {"C:\\нет папки\\new.bin", TFileStream::fmCreate,
+         QStringLiteral("Не удается создать файл \"C:\\нет папки\\new.bin\". Файл или папка не найдены.")},
+    };
+    for (const auto& f : failures) {
+        try {
+            TFileStream(platform::hostPath(QString::fromUtf8(f.path)), f.mode);
+            ADD_FAILURE() << f.path;
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), f.message);
+        }
+    }
 }
