@@ -1,5 +1,7 @@
 #include "platform/processes_linux.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -43,7 +44,7 @@ bool commMatches(const QString& procDir, const QString& exeName)
 
 QString systemMessage(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error)).left(255);
+    return fileErrorReason(error).left(255);
 }
 
 } // namespace
@@ -86,7 +87,8 @@ bool LinuxProcesses::start(const QString& commandLine, QString* errorText)
         return true;
     if (errorText) {
         const QString text = process.errorString();
-        *errorText = text.isEmpty() ? systemMessage(ENOEXEC) : text.left(255);
+        *errorText = text.isEmpty() ? systemMessage(ENOEXEC)
+                                    : (QStringLiteral("Системная ошибка: ") + text).left(255);
     }
     return false;
 }

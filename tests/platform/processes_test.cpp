@@ -11,9 +11,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
-
 using namespace platform;
 
 TEST(Processes, IsRunningFindsOwnExecutableWithoutRegardToCase)
@@ -53,7 +50,7 @@ TEST(Processes, StartOfMissingProgramFailsWithSystemText)
                                    QString()}) {
         QString error;
         EXPECT_FALSE(processes.start(command, &error)) << command.toStdString();
-        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        EXPECT_EQ(error, QStringLiteral("Файл или папка не найдены."));
     }
     EXPECT_FALSE(processes.start(QStringLiteral("trv-no-such-program"), nullptr));
 }
