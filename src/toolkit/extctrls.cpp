@@ -2,11 +2,16 @@
 
 #include "toolkit/dispatch.h"
 
+#include "platform/files.h"
+
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
+
+#include <cerrno>
 
 // ---------------------------------------------------------------- TPanel
 
@@ -110,8 +115,20 @@ bool TImage::LoadFromFile(const QString& hostPath, QString* errorText)
     QImageReader reader(hostPath);
     QImage image = reader.read();
     if (image.isNull()) {
-        if (errorText)
-            *errorText = reader.errorString();
+        if (!errorText)
+            return false;
+        switch (reader.error()) {
+        case QImageReader::FileNotFoundError:
+            *errorText = platform::fileErrorReason(QFileInfo(hostPath).isDir() ? EISDIR : ENOENT);
+            break;
+        case QImageReader::UnsupportedFormatError:
+        case QImageReader::InvalidDataError:
+            *errorText = QStringLiteral("Файл не является рисунком или поврежден.");
+            break;
+        default:   // Qt's words, which are English
+            *errorText = QStringLiteral("Системная ошибка: ") + reader.errorString();
+            break;
+        }
         return false;
     }
     SetPicture(image);

@@ -49,7 +49,8 @@ private:
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* owner);
-    // Loads a picture; false (and the picture unchanged) when the file is not a readable picture.
+    // Loads a picture; false (and the picture unchanged), with the reason in the program's words,
+    // when the file is not a readable picture.
     bool LoadFromFile(const QString& hostPath, QString* errorText = nullptr);
     void SetPicture(const QImage& image);
     const QImage& Picture() const { return picture_; }

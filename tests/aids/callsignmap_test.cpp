@@ -1,5 +1,7 @@
 #include "app/programfixture.h"
 
+#include <QTemporaryDir>
+
 class CallsignMapTest : public ProgramTest {
 protected:
     void TearDown() override
@@ -29,13 +31,26 @@ TEST_F(CallsignMapTest, MapFromBesideTheProgramGrowsBy400AndReturns)
     EXPECT_EQ(Form38->Image1->BoundsRect(), filled);
 }
 
-TEST_F(CallsignMapTest, MissingMapSaysSoAndTheWindowStillOpens)
+TEST_F(CallsignMapTest, AMissingOrDamagedMapSaysSoAndTheWindowStillOpens)
 {
-    qputenv("TRV_PROGRAM_DIR", "/nonexistent-trv-folder");
-    Start();
-    Form38->Show();
-    ASSERT_EQ(Responder().boxes.size(), 1u);
-    EXPECT_TRUE(Responder().boxes[0].text.startsWith(
-        QStringLiteral("Не удалось открыть карту позывных /nonexistent-trv-folder/CallsignMap.png")));
-    EXPECT_TRUE(Form38->Visible());
+    QTemporaryDir damaged;
+    WriteBytes(damaged.filePath(QStringLiteral("CallsignMap.png")), "not a picture");
+    const struct {
+        QString folder;
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("/nonexistent-trv-folder"), QStringLiteral("Файл или папка не найдены.")},
+        {damaged.path(), QStringLiteral("Файл не является рисунком или поврежден.")},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        qputenv("TRV_PROGRAM_DIR", c.folder.toLocal8Bit());
+        Start();
+        Form38->Show();
+        ASSERT_EQ(Responder().boxes.size(), 1u);
+        EXPECT_EQ(Responder().boxes[0].text,
+                  QStringLiteral("Не удалось открыть карту позывных %1/CallsignMap.png:\n%2").arg(c.folder, c.reason));
+        EXPECT_TRUE(Form38->Visible());
+    }
 }
