@@ -1,6 +1,7 @@
 #include "logpage/pagelayout.h"
 
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "toolkit/tstringgrid.h"
 
 #include <QDir>
@@ -160,11 +161,26 @@ TEST(PageFile, EveryReadStartsFromTheHeaderRowAndEndsWithAnEntryRow)
     EXPECT_EQ(grid.Rows(2), Record(13, 2));
     EXPECT_EQ(grid.Rows(3), QStringList(13, QString()));
 
-    // A failed read keeps the grid as it was.
-    EXPECT_FALSE(ReadPageFile(grid, dir.filePath(QStringLiteral("missing.trv")), LogPageHeaders(), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(grid.RowCount(), 4);
-    EXPECT_EQ(grid.Rows(1), Record(13, 1));
+    // A failed read keeps the grid as it was, and names the file as the program knows it.
+    const QString huge = platform::hostPath(QStringLiteral("C:\\TRV\\huge.trv"));
+    WriteBytes(huge, "1\r\n");
+    ASSERT_TRUE(QFile::resize(huge, kMaxPageFileSize + 1));   // sparse: nothing is written
+    const struct {
+        QString path;
+        QStringList headers;
+        QString error;
+    } failures[] = {
+        {platform::hostPath(QStringLiteral("C:\\TRV\\missing.trv")), LogPageHeaders(),
+         QStringLiteral("Не удается открыть файл \"C:\\TRV\\missing.trv\". Файл или папка не найдены.")},
+        {huge, LogPageHeaders(), QStringLiteral("Не удается прочитать файл \"C:\\TRV\\huge.trv\". Файл больше 256 МБ.")},
+        {award, {}, QStringLiteral("Не удается прочитать файл \"%1\". У страницы нет столбцов.").arg(award)},
+    };
+    for (const auto& f : failures) {
+        EXPECT_FALSE(ReadPageFile(grid, f.path, f.headers, &error));
+        EXPECT_EQ(error, f.error) << error.toStdString();
+        EXPECT_EQ(grid.RowCount(), 4);
+        EXPECT_EQ(grid.Rows(1), Record(13, 1));
+    }
 }
 
 TEST(PageFile, WriteFailureIsReported)
