@@ -234,14 +234,14 @@ TEST(FileErrors, CommonCausesAreNamedInTheProgramsWords)
          QStringLiteral("Не удается открыть файл \"C:\\TRV\\folder.trv\". На месте файла находится папка.")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.error, c.expected);
+        EXPECT_EQ(c.error, c.expected) << c.error.toStdString();
 
     QString error;
     EXPECT_FALSE(readWholeFile(Host("C:\\TRV\\page.trv"), &error, 2).has_value());
     EXPECT_EQ(error, QStringLiteral("Не удается прочитать файл \"C:\\TRV\\page.trv\". Файл больше 2 байт."));
 }
 
-TEST(FileErrors, CausesWithoutTheirOwnWordsFollowARussianLeadIn)
+TEST(FileErrors, CausesNotMadeHereForRealAndOtherSystemTexts)
 {
     const struct {
         int cause;
