@@ -2,7 +2,10 @@
 
 #include "aids/mailwithattachment.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/formbuilder.h"
+
+#include <QPointer>
 
 TForm21* Form21 = nullptr;
 
@@ -37,9 +40,22 @@ void TForm21::BitBtn1Click()
     OpenDialog1->InitialDir = QStringLiteral("C:\\TRV");
     if (!OpenDialog1->Execute())
         return;
-    const int result = SendMailWithAttachment({QString::fromUtf8(kRecipient)}, {OpenDialog1->FileName},
-                                              QString::fromUtf8(kSubject), QString::fromUtf8(kBody));
-    ShowMessage(result == 0 ? QStringLiteral("Ваше сообщение с вложенным файлом создано.")
-                            : QStringLiteral("Создание сообщения с вложенным файлом отменено."));
+    // The client may keep the message for as long as the operator writes it; the notice
+    // comes when it is done, and the window closes then.
+    const QPointer<QWidget> alive = Widget();
+    SendMailWithAttachment({QString::fromUtf8(kRecipient)}, {OpenDialog1->FileName}, QString::fromUtf8(kSubject),
+                           QString::fromUtf8(kBody), [this, alive](int result, const QString& reason) {
+                               if (alive)
+                                   Dispatch([&] { MailResult(result, reason); });
+                           });
+}
+
+void TForm21::MailResult(int result, const QString& reason)
+{
+    QString notice = result == 0 ? QStringLiteral("Ваше сообщение с вложенным файлом создано.")
+                                 : QStringLiteral("Создание сообщения с вложенным файлом отменено.");
+    if (result != 0 && !reason.isEmpty())
+        notice += QLatin1Char('\n') + reason;
+    ShowMessage(notice);
     Close();
 }

@@ -16,6 +16,8 @@ public:
     BuiltOnUse<TButton> BitBtn1{controlsOnShow_};
     BuiltOnUse<TOpenDialog> OpenDialog1{controlsOnShow_};
     void BitBtn1Click();
+    // The mail client is done with the message: the notice, with the reason when it did not go.
+    void MailResult(int result, const QString& reason);
 
 private:
     void BuildControls();

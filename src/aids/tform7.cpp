@@ -45,8 +45,9 @@ void TForm7::BuildControls()
 
 void TForm7::Button1Click()
 {
-    Form1->Close();
+    // Started first, so that a missing settings tool is told while the program still runs.
     platform::shell().runCommand(QStringLiteral("rundll32 shell32,Control_RunDLL desk.cpl"));
+    Form1->Close();
     Close();
 }
 

@@ -1,40 +1,51 @@
 #include "platform/mail.h"
 
+#include "platform/childprogram.h"
 #include "platform/service.h"
+#include "platform/shell.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QUrl>
 
 namespace platform {
 namespace {
 
-// xdg-email usually returns once the client has the message; a client that keeps it in the
-// foreground longer has it all the same, and is left running.
-constexpr int kHandOverMs = 15000;
+const QString kMailer = QStringLiteral("xdg-email");
+
+// xdg-email's exit statuses.
+enum : int { kXdgSyntax = 1, kXdgFileMissing = 2, kXdgNoTool = 3, kXdgFailed = 4, kXdgNoPermission = 5 };
+
+MailOutcome mailOutcomeOf(const ChildOutcome& child)
+{
+    if (child.succeeded())
+        return {kMailSent, {}};
+    if (!child.started || child.crashed || child.exitCode == kXdgSyntax)
+        return {kMailFailure, childFailureText(kMailer, child)};
+    switch (child.exitCode) {
+    case kXdgFileMissing:
+        return {kMailAttachmentNotFound, QStringLiteral("Файл для вложения не найден.")};
+    case kXdgNoTool:
+        return {kMailNoClient, noMailProgramText()};
+    case kXdgNoPermission:
+        return {kMailAttachmentOpenFailure, QStringLiteral("Нет прав на чтение файла для вложения.")};
+    default:
+        // The client itself said no: the operator closed it, or it failed and said why.
+        if (child.errorText.isEmpty())
+            return {kMailUserAbort, {}};
+        return {kMailFailure, QStringLiteral("Почтовая программа завершилась с ошибкой.\n") + child.errorText};
+    }
+}
 
 class XdgMail : public Mail {
 public:
-    int send(const MailMessage& message) override
+    void send(const MailMessage& message, MailDone done) override
     {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-        if (program.isEmpty())
-            return kMailNoClient;
-        auto* process = new QProcess(QCoreApplication::instance());
-        process->setProgram(program);
-        process->setArguments(mailClientArguments(message));
-        process->setStandardInputFile(QProcess::nullDevice());
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        process->start();
-        if (!process->waitForStarted()) {
-            process->deleteLater();
-            return kMailNoClient;
-        }
-        if (!process->waitForFinished(kHandOverMs))
-            return kMailSent;
-        if (process->exitStatus() != QProcess::NormalExit)
-            return kMailFailure;
-        return mailResultOfExitCode(process->exitCode());
+        auto finished = [done](const ChildOutcome& child) {
+            if (done)
+                done(mailOutcomeOf(child));
+        };
+        if (!startChild(kMailer, mailClientArguments(message), finished) && done)
+            done({kMailNoClient, QStringLiteral("Не найдена программа %1, которая передаёт письмо почтовой программе.")
+                                     .arg(kMailer)});
     }
 };
 
@@ -52,32 +63,29 @@ void installMail(std::unique_ptr<Mail> m)
 
 QStringList mailClientArguments(const MailMessage& message)
 {
-    QStringList args;
+    // The texts are passed as UTF-8 whatever the locale, which xdg-email would otherwise
+    // convert from.
+    QStringList args{QStringLiteral("--utf8")};
     if (!message.subject.isEmpty())
         args << QStringLiteral("--subject") << message.subject;
     if (!message.body.isEmpty())
         args << QStringLiteral("--body") << message.body;
     for (const MailAttachment& a : message.attachments)
         args << QStringLiteral("--attach") << a.hostPath;
-    args << message.recipients;
+    if (!message.recipients.isEmpty()) {
+        QStringList to;
+        for (const QString& recipient : message.recipients)
+            to << QString::fromLatin1(QUrl::toPercentEncoding(recipient, "@"));
+        args << QStringLiteral("mailto:") + to.join(QLatin1Char(','));
+    }
     return args;
 }
 
-int mailResultOfExitCode(int exitCode)
-{
-    switch (exitCode) {
-    case 0: return kMailSent;
-    case 2: return kMailAttachmentNotFound;      // a file does not exist
-    case 3: return kMailNoClient;                // no tool to hand the message to
-    case 5: return kMailAttachmentOpenFailure;   // no permission to read a file
-    default: return kMailFailure;
-    }
-}
-
-int MemoryMail::send(const MailMessage& message)
+void MemoryMail::send(const MailMessage& message, MailDone done)
 {
     sent.append(message);
-    return result;
+    if (done)
+        done({result, reason});
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -32,27 +33,36 @@ struct MailMessage {
     friend bool operator==(const MailMessage&, const MailMessage&) = default;
 };
 
+// What became of a message handed to the mail client.
+struct MailOutcome {
+    int result = kMailSent;
+    QString reason;   // for the operator: why it did not go; empty when it went or was cancelled
+};
+using MailDone = std::function<void(const MailOutcome&)>;
+
 // The desktop's mail client: opens its compose window with the message filled in.
 class Mail {
 public:
     virtual ~Mail() = default;
-    virtual int send(const MailMessage& message) = 0;
+    // Never waits for the client: `done` runs once the client has finished with the message,
+    // at once when there is no client to start.
+    virtual void send(const MailMessage& message, MailDone done) = 0;
 };
 
 Mail& mail();
 // Takes ownership; nullptr restores the real backend.
 void installMail(std::unique_ptr<Mail> m);
 
-// The xdg-email arguments for a message.
+// The xdg-email arguments for a message: the recipients in a "mailto:" address, where the
+// client shows them whether they are addresses or not (a bare word is refused).
 QStringList mailClientArguments(const MailMessage& message);
-// The result code for xdg-email's exit status.
-int mailResultOfExitCode(int exitCode);
 
 // Records every message and answers with `result`.
 class MemoryMail : public Mail {
 public:
-    int send(const MailMessage& message) override;
+    void send(const MailMessage& message, MailDone done) override;
     int result = kMailSent;
+    QString reason;
     QList<MailMessage> sent;
 };
 

@@ -1,14 +1,11 @@
 #include "platform/processes_linux.h"
 
-#include "platform/files.h"
+#include "platform/childprogram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
-
-#include <cerrno>
 
 namespace platform {
 namespace {
@@ -42,11 +39,6 @@ bool commMatches(const QString& procDir, const QString& exeName)
     return sameExecutableName(QString::fromUtf8(comm), QString::fromUtf8(wanted));
 }
 
-QString systemMessage(int error)
-{
-    return fileErrorReason(error).left(255);
-}
-
 } // namespace
 
 bool LinuxProcesses::isRunning(const QString& exeName)
@@ -71,26 +63,7 @@ bool LinuxProcesses::start(const QString& commandLine, QString* errorText)
 {
     QStringList args = QProcess::splitCommand(commandLine);
     const QString program = args.isEmpty() ? QString() : args.takeFirst();
-    const QString path = program.contains(u'/')
-        ? (QFileInfo(program).isExecutable() && QFileInfo(program).isFile() ? program : QString())
-        : QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) {
-        if (errorText)
-            *errorText = systemMessage(ENOENT);
-        return false;
-    }
-    QProcess process;
-    process.setProgram(path);
-    process.setArguments(args);
-    process.setStandardInputFile(QProcess::nullDevice());
-    if (process.startDetached())
-        return true;
-    if (errorText) {
-        const QString text = process.errorString();
-        *errorText = text.isEmpty() ? systemMessage(ENOEXEC)
-                                    : (QStringLiteral("Системная ошибка: ") + text).left(255);
-    }
-    return false;
+    return startChild(program, args, noticeFailureOf(QFileInfo(program).fileName()), errorText);
 }
 
 } // namespace platform

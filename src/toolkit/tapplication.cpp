@@ -1,5 +1,6 @@
 #include "toolkit/tapplication.h"
 
+#include "platform/notices.h"
 #include "toolkit/classicfonts.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
@@ -71,6 +72,9 @@ TApplication::TApplication()
     if (qApp)
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
     hints_ = std::make_unique<HintTimer>();
+    // What the desktop's programs report later, or what a service cannot return, reaches the
+    // operator as a message.
+    platform::setNoticeSink([](const QString& text) { Dispatch([&] { ShowMessage(text); }); });
 }
 
 TApplication::~TApplication()
@@ -79,8 +83,10 @@ TApplication::~TApplication()
     // Forms are owned components; they go with the application, last created first.
     while (!Components().empty())
         delete Components().back();
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        platform::setNoticeSink({});
+    }
 }
 
 void TApplication::Initialize()

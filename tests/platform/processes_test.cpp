@@ -1,5 +1,6 @@
 #include "platform/processes.h"
 #include "platform/processes_linux.h"
+#include "platform/notices.h"
 
 #include "waitfor.h"
 
@@ -64,6 +65,25 @@ TEST(Processes, StartFindsProgramAlongPathAndPassesArguments)
     QString error;
     ASSERT_TRUE(processes.start(QStringLiteral("touch \"%1\"").arg(marker), &error)) << error.toStdString();
     EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(marker); }));
+}
+
+TEST(Processes, StartedProgramThatEndsInErrorIsReportedToTheOperator)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile script(dir.filePath(QStringLiteral("magnifier")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"Error: Can't open display: $1\" >&2\nexit 1\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+
+    QStringList notices;
+    setNoticeSink([&](const QString& text) { notices.append(text); });
+    LinuxProcesses processes;
+    EXPECT_TRUE(processes.start(QStringLiteral("\"%1\" :99").arg(script.fileName()), nullptr));
+    EXPECT_TRUE(waitFor([&] { return !notices.isEmpty(); }));
+    setNoticeSink({});
+    EXPECT_EQ(notices, QStringList{"Программа «magnifier» завершилась с ошибкой (код 1).\nError: Can't open display: :99"});
 }
 
 namespace {

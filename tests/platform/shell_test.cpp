@@ -1,74 +1,101 @@
 #include "platform/shell.h"
 
+#include "platform/notices.h"
+#include "support/privatedesktop.h"
 #include "waitfor.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
 
+const char* const kDisplay = "rundll32 shell32,Control_RunDLL desk.cpl";
+const char* const kDateTime = "control date/time";
+
+// A machine whose only programs are the ones a test puts there, with no panel configured.
 class ShellCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_display = qgetenv("TRV_DISPLAY_SETTINGS");
-        m_datetime = qgetenv("TRV_DATETIME_SETTINGS");
-        qunsetenv("TRV_DISPLAY_SETTINGS");
-        qunsetenv("TRV_DATETIME_SETTINGS");
+        desktop.SetEnv("PATH", desktop.Path(QStringLiteral("bin")).toUtf8());
+        desktop.UnsetEnv("TRV_DISPLAY_SETTINGS");
+        desktop.UnsetEnv("TRV_DATETIME_SETTINGS");
+        setNoticeSink([this](const QString& text) { notices.append(text); });
         installShell(nullptr);
     }
-    void TearDown() override
+    void TearDown() override { setNoticeSink({}); }
+
+    void Install(const QStringList& programs, const QByteArray& body = "exit 0")
     {
-        restore("TRV_DISPLAY_SETTINGS", m_display);
-        restore("TRV_DATETIME_SETTINGS", m_datetime);
+        for (const QString& program : programs)
+            desktop.WriteProgram(program, body);
     }
 
-private:
-    static void restore(const char* name, const QByteArray& value)
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    QByteArray m_display, m_datetime;
+    PrivateDesktop desktop;
+    QStringList notices;
 };
 
 } // namespace
 
-TEST_F(ShellCommands, ControlPanelCommands)
+TEST_F(ShellCommands, SettingsPanelIsTheCurrentDesktopsToolOrTheFirstInstalled)
 {
-    const struct { const char* windows; const char* host; } defaults[] = {
-        {"rundll32 shell32,Control_RunDLL desk.cpl", "gnome-control-center display"},
-        {"RUNDLL32  shell32,control_rundll desk.cpl", "gnome-control-center display"},
-        {"control date/time", "gnome-control-center datetime"},
-        {"control timedate.cpl", "gnome-control-center datetime"},
-        {"xmag", "xmag"},
-        {"control", "control"},
+    const struct { const char* windows; QStringList installed; const char* desktop; const char* host; } cases[] = {
+        {kDisplay, {"arandr", "gnome-control-center", "xfce4-display-settings"}, "XFCE", "xfce4-display-settings"},
+        {kDisplay, {"arandr", "gnome-control-center", "xfce4-display-settings"}, "ubuntu:GNOME", "gnome-control-center display"},
+        {kDisplay, {"arandr", "xfce4-display-settings"}, "", "xfce4-display-settings"},
+        {kDisplay, {"arandr", "cinnamon-settings"}, "X-Cinnamon", "cinnamon-settings display"},
+        {kDisplay, {"arandr"}, "KDE", "arandr"},
+        {"RUNDLL32  shell32,control_rundll desk.cpl", {"lxrandr"}, "", "lxrandr"},
+        {kDateTime, {"gnome-control-center", "systemsettings"}, "KDE", "systemsettings kcm_clock"},
+        {"control timedate.cpl", {"time-admin"}, "MATE", "time-admin"},
+        {kDateTime, {"xfce4-display-settings", "arandr"}, "XFCE", ""},
+        {"xmag", {}, "", "xmag"},
+        {"control", {}, "", "control"},
     };
-    for (const auto& row : defaults)
-        EXPECT_EQ(controlPanelCommand(row.windows), row.host) << row.windows;
+    for (const auto& c : cases) {
+        QDir(desktop.Path(QStringLiteral("bin"))).removeRecursively();
+        QDir().mkpath(desktop.Path(QStringLiteral("bin")));
+        Install(c.installed);
+        desktop.SetEnv("XDG_CURRENT_DESKTOP", c.desktop);
+        EXPECT_EQ(controlPanelCommand(c.windows), c.host) << c.windows << " on " << c.desktop;
+    }
 
-    qputenv("TRV_DISPLAY_SETTINGS", "xfce4-display-settings");
-    qputenv("TRV_DATETIME_SETTINGS", "  ");
-    EXPECT_EQ(controlPanelCommand("rundll32 shell32,Control_RunDLL desk.cpl"), "xfce4-display-settings");
-    EXPECT_EQ(controlPanelCommand("control date/time"), "gnome-control-center datetime");
+    // The variables choose, installed or not; a blank one does not count.
+    desktop.SetEnv("TRV_DISPLAY_SETTINGS", "my-display-tool --monitors");
+    desktop.SetEnv("TRV_DATETIME_SETTINGS", "  ");
+    EXPECT_EQ(controlPanelCommand(kDisplay), "my-display-tool --monitors");
+    EXPECT_EQ(controlPanelCommand(kDateTime), "");
 }
 
-TEST_F(ShellCommands, RunCommandStartsTheConfiguredPanelAndFailsCleanlyWhenMissing)
+TEST_F(ShellCommands, RunCommandStartsThePanelOrTellsTheOperatorWhy)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString marker = dir.filePath("panel opened");
-    qputenv("TRV_DATETIME_SETTINGS", QStringLiteral("touch \"%1\"").arg(marker).toUtf8());
-    EXPECT_TRUE(shell().runCommand("control date/time"));
+    EXPECT_FALSE(shell().runCommand(kDateTime));
+    EXPECT_FALSE(shell().runCommand(kDisplay));
+    EXPECT_EQ(notices, (QStringList{"Не найдена программа настройки даты и времени. Укажите её команду в переменной "
+                                    "окружения TRV_DATETIME_SETTINGS.",
+                                    "Не найдена программа настройки экрана. Укажите её команду в переменной "
+                                    "окружения TRV_DISPLAY_SETTINGS."}));
+
+    notices.clear();
+    desktop.SetEnv("TRV_DISPLAY_SETTINGS", "trv-no-such-panel --display");
+    EXPECT_FALSE(shell().runCommand(kDisplay));
+    EXPECT_EQ(notices, QStringList{"Не найдена программа «trv-no-such-panel»."});
+
+    notices.clear();
+    const QString marker = desktop.Path(QStringLiteral("panel opened"));
+    Install({"gnome-control-center"}, ": > \"" + marker.toUtf8() + "\"; echo \"$1 panel\"");
+    EXPECT_TRUE(shell().runCommand(kDateTime));
     EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(marker); }));
 
-    qputenv("TRV_DISPLAY_SETTINGS", "trv-no-such-panel --display");
-    EXPECT_FALSE(shell().runCommand("rundll32 shell32,Control_RunDLL desk.cpl"));
+    Install({"xfce4-display-settings"}, "echo 'cannot open display' >&2; exit 1");
+    desktop.UnsetEnv("TRV_DISPLAY_SETTINGS");
+    desktop.SetEnv("XDG_CURRENT_DESKTOP", "XFCE");
+    EXPECT_TRUE(shell().runCommand(kDisplay));
+    EXPECT_TRUE(waitFor([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(notices, QStringList{"Программа «xfce4-display-settings» завершилась с ошибкой (код 1).\n"
+                                   "cannot open display"});
     EXPECT_FALSE(shell().runCommand(""));
 }
 
