@@ -35,6 +35,28 @@ MailOutcome mailOutcomeOf(const ChildOutcome& child)
     }
 }
 
+// The recipients go in a "mailto:" address, where the client shows them whether they are
+// addresses or not: xdg-email refuses a bare word.
+QStringList mailClientArguments(const MailMessage& message)
+{
+    // The texts are passed as UTF-8 whatever the locale, which xdg-email would otherwise
+    // convert from.
+    QStringList args{QStringLiteral("--utf8")};
+    if (!message.subject.isEmpty())
+        args << QStringLiteral("--subject") << message.subject;
+    if (!message.body.isEmpty())
+        args << QStringLiteral("--body") << message.body;
+    for (const MailAttachment& a : message.attachments)
+        args << QStringLiteral("--attach") << a.hostPath;
+    if (!message.recipients.isEmpty()) {
+        QStringList to;
+        for (const QString& recipient : message.recipients)
+            to << QString::fromLatin1(QUrl::toPercentEncoding(recipient, "@"));
+        args << QStringLiteral("mailto:") + to.join(QLatin1Char(','));
+    }
+    return args;
+}
+
 class XdgMail : public Mail {
 public:
     void send(const MailMessage& message, MailDone done) override
@@ -59,26 +81,6 @@ Mail& mail()
 void installMail(std::unique_ptr<Mail> m)
 {
     installService(std::move(m));
-}
-
-QStringList mailClientArguments(const MailMessage& message)
-{
-    // The texts are passed as UTF-8 whatever the locale, which xdg-email would otherwise
-    // convert from.
-    QStringList args{QStringLiteral("--utf8")};
-    if (!message.subject.isEmpty())
-        args << QStringLiteral("--subject") << message.subject;
-    if (!message.body.isEmpty())
-        args << QStringLiteral("--body") << message.body;
-    for (const MailAttachment& a : message.attachments)
-        args << QStringLiteral("--attach") << a.hostPath;
-    if (!message.recipients.isEmpty()) {
-        QStringList to;
-        for (const QString& recipient : message.recipients)
-            to << QString::fromLatin1(QUrl::toPercentEncoding(recipient, "@"));
-        args << QStringLiteral("mailto:") + to.join(QLatin1Char(','));
-    }
-    return args;
 }
 
 void MemoryMail::send(const MailMessage& message, MailDone done)

@@ -53,10 +53,6 @@ Mail& mail();
 // Takes ownership; nullptr restores the real backend.
 void installMail(std::unique_ptr<Mail> m);
 
-// The xdg-email arguments for a message: the recipients in a "mailto:" address, where the
-// client shows them whether they are addresses or not (a bare word is refused).
-QStringList mailClientArguments(const MailMessage& message);
-
 // Records every message and answers with `result`.
 class MemoryMail : public Mail {
 public:
