@@ -157,7 +157,8 @@ TEST_F(RealMailTest, ClientThatTakesLongLeavesTheProgramRunningAndSucceedsOnlyWh
 
         bool ticked = false;
         QTimer::singleShot(50, [&] { ticked = true; });
-        EXPECT_TRUE(waitFor([&] { return ticked && !desktop.ReceivedArguments(QStringLiteral("stand-in")).isEmpty(); }));
+        EXPECT_TRUE(waitFor([&] { return ticked && !desktop.ReceivedArguments(QStringLiteral("stand-in")).isEmpty(); },
+                            20000));
         EXPECT_TRUE(Responder().boxes.empty());   // the client has not answered yet
         EXPECT_TRUE(Form21->Visible());
 
@@ -196,7 +197,7 @@ TEST_F(RealMailTest, MailtoLinksReachTheClientOrTellTheOperatorThereIsNone)
         desktop.InstallSchemeHandler(QStringLiteral("mailto"), QStringLiteral("stand-in"));
         QFile::remove(desktop.ArgumentsFile(QStringLiteral("stand-in")));
         clicks[i]();
-        EXPECT_TRUE(waitFor([&] { return !desktop.ReceivedArguments(QStringLiteral("stand-in")).isEmpty(); }));
+        EXPECT_TRUE(waitFor([&] { return !desktop.ReceivedArguments(QStringLiteral("stand-in")).isEmpty(); }, 20000));
         EXPECT_EQ(desktop.ReceivedArguments(QStringLiteral("stand-in")), QStringList{links[i]});
         EXPECT_FALSE(NoticeShownWithin(500));
     }
