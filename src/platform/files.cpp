@@ -192,27 +192,26 @@ bool writeFileAtomically(const QString& hostPath, const QByteArray& bytes, QStri
 bool writeFileAtomicallyUnderLock(const QString& hostPath, const QByteArray& bytes, QString* errorText)
 {
     const QString temporary = hostPath + QLatin1String(".saving");
-    const auto fail = [&](const QString& reason) {
-        setError(errorText, shown(hostPath) + reason);
+    QFile file(temporary);
+    const auto fail = [&](int cause) {
+        setError(errorText, fileErrorText(FileAction::Create, hostPath, fileErrorReason(file, cause)));
         QFile::remove(temporary);
         return false;
     };
     // Made anew, never opened through whatever a dead writer left there.
     QFile::remove(temporary);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int cause = errno;
-        return fail(cause ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString());
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return fail(errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size())
+        return fail(errno);
     // On the disk before the rename, so that a crash leaves the old file or the whole new one.
     if (::fsync(file.handle()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(errno);
     file.close();
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(hostPath).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(errno);
     return true;
 }
 
