@@ -166,12 +166,22 @@ void TForm::SetVisible(bool visible)
     visible ? Show() : Hide();
 }
 
+unsigned long TForm::NativeWindow() const
+{
+    // The widget keeps the id its window was first made with, but the display plugin may make the
+    // window again when it shows (a stay-on-top change does that on X11); the window handle
+    // always knows the one on the screen.
+    const WId made = formWidget_->winId();
+    const QWindow* handle = formWidget_->windowHandle();
+    return handle ? handle->winId() : made;
+}
+
 platform::FrameExtents TForm::CurrentExtents() const
 {
     // A shown window's frame is read back, since the window manager may change it (a maximised
     // window loses its border); a hidden one keeps what was learnt last.
     if (formWidget_->isVisible() && formWidget_->testAttribute(Qt::WA_WState_Created))
-        extents_ = platform::windowFrames().extents(formWidget_->winId());
+        extents_ = platform::windowFrames().extents(NativeWindow());
     return extents_;
 }
 
@@ -194,7 +204,7 @@ void TForm::KeepTrueFramelessPlace() const
     if (!formWidget_->isVisible() || !(formWidget_->windowFlags() & Qt::FramelessWindowHint)
         || !formWidget_->testAttribute(Qt::WA_WState_Created))
         return;
-    if (const auto real = platform::windowFrames().position(formWidget_->winId()); real && *real != formWidget_->geometry().topLeft())
+    if (const auto real = platform::windowFrames().position(NativeWindow()); real && *real != formWidget_->geometry().topLeft())
         formWidget_->move(*real);
 }
 
@@ -342,7 +352,7 @@ void TForm::SetMinimumSize(int width, int height)
 bool TForm::ReallyMaximized() const
 {
     return WindowState() == wsMaximized && formWidget_->testAttribute(Qt::WA_WState_Created)
-        && platform::windowFrames().maximized(formWidget_->winId());
+        && platform::windowFrames().maximized(NativeWindow());
 }
 
 void TForm::StandAsideForModal(bool aside)
@@ -380,7 +390,7 @@ void TForm::PlaceForShowing()
     // The window manager tells the frame it will give before the window is mapped, so the
     // frame's outer corner lands where Left and Top say from the very first showing.
     const QRect frame = FrameRect();
-    extents_ = platform::windowFrames().extentsOnMapping(formWidget_->winId());
+    extents_ = platform::windowFrames().extentsOnMapping(NativeWindow());
     if (sizedByClient_)
         formWidget_->setGeometry(QRect(frame.topLeft() + QPoint(extents_.left, extents_.top), formWidget_->size()));
     else

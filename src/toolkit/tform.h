@@ -111,6 +111,9 @@ public:
     TCanvas* WindowCanvas();
     void WindowCanvasChanged();
     const QImage& WindowPicture();
+    // The picture as last drawn, not brought up to date (nothing before the first drawing): what
+    // a paint of the title bar shows.
+    const QImage* DrawnWindowPicture();
     // Redraws the title bar through the hooks (WM_NCPAINT). A hidden window's title bar is not
     // drawn then, only marked out of date: it is drawn, the whole WM_NCPAINT chain in its usual
     // order, when the window shows or its picture is read.
@@ -137,6 +140,8 @@ private:
     void PlaceForShowing();
     void FinishModal();
     void LayOutClient();
+    // The id of the native window on the screen now.
+    unsigned long NativeWindow() const;
     platform::FrameExtents CurrentExtents() const;
     QRect FrameRect() const;
     void KeepTrueFramelessPlace() const;

@@ -63,6 +63,11 @@ const QImage& TForm::WindowPicture()
     return nonClient_->Image();
 }
 
+const QImage* TForm::DrawnWindowPicture()
+{
+    return nonClient_ ? &nonClient_->Image() : nullptr;
+}
+
 void TForm::WindowCanvasChanged()
 {
     if (nonClient_)
@@ -212,8 +217,18 @@ void TitleBarWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (form_)
-        painter.drawImage(QPoint(0, 0), form_->WindowPicture());
+    if (!form_)
+        return;
+    if (const QImage* picture = form_->DrawnWindowPicture())
+        painter.drawImage(QPoint(0, 0), *picture);
+    // Bringing the picture up to date asks the display for the window's place, which runs
+    // pending events and with them another paint of this very window; so it is done after this
+    // paint, and shown by the next.
+    if (form_->NonClientOutOfDate())
+        QMetaObject::invokeMethod(this, [this] {
+            if (form_ && form_->NonClientOutOfDate())
+                Dispatch([&] { form_->WindowPicture(); });
+        }, Qt::QueuedConnection);
 }
 
 void TitleBarWidget::mousePressEvent(QMouseEvent* e)

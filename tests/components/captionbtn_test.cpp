@@ -1,10 +1,15 @@
 #include "components/captionbtn.h"
 
 #include "platform/x11display.h"
+#include "platform/windowframes.h"
+#include "toolkit/modalscope.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
+#include "toolkit/titlebar_p.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,4 +164,106 @@ TEST_F(CaptionButtonTest, WindowAsksTheWindowManagerForNoFrame)
     ASSERT_GE(hints.size(), 3u);
     EXPECT_TRUE(hints[0] & 2);
     EXPECT_EQ(hints[2], 0u);
+}
+
+namespace {
+
+// Tells whether a widget's paint is running: the paint is delivered from inside the filter.
+struct PaintWatch : QObject {
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || painting)
+            return false;
+        painting = true;
+        QCoreApplication::sendEvent(target, e);
+        painting = false;
+        return true;
+    }
+    bool painting = false;
+};
+
+// The window manager's frame service as the real one answers a window it has not framed: it
+// first syncs with the display, which runs the program's pending events. It notes which window
+// it was asked about, and whether the title bar was being painted then.
+struct SyncingFrames : platform::MemoryWindowFrames {
+    platform::FrameExtents extents(unsigned long window) override
+    {
+        asked = window;
+        if (titleBar && titleBar->painting)
+            ++askedWhilePainting;
+        QCoreApplication::processEvents();
+        return frame;
+    }
+    PaintWatch* titleBar = nullptr;
+    unsigned long asked = 0;
+    int askedWhilePainting = 0;
+};
+
+QWidget* TitleBarOf(TForm* form)
+{
+    for (QWidget* child : form->Widget()->window()->findChildren<QWidget*>())
+        if (dynamic_cast<TitleBarWidget*>(child))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+// A stay-on-top window hidden while a modal box stood it aside gets a new native window from
+// the display plugin when it shows again. It keeps its drawn title bar, its place and frame are
+// asked of the window on the screen, and painting the bar asks nothing of the display: that
+// would run the pending paint of the same window inside this one.
+TEST_F(CaptionButtonTest, AWindowMadeAgainKeepsItsTitleBarAndItsPaintNeverRunsAnother)
+{
+    auto owned = std::make_unique<SyncingFrames>();
+    SyncingFrames* frames = owned.get();
+    platform::installWindowFrames(std::move(owned));
+
+    // One of the program's windows, which stand aside for a modal box.
+    app->CreateForm(form);
+    form->SetBorderStyle(bsSizeToolWin);
+    form->SetBounds(100, 100, 300, 200);
+    form->SetCaption(QStringLiteral("Информация о корреспонденте"));
+    form->SetFormStyle(fsStayOnTop);
+    button = new TCaptionButton(form);
+    button->SetRightMargin(40);
+    QWidget* window = form->Widget()->window();
+    QWidget* titleBar = TitleBarOf(form);
+    ASSERT_NE(titleBar, nullptr);
+    PaintWatch watch;
+    titleBar->installEventFilter(&watch);
+    frames->titleBar = &watch;
+    form->Show();
+    form->WaitUntilOnScreen();
+    const WId first = window->windowHandle()->winId();
+    form->Hide();
+    { ModalScope box; }
+    form->Show();
+    form->WaitUntilOnScreen();
+    const WId second = window->windowHandle()->winId();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    titleBar->repaint();
+
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        EXPECT_NE(second, first);   // the plugin made the window again
+    EXPECT_EQ(frames->askedWhilePainting, 0);
+    form->Left();
+    EXPECT_EQ(frames->asked, second);
+    const QImage bar = titleBar->grab().toImage();
+    // The caption's letters on the band, left of the caption button.
+    const QRgb band = bar.pixel(8, 6) & 0xFFFFFF;
+    EXPECT_TRUE(band == 0x000080u || band == 0x808080u) << std::hex << band;
+    bool caption = false;
+    for (int y = 6; y < 19 && !caption; ++y)
+        for (int x = 8; x < 120 && !caption; ++x)
+            caption = (bar.pixel(x, y) & 0xFFFFFF) != band;
+    EXPECT_TRUE(caption);
+    const TRect close = form->CloseButtonRect();
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, MakeLParam(form->Left() + close.Left + 2, form->Top() + close.Top + 2)), HTCLOSE);
+    EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, OverButton()), button->HitCode());
+
+    titleBar->removeEventFilter(&watch);
+    form->Hide();
+    platform::installWindowFrames(nullptr);
 }
