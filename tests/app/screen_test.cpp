@@ -265,3 +265,75 @@ TEST(Screen, TheDrawnCloseBoxOfTheCorrespondentWindowClosesIt)
     s.Click(window, frame.width() - 11, 11);
     EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(title) == 0; })) << Titles(s).toStdString();
 }
+
+namespace {
+
+// "Дополнительно" in the menu bar, then its fourth item once the menu has opened: the
+// correspondent window, once it is on the screen; 0 when it does not come.
+unsigned long OpenCorrespondentWindow(ScreenSession& s)
+{
+    const QString title = QStringLiteral(" Информация о корреспонденте");
+    s.Click(s.MainWindow(), 261, 8);
+    QThread::msleep(500);
+    s.Click(s.MainWindow(), 335, 95);
+    unsigned long window = 0;
+    s.WaitFor([&] { return (window = s.WindowTitled(title)) != 0 && s.Viewable(window); });
+    return window;
+}
+
+// The drawn caption band of a window: its letters stand out from the band's colour, which
+// fills the band's left end.
+bool CaptionDrawn(ScreenSession& s, unsigned long window)
+{
+    const QImage band = s.Picture(window, QRect(4, 4, 200, 16));
+    if (band.isNull())
+        return false;
+    const QRgb colour = band.pixel(2, 2) & 0xFFFFFF;
+    if (colour != 0x000080u && colour != 0x808080u)
+        return false;
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 4; x < band.width(); ++x)
+            if ((band.pixel(x, y) & 0xFFFFFF) != colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// A modal box makes the stay-on-top correspondent window stand aside while it is hidden, and the
+// display plugin makes its native window again when it shows next. Shown again after the box,
+// it still draws its caption, its close box answers, and the mouse over its bar ends nothing.
+TEST(Screen, TheCorrespondentWindowReopenedAfterAMessageBoxKeepsItsTitleBar)
+{
+    ScreenSession s;
+    ASSERT_TRUE(s.StartProgram());
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    unsigned long window = OpenCorrespondentWindow(s);
+    ASSERT_NE(window, 0u) << Titles(s).toStdString();
+    EXPECT_TRUE(s.WaitFor([&] { return CaptionDrawn(s, window); }));
+    const int width = s.FrameRect(window).width();
+    s.Click(window, width - 11, 11);   // the drawn close box
+    ASSERT_TRUE(s.WaitFor([&] { return !s.Viewable(window); }));
+
+    // The tool bar's "Печать" with no page open: the program's notice, closed with Enter.
+    const QString notice = QStringLiteral("<TRV> ВНИМАНИЕ !!!");
+    s.Click(s.MainWindow(), 232, 40);
+    ASSERT_TRUE(BecomesActive(s, notice)) << Titles(s).toStdString();
+    s.PressKey("Return");
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(notice) == 0; }));
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+
+    window = OpenCorrespondentWindow(s);
+    ASSERT_NE(window, 0u) << Titles(s).toStdString();
+    EXPECT_TRUE(s.WaitFor([&] { return CaptionDrawn(s, window); }));
+    for (int x = 100; x <= 400; x += 50) {
+        s.MovePointer(window, x, 8);
+        QThread::msleep(100);
+    }
+    QThread::msleep(500);
+    ASSERT_TRUE(s.ProgramRuns());
+    EXPECT_TRUE(CaptionDrawn(s, window));
+    s.Click(window, s.FrameRect(window).width() - 11, 11);
+    EXPECT_TRUE(s.WaitFor([&] { return !s.Viewable(window); })) << Titles(s).toStdString();
+    EXPECT_TRUE(s.ProgramRuns());
+}

@@ -219,12 +219,32 @@ void ScreenSession::PressKey(const char* keysym, const char* modifiers)
     XSync(display_, False);
 }
 
-void ScreenSession::Click(unsigned long window, int clientX, int clientY)
+void ScreenSession::MovePointer(unsigned long window, int clientX, int clientY)
 {
     int x = 0, y = 0;
     Window child = 0;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), clientX, clientY, &x, &y, &child);
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+QImage ScreenSession::Picture(unsigned long window, const QRect& area)
+{
+    XImage* image = XGetImage(display_, window, area.x(), area.y(), unsigned(area.width()), unsigned(area.height()),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) & 0xFFFFFF));
+    XDestroyImage(image);
+    return picture;
+}
+
+void ScreenSession::Click(unsigned long window, int clientX, int clientY)
+{
+    MovePointer(window, clientX, clientY);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);

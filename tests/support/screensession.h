@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -25,6 +26,7 @@ public:
     unsigned long MainWindow() const { return mainWindow_; }
     // Waits for the program to end by itself.
     bool ProgramEnds();
+    bool ProgramRuns() const { return program_.state() == QProcess::Running; }
 
     // The program's managed windows, bottom to top, as _NET_CLIENT_LIST_STACKING lists them.
     std::vector<unsigned long> Stacking();
@@ -46,6 +48,9 @@ public:
     // Presses and releases a key with the modifiers held ("Control_L+Alt_L").
     void PressKey(const char* keysym, const char* modifiers = nullptr);
     void Click(unsigned long window, int clientX, int clientY);
+    void MovePointer(unsigned long window, int clientX, int clientY);
+    // What the window shows in the rectangle (window coordinates), as the display holds it.
+    QImage Picture(unsigned long window, const QRect& area);
 
     // Polls the display until the condition holds or the deadline passes.
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
