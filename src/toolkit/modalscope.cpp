@@ -23,6 +23,11 @@ ModalScope::ModalScope()
         StandAside(true);
 }
 
+bool ModalScope::Active()
+{
+    return g_depth > 0;
+}
+
 ModalScope::~ModalScope()
 {
     if (--g_depth == 0)

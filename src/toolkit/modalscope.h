@@ -8,5 +8,7 @@ public:
     ModalScope();
     ~ModalScope();
     ModalScope(const ModalScope&) = delete;
+    // A modal window, box or dialog is up.
+    static bool Active();
     ModalScope& operator=(const ModalScope&) = delete;
 };

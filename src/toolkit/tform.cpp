@@ -319,6 +319,7 @@ void TForm::ApplyWindowFlags()
         flags |= Qt::WindowStaysOnTopHint;
     const bool shown = formWidget_->isVisible();
     formWidget_->setWindowFlags(flags);
+    stoodAside_ = false;
     if (shown)
         formWidget_->show();
 }
@@ -357,10 +358,26 @@ bool TForm::ReallyMaximized() const
 
 void TForm::StandAsideForModal(bool aside)
 {
-    // The window manager is told through the window's state, so the window is not remapped.
-    if (formStyle_ != fsStayOnTop || modal_ || !formWidget_->windowHandle())
+    // Only a window on the screen stands aside; a hidden one does if it shows while the box is
+    // up. Each change of the hint makes the display plugin make the native window again at its
+    // next showing, which the window manager takes for a new window.
+    if (!aside) {
+        if (stoodAside_)
+            SetStoodAside(false);
         return;
-    formWidget_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !aside);
+    }
+    if (!stoodAside_ && formStyle_ == fsStayOnTop && !modal_ && formWidget_->isVisible())
+        SetStoodAside(true);
+}
+
+void TForm::SetStoodAside(bool aside)
+{
+    QWindow* handle = formWidget_->windowHandle();
+    if (!handle)
+        return;
+    // The window manager is told through the window's state, so the window is not remapped.
+    handle->setFlag(Qt::WindowStaysOnTopHint, !aside);
+    stoodAside_ = aside;
     // Standing aside it stays above the program's other windows, only the modal one covers it.
     if (formWidget_->isVisible())
         formWidget_->raise();
@@ -429,6 +446,8 @@ void TForm::Show()
     showing_ = true;
     Fire(OnShow, this);
     showing_ = false;
+    if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
+        SetStoodAside(true);
     formWidget_->show();
     formWidget_->activateWindow();
     if (Application)

@@ -96,7 +96,8 @@ public:
     virtual void CloseByOperator() { Close(); }
     // The window manager has put the window in its maximised place.
     bool ReallyMaximized() const;
-    // While a modal window, box or dialog is up, a stay-on-top window stands aside for it.
+    // While a modal window, box or dialog is up, a stay-on-top window on the screen, or one shown
+    // meanwhile, stands aside for it.
     void StandAsideForModal(bool aside);
 
     // The title bar drawn by the window itself, for components that draw into it: caption,
@@ -158,6 +159,8 @@ private:
     bool showing_ = false;   // OnShow runs
     bool sizedByClient_ = false;   // the last size given was the client area's, not the frame's
     bool closing_ = false;
+    bool stoodAside_ = false;   // a stay-on-top window without its hint while a modal box is up
+    void SetStoodAside(bool aside);
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;

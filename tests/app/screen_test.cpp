@@ -300,15 +300,16 @@ bool CaptionDrawn(ScreenSession& s, unsigned long window)
 
 } // namespace
 
-// A modal box makes the stay-on-top correspondent window stand aside while it is hidden, and the
-// display plugin makes its native window again when it shows next. Shown again after the box,
-// it still draws its caption, its close box answers, and the mouse over its bar ends nothing.
+// The stay-on-top correspondent window, closed, then shown again after a modal box came and
+// went: it is the same window to the window manager, it draws its caption, its close box
+// answers, and the mouse over its bar ends nothing.
 TEST(Screen, TheCorrespondentWindowReopenedAfterAMessageBoxKeepsItsTitleBar)
 {
     ScreenSession s;
     ASSERT_TRUE(s.StartProgram());
     ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
-    unsigned long window = OpenCorrespondentWindow(s);
+    const unsigned long first = OpenCorrespondentWindow(s);
+    unsigned long window = first;
     ASSERT_NE(window, 0u) << Titles(s).toStdString();
     EXPECT_TRUE(s.WaitFor([&] { return CaptionDrawn(s, window); }));
     const int width = s.FrameRect(window).width();
@@ -325,6 +326,7 @@ TEST(Screen, TheCorrespondentWindowReopenedAfterAMessageBoxKeepsItsTitleBar)
 
     window = OpenCorrespondentWindow(s);
     ASSERT_NE(window, 0u) << Titles(s).toStdString();
+    EXPECT_EQ(window, first);
     EXPECT_TRUE(s.WaitFor([&] { return CaptionDrawn(s, window); }));
     for (int x = 100; x <= 400; x += 50) {
         s.MovePointer(window, x, 8);

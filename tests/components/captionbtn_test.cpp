@@ -2,7 +2,6 @@
 
 #include "platform/x11display.h"
 #include "platform/windowframes.h"
-#include "toolkit/modalscope.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 #include "toolkit/titlebar_p.h"
@@ -209,8 +208,8 @@ QWidget* TitleBarOf(TForm* form)
 
 } // namespace
 
-// A stay-on-top window hidden while a modal box stood it aside gets a new native window from
-// the display plugin when it shows again. It keeps its drawn title bar, its place and frame are
+// A window whose stay-on-top hint changed while it was hidden gets a new native window from the
+// display plugin when it shows again. It keeps its drawn title bar, its place and frame are
 // asked of the window on the screen, and painting the bar asks nothing of the display: that
 // would run the pending paint of the same window inside this one.
 TEST_F(CaptionButtonTest, AWindowMadeAgainKeepsItsTitleBarAndItsPaintNeverRunsAnother)
@@ -219,8 +218,7 @@ TEST_F(CaptionButtonTest, AWindowMadeAgainKeepsItsTitleBarAndItsPaintNeverRunsAn
     SyncingFrames* frames = owned.get();
     platform::installWindowFrames(std::move(owned));
 
-    // One of the program's windows, which stand aside for a modal box.
-    app->CreateForm(form);
+    form = new TForm(app.get());
     form->SetBorderStyle(bsSizeToolWin);
     form->SetBounds(100, 100, 300, 200);
     form->SetCaption(QStringLiteral("Информация о корреспонденте"));
@@ -237,7 +235,8 @@ TEST_F(CaptionButtonTest, AWindowMadeAgainKeepsItsTitleBarAndItsPaintNeverRunsAn
     form->WaitUntilOnScreen();
     const WId first = window->windowHandle()->winId();
     form->Hide();
-    { ModalScope box; }
+    window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
+    window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
     form->Show();
     form->WaitUntilOnScreen();
     const WId second = window->windowHandle()->winId();

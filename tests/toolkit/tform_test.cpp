@@ -4,6 +4,7 @@
 #include "toolkit/comctrls.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/menus.h"
+#include "toolkit/modalscope.h"
 #include "toolkit/stdctrls.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -381,4 +383,38 @@ TEST_F(FormEvents, ControlsBuiltOnShowAreMadeOnceAtFirstShowOrFirstReach)
     reached->Show();
     EXPECT_EQ(reached->builds, 1);
     EXPECT_EQ(reached->loads, 1);
+}
+
+// A stay-on-top window on the screen stands aside while a modal box is up and takes its place
+// back afterwards; one shown meanwhile stands aside at once. A hidden one is left alone: changing
+// its hint would make the display plugin make its native window again when it shows, and the
+// window manager would take it for a new window.
+TEST_F(FormEvents, StayOnTopWindowsStandAsideForAModalBoxOnlyWhileOnTheScreen)
+{
+    TForm *main = nullptr, *onScreen = nullptr, *hidden = nullptr, *shownMeanwhile = nullptr;
+    app->CreateForm(main);
+    for (TForm** f : {&onScreen, &hidden, &shownMeanwhile}) {
+        app->CreateForm(*f);
+        (*f)->SetFormStyle(fsStayOnTop);
+    }
+    auto onTop = [](TForm* f) { return bool(f->Widget()->window()->windowHandle()->flags() & Qt::WindowStaysOnTopHint); };
+    auto nativeWindow = [](TForm* f) { return f->Widget()->window()->windowHandle()->winId(); };
+    for (TForm* f : {onScreen, hidden, shownMeanwhile})
+        f->Show();
+    hidden->Hide();
+    shownMeanwhile->Hide();
+    const WId hiddenBefore = nativeWindow(hidden);
+    {
+        ModalScope box;
+        EXPECT_FALSE(onTop(onScreen));
+        EXPECT_TRUE(onTop(hidden));
+        shownMeanwhile->Show();
+        EXPECT_FALSE(onTop(shownMeanwhile));
+    }
+    for (TForm* f : {onScreen, hidden, shownMeanwhile})
+        EXPECT_TRUE(onTop(f)) << f->Name().toStdString();
+    hidden->Show();
+    EXPECT_EQ(nativeWindow(hidden), hiddenBefore);
+    for (TForm* f : {onScreen, hidden, shownMeanwhile})
+        f->Hide();
 }
