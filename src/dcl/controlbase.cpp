@@ -245,7 +245,9 @@ void TDclCustomControl::BackgroundChanged()
         return;
     backFX_->Invalidate();
     Repaint();
-    NotifyBackgroundSiblings(this, Parent());
+    // The controls on this one copy its background; its siblings copy the parent's, which has not
+    // changed (told through the parent, each would tell the others again, without end).
+    NotifyBackgroundSiblings(this, this);
 }
 
 TComponent* TDclCustomControl::Child(int Index)

@@ -33,4 +33,6 @@ bool ParentPaintsBackground(TControl* Control);
 TPoint GetBackgroundOffset(TControl* Control, const TPoint& P);
 // Bitmaps carry no palette here: none.
 TDclPaletteHandle GetBackgroundPalette(TControl* Control);
+// Tells the children of Parent (or of Sender, when Parent offers no background) other than Sender
+// that their background changed. A control whose background changed passes itself as both.
 void NotifyBackgroundSiblings(TComponent* Sender, TComponent* Parent);

@@ -140,6 +140,40 @@ TEST_F(ControlBase, ATransparentControlCopiesItsParentsBackgroundOrElseFillsItsC
     form->Hide();
 }
 
+namespace {
+// A see-through panel that counts the notices that its background changed.
+struct NoticedPanel : TDclCustomPanel {
+    explicit NoticedPanel(TComponent* owner) : TDclCustomPanel(owner) { SetTransparent(true); }
+    int notices = 0;
+    void BackgroundChanged() override
+    {
+        ++notices;
+        TDclCustomPanel::BackgroundChanged();
+    }
+};
+} // namespace
+
+// A control whose background changes tells the controls on it, which copy it; two controls side
+// by side on one panel never tell each other. A change of the panel's own background reaches each
+// control once.
+TEST_F(ControlBase, ABackgroundChangeReachesEachControlThatCopiesItOnce)
+{
+    auto* panel = Place<PicturePanel>(form, 0, 0, 60, 40);
+    auto* first = Place<NoticedPanel>(panel, 0, 0, 25, 30);
+    auto* second = Place<NoticedPanel>(panel, 30, 0, 25, 30);
+    auto* inner = Place<NoticedPanel>(first, 2, 2, 10, 10);
+    ASSERT_TRUE(first->UsesBackgroundProvider());
+    first->Perform(WM_SIZE);   // resized, on a panel that offers a background
+    EXPECT_EQ(first->notices, 1);
+    EXPECT_EQ(inner->notices, 1);
+    EXPECT_EQ(second->notices, 0);
+
+    panel->BackgroundChanged();
+    EXPECT_EQ(first->notices, 2);
+    EXPECT_EQ(second->notices, 1);
+    EXPECT_EQ(inner->notices, 2);
+}
+
 TEST_F(ControlBase, ThemeStateFollowsFocusHoverAndEnabled)
 {
     auto* panel = Place<TDclCustomPanel>(form, 0, 0, 50, 30);
