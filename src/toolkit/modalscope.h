@@ -8,7 +8,8 @@ public:
     ModalScope();
     ~ModalScope();
     ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
     // A modal window, box or dialog is up.
     static bool Active();
-    ModalScope& operator=(const ModalScope&) = delete;
 };

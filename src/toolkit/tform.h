@@ -146,6 +146,7 @@ private:
     platform::FrameExtents CurrentExtents() const;
     QRect FrameRect() const;
     void KeepTrueFramelessPlace() const;
+    void SetStoodAside(bool aside);
     void SetFrameRect(const QRect& frame);
 
     FormWidget* formWidget_;
@@ -160,7 +161,6 @@ private:
     bool sizedByClient_ = false;   // the last size given was the client area's, not the frame's
     bool closing_ = false;
     bool stoodAside_ = false;   // a stay-on-top window without its hint while a modal box is up
-    void SetStoodAside(bool aside);
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;
