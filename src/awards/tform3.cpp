@@ -3,7 +3,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "toolkit/formbuilder.h"
-#include "toolkit/rtfcodec.h"
 #include "toolkit/tapplication.h"
 
 #include <QFileInfo>
@@ -98,19 +97,17 @@ bool TForm3::LoadMemo(const QString& path)
         Application->ShowException(error);
         return false;
     }
-    const std::optional<QStringList> lines = rtf::readParagraphs(*bytes);
-    if (!lines) {
+    if (!RichEdit1->LoadRichText(*bytes)) {
         Application->ShowException(path + QStringLiteral(": файл не является памяткой (RTF)."));
         return false;
     }
-    RichEdit1->SetLines(*lines);
     return true;
 }
 
 bool TForm3::SaveMemo(const QString& path)
 {
     QString error;
-    if (platform::writeFileAtomically(platform::hostPath(path), rtf::writeParagraphs(RichEdit1->Lines()), &error))
+    if (platform::writeFileAtomically(platform::hostPath(path), RichEdit1->RichText(), &error))
         return true;
     Application->ShowException(error);
     return false;

@@ -3,6 +3,7 @@
 #include "toolkit/classicstyle.h"
 
 #include "toolkit/dispatch.h"
+#include "toolkit/rtfcodec.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextEdit>
 #include <QToolButton>
 
 // ---------------------------------------------------------------- TStatusBar
@@ -218,6 +220,64 @@ void TProgressBar::SetMin(int value) { bar_->setMinimum(value); }
 void TProgressBar::SetMax(int value) { bar_->setMaximum(value); }
 void TProgressBar::SetPosition(int value) { bar_->setValue(std::clamp(value, bar_->minimum(), bar_->maximum())); }
 
-TRichEdit::TRichEdit(TComponent* owner) : TMemo(owner)
+TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner, new QTextEdit())
 {
+    edit_ = static_cast<QTextEdit*>(Widget());
+    WatchChild(edit_->viewport());
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { Fire(OnChange, this); });
+    SetColor(clWindow);
+    ApplyFont();
+}
+
+QStringList TRichEdit::Lines() const
+{
+    const QString text = edit_->toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+void TRichEdit::SetLines(const QStringList& lines)
+{
+    edit_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QString TRichEdit::Caption() const
+{
+    return edit_->toPlainText();
+}
+
+void TRichEdit::SetCaption(const QString& text)
+{
+    edit_->setPlainText(text);
+}
+
+void TRichEdit::SetReadOnly(bool readOnly)
+{
+    edit_->setReadOnly(readOnly);
+}
+
+void TRichEdit::SetWordWrap(bool wrap)
+{
+    edit_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+QTextDocument* TRichEdit::Document() const
+{
+    return edit_->document();
+}
+
+bool TRichEdit::LoadRichText(QByteArrayView bytes)
+{
+    QTextDocument* document = edit_->document();
+    // Loading is not an edit to undo, as with setting the text.
+    document->setUndoRedoEnabled(false);
+    const bool loaded = rtf::readDocument(bytes, *document);
+    document->setUndoRedoEnabled(true);
+    return loaded;
+}
+
+QByteArray TRichEdit::RichText() const
+{
+    return rtf::writeDocument(*edit_->document());
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 
 class QProgressBar;
+class QTextDocument;
+class QTextEdit;
 class QToolButton;
 class StatusBarWidget;
 
@@ -93,8 +95,27 @@ private:
     QProgressBar* bar_;
 };
 
-// The rich edit, used by the program as hidden storage and as a memo.
-class TRichEdit : public TMemo {
+// The rich edit, used by the program as hidden storage and as a memo. It holds formatted text;
+// Lines and Caption give and take it as plain text.
+class TRichEdit : public TWinControl {
 public:
     explicit TRichEdit(TComponent* owner);
+    QStringList Lines() const;
+    void SetLines(const QStringList& lines);
+    QString Caption() const override;
+    void SetCaption(const QString& text) override;
+    void SetReadOnly(bool readOnly);
+    void SetWordWrap(bool wrap);
+
+    QTextDocument* Document() const;
+    // Replaces the content with an RTF document, starting a new undo history; false, and the
+    // content kept, when the bytes are not RTF.
+    bool LoadRichText(QByteArrayView bytes);
+    // The content as an RTF document.
+    QByteArray RichText() const;
+
+    TNotifyEvent OnChange;
+
+private:
+    QTextEdit* edit_;
 };

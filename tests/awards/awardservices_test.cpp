@@ -5,6 +5,9 @@
 #include "platform/spreadsheetreader.h"
 #include "toolkit/rtfcodec.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace {
 
 class AwardServicesTest : public AwardsTest {
@@ -55,8 +58,7 @@ TEST_F(AwardServicesTest, MemoSavesUnderANewNameAndOpensAgain)
     EXPECT_FALSE(Form3->Visible());
     EXPECT_EQ(Form3->Edit1->Text(), QStringLiteral("Открыта памятка - C:\\TRV\\R150.trp"));
     const QByteArray saved = ReadFile("C:\\TRV\\R150.trp");
-    EXPECT_TRUE(saved.startsWith("{\\rtf1"));
-    EXPECT_EQ(rtf::readParagraphs(saved), kMemo);
+    EXPECT_EQ(saved, rtf::writeParagraphs(kMemo));   // a plain memo keeps the layout it always had
 
     Form3->Button1->Click();
     EXPECT_TRUE(Form3->RichEdit1->Lines().isEmpty());
@@ -74,13 +76,41 @@ TEST_F(AwardServicesTest, MemoSavesUnderANewNameAndOpensAgain)
     EXPECT_EQ(Responder().fileDialogs[0].defaultExt, QStringLiteral("trp"));
 }
 
-TEST_F(AwardServicesTest, MemoFromAWordProcessorKeepsItsTextOnly)
+TEST_F(AwardServicesTest, MemoFromAWordProcessorKeepsItsFormattingWhenSaved)
 {
-    WriteFile("C:\\TRV\\w.trp", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                                "\\pard\\cf1\\b \\'c4\\'e8\\'ef\\'eb\\'ee\\'ec\\b0\\par \\i P-100-O\\i0\\par}");
+    WriteFile("C:\\TRV\\w.trp", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Times New Roman;}}"
+                                "{\\colortbl;\\red255\\green0\\blue0;}{\\*\\generator Word}"
+                                "\\pard\\qc\\f1\\fs28\\cf1\\b \\'c4\\'e8\\'ef\\'eb\\'ee\\'ec\\b0\\par"
+                                "\\pard\\qr\\plain\\fs20 \\i P-100-O\\i0  \\ul 100\\ulnone\\par}");
     Responder().files.push_back(QStringLiteral("C:\\TRV\\w.trp"));
     Form3->Button2->Click();
-    EXPECT_EQ(Form3->RichEdit1->Lines(), (QStringList{QStringLiteral("Диплом"), QStringLiteral("P-100-O")}));
+    EXPECT_EQ(Form3->RichEdit1->Lines(), (QStringList{QStringLiteral("Диплом"), QStringLiteral("P-100-O 100")}));
+
+    Form3->Show();
+    Responder().files.push_back(QStringLiteral("C:\\TRV\\copy.trp"));
+    Form3->Button3->Click();
+    QTextDocument saved;
+    ASSERT_TRUE(rtf::readDocument(ReadFile("C:\\TRV\\copy.trp"), saved));
+    ASSERT_EQ(saved.blockCount(), 2);
+
+    const QTextBlock title = saved.firstBlock();
+    EXPECT_EQ(title.blockFormat().alignment(), Qt::AlignHCenter);
+    const QTextCharFormat titleFormat = title.begin().fragment().charFormat();
+    EXPECT_EQ(title.begin().fragment().text(), QStringLiteral("Диплом"));
+    EXPECT_EQ(titleFormat.fontWeight(), QFont::Bold);
+    EXPECT_EQ(titleFormat.foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(titleFormat.fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+    EXPECT_EQ(titleFormat.fontPointSize(), 14);
+
+    const QTextBlock award = title.next();
+    EXPECT_EQ(award.blockFormat().alignment(), Qt::AlignRight);
+    QStringList fragments;
+    for (auto it = award.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        fragments << it.fragment().text() + (f.fontItalic() ? "/i" : "") + (f.fontUnderline() ? "/u" : "") + " "
+                         + f.fontFamilies().toStringList().value(0) + " " + QString::number(f.fontPointSize());
+    }
+    EXPECT_EQ(fragments, (QStringList{"P-100-O/i Arial 10", "  Arial 10", "100/u Arial 10"}));
 }
 
 TEST_F(AwardServicesTest, DamagedMemoIsReportedAndTheTextKept)

@@ -1,7 +1,15 @@
 #include "toolkit/rtfcodec.h"
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -133,3 +141,174 @@ TEST(RtfReader, ReadsDamagedDocumentsAsFarAsTheyGo)
 }
 
 } // namespace
+
+namespace {
+
+// One line per fragment of the document: paragraph, alignment, font, size, styles, colour, text.
+QStringList Runs(const QTextDocument& document)
+{
+    QStringList runs;
+    int paragraph = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++paragraph) {
+        const Qt::Alignment a = block.blockFormat().alignment();
+        const QString alignment = a & Qt::AlignJustify ? QStringLiteral("justify")
+                                  : a & Qt::AlignHCenter ? QStringLiteral("center")
+                                  : a & Qt::AlignRight   ? QStringLiteral("right")
+                                                         : QStringLiteral("left");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            QString styles;
+            if (f.fontWeight() > QFont::Medium)
+                styles += QLatin1Char('b');
+            if (f.fontItalic())
+                styles += QLatin1Char('i');
+            if (f.fontUnderline())
+                styles += QLatin1Char('u');
+            const QString color = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name()
+                                                                                : QStringLiteral("auto");
+            runs << QStringLiteral("%1 %2 %3 %4 [%5] %6 «%7»")
+                        .arg(paragraph)
+                        .arg(alignment, f.fontFamilies().toStringList().value(0))
+                        .arg(f.fontPointSize())
+                        .arg(styles, color, it.fragment().text());
+        }
+    }
+    return runs;
+}
+
+QStringList RunsOf(const QByteArray& rtf)
+{
+    QTextDocument document;
+    EXPECT_TRUE(rtf::readDocument(rtf, document)) << rtf.toStdString();
+    return Runs(document);
+}
+
+} // namespace
+
+TEST(RtfDocument, ReadsTheFormattingAWordProcessorWrites)
+{
+    const QStringList expected = {
+        QStringLiteral("0 center Liberation Serif 16 [b] auto «Диплом R-150-C»"),
+        QStringLiteral("1 left Liberation Sans 10 [] auto «Нужно »"),
+        QStringLiteral("1 left Liberation Sans 10 [i] auto «150 QSO»"),
+        QStringLiteral("1 left Liberation Sans 10 [] auto « с »"),
+        QStringLiteral("1 left Liberation Sans 10 [u] auto «разными»"),
+        QStringLiteral("1 left Liberation Sans 10 [] auto « станциями, »"),
+        QStringLiteral("1 left Liberation Sans 10 [] #ff0000 «красным»"),
+        QStringLiteral("1 left Liberation Sans 10 [] auto « и »"),
+        QStringLiteral("1 left Liberation Sans 10 [bi] auto «bold italic»"),
+        QStringLiteral("1 left Liberation Sans 10 [] auto «.»"),
+        QStringLiteral("2 right Liberation Serif 12 [] #0000ff «Заявку — в CRC.»"),
+        QStringLiteral("3 justify Liberation Sans 10 [] auto «Plain latin, {braces} and \\backslash.»"),
+    };
+    EXPECT_EQ(RunsOf(readFixture("lowriter.rtf")), expected);
+}
+
+TEST(RtfDocument, WordProcessorFilesKeepTheirFormattingWhenSavedAndReadBack)
+{
+    for (const char* name : {"lowriter.rtf", "riched20.rtf"}) {
+        QTextDocument opened;
+        ASSERT_TRUE(rtf::readDocument(readFixture(name), opened));
+        const QByteArray saved = rtf::writeDocument(opened);
+        for (const char byte : saved)
+            ASSERT_LT(uchar(byte), 0x80) << name;
+        EXPECT_EQ(RunsOf(saved), Runs(opened)) << name << "\n" << saved.toStdString();
+    }
+}
+
+TEST(RtfDocument, WritesFormattingAsControlWordsAndTablesOfFontsAndColours)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
+    QTextCharFormat title;
+    title.setFontWeight(QFont::Bold);
+    title.setForeground(QColor(255, 0, 0));
+    title.setFontFamilies({QStringLiteral("Arial")});
+    title.setFontPointSize(12);
+    cursor.insertText(QStringLiteral("Диплом"), title);
+    cursor.insertText(QStringLiteral(" R-150"), QTextCharFormat());
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    QTextCharFormat marked;
+    marked.setFontItalic(true);
+    marked.setFontUnderline(true);
+    cursor.insertBlock(right);
+    cursor.insertText(QStringLiteral("x"), marked);
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("y"), QTextCharFormat());
+
+    EXPECT_EQ(rtf::writeDocument(document),
+              "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
+              "{\\fonttbl{\\f0\\fnil\\fcharset204 MS Sans Serif;}{\\f1\\fnil\\fcharset204 Arial;}}\r\n"
+              "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+              "\\viewkind4\\uc1\\pard\\f0\\fs16 \\qc \\b\\cf1\\f1\\fs24 \\'c4\\'e8\\'ef\\'eb\\'ee\\'ec"
+              "\\b0\\cf0\\f0\\fs16  R-150\\par\r\n"
+              "\\qr \\i\\ul x\\par\r\n"
+              "\\ql \\i0\\ulnone y\\par\r\n"
+              "}");
+}
+
+TEST(RtfDocument, PlainTextIsWrittenInTheLayoutOfItsLines)
+{
+    const QList<QStringList> cases = {
+        {},
+        {QString(), QString(), QString()},
+        linesWithLeadingBlanks(),
+        {QStringLiteral(" Без поправки GMT"), QStringLiteral("{a}\\b"), QStringLiteral("D:\\")},
+        {QStringLiteral("中 a😀"), QStringLiteral("\tlead tab"), QStringLiteral("last  ")},
+    };
+    for (const QStringList& lines : cases) {
+        QTextDocument document;
+        document.setPlainText(lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(rtf::writeDocument(document), rtf::writeParagraphs(lines)) << lines.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(RtfDocument, ReadsFormattingAsFarAsItMakesSense)
+{
+    struct Case {
+        QByteArray input;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // Fonts listed without groups, the default font after \plain.
+        {"{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Times New Roman;}\\f1\\fs20 a\\plain b}",
+         {"0 left Times New Roman 10 [] auto «a»", "0 left Arial 12 [] auto «b»"}},
+        // A Cyrillic font name; an unknown font or a font table entry without a name has no family.
+        {"{\\rtf1\\deff1{\\fonttbl{\\f0\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}{\\f1 B;}{\\f2}}x\\f0 y\\f9 z\\f2 w}",
+         {"0 left B 12 [] auto «x»", QStringLiteral("0 left Ариал 12 [] auto «y»"), "0 left  12 [] auto «zw»"}},
+        // Colour indices past the table and the automatic colour show as automatic.
+        {"{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green999\\blue0;}\\cf1 a\\cf2 b\\cf7 c\\cf0 d}",
+         {"0 left  12 [] #ff0000 «a»", "0 left  12 [] #00ff00 «b»", "0 left  12 [] auto «cd»"}},
+        // Underline colour is no underline; other underline styles are.
+        {"{\\rtf1\\ul a\\ulc0 b\\ulnone c\\uldb d\\ul0 e}",
+         {"0 left  12 [u] auto «ab»", "0 left  12 [] auto «c»", "0 left  12 [u] auto «d»",
+          "0 left  12 [] auto «e»"}},
+        // Groups keep their formatting to themselves.
+        {"{\\rtf1\\b a{\\i b}c\\b0 d}",
+         {"0 left  12 [b] auto «a»", "0 left  12 [bi] auto «b»", "0 left  12 [b] auto «c»",
+          "0 left  12 [] auto «d»"}},
+        // Sizes stay between 1 and 1638 points; none or a negative one is the default.
+        {"{\\rtf1\\fs0 a\\fs99999999999 b\\fs-4 c\\fs1 d}",
+         {"0 left  12 [] auto «a»", "0 left  1638 [] auto «b»", "0 left  12 [] auto «c»",
+          "0 left  1 [] auto «d»"}},
+        // A paragraph takes the alignment in force at its mark.
+        {"{\\rtf1\\qc a\\par b\\pard\\par\\qr c\\qj}",
+         {"0 center  12 [] auto «a»", "1 left  12 [] auto «b»", "2 justify  12 [] auto «c»"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunsOf(c.input), c.expected) << c.input.toStdString();
+}
+
+TEST(RtfDocument, WhatIsNotRichTextLeavesTheDocumentAsItWas)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("kept"));
+    EXPECT_FALSE(rtf::readDocument("plain text", document));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("kept"));
+    EXPECT_TRUE(rtf::readDocument("{\\rtf1 ", document));
+    EXPECT_TRUE(document.isEmpty());
+}
