@@ -1,6 +1,7 @@
 #include "toolkit/comctrls.h"
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -41,4 +42,17 @@ TEST(ToolBar, ArrangesItsButtonsOnceTheyAreSetAndAgainAfterAChange)
     QCoreApplication::sendPostedEvents(bar.Widget(), QEvent::LayoutRequest);
     EXPECT_EQ(open->Widget()->width(), longer);
     EXPECT_EQ(wide->Widget()->x(), longer + 8);
+}
+
+TEST(RichEdit, LoadsRichTextAsANewDocumentAndKeepsItsTextWhenRefused)
+{
+    TRichEdit edit(nullptr);
+    edit.SetLines({QStringLiteral("typed")});
+    EXPECT_FALSE(edit.LoadRichText("PK\x03\x04 no rich text"));
+    EXPECT_EQ(edit.Lines(), QStringList{QStringLiteral("typed")});
+
+    ASSERT_TRUE(edit.LoadRichText("{\\rtf1 {\\b Bold}\\par second}"));
+    EXPECT_EQ(edit.Lines(), (QStringList{QStringLiteral("Bold"), QStringLiteral("second")}));
+    EXPECT_FALSE(edit.Document()->isUndoAvailable());   // undo does not bring the old memo back
+    EXPECT_TRUE(edit.RichText().contains("\\b\\fs24 Bold\\par\r\n\\b0 second\\par")) << edit.RichText().toStdString();
 }
