@@ -185,6 +185,7 @@ QStringList RunsOf(const QByteArray& rtf)
 
 } // namespace
 
+// lowriter.rtf is what LibreOffice Writer makes of lowriter.html (soffice --headless --convert-to rtf).
 TEST(RtfDocument, ReadsTheFormattingAWordProcessorWrites)
 {
     const QStringList expected = {
