@@ -330,7 +330,7 @@ TEST_F(ProgramTest, RealStoreChild)
     EXPECT_FALSE(app->Terminated());
     EXPECT_EQ(PageFileBytes(), twenty);
     EXPECT_EQ(ReadFile("C:\\TRV\\page.trv"), nineteen);
-    EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TRV\\page.trv: ")), 1);
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("Не удается создать файл \"C:\\TRV\\page.trv\".")), 1);
 
     // Saved somewhere writable, the program ends.
     QTemporaryDir elsewhere;
@@ -341,7 +341,7 @@ TEST_F(ProgramTest, RealStoreChild)
     EXPECT_EQ(ReadBytes(saved), twenty);
     EXPECT_EQ(ReadFile("C:\\TRV\\page.trv"), nineteen);
     // The working copy failed at the open, the add and both exits: one box said it.
-    EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TempTRV: ")), 1);
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("Не удается создать файл \"C:\\TempTRV\".")), 1);
 }
 
 TEST_F(ProgramTest, NoContactIsLostOnARealReadOnlyOrFullStore)

@@ -1,4 +1,5 @@
 #include "platform/childprogram.h"
+#include "platform/files.h"
 
 #include "waitfor.h"
 
@@ -127,7 +128,7 @@ TEST_F(ChildProgram, MissingProgramFailsAtOnceAndNeverCallsBack)
         bool called = false;
         QString error;
         EXPECT_FALSE(startChild(program, {}, [&](const ChildOutcome&) { called = true; }, &error)) << program.toStdString();
-        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        EXPECT_EQ(error, fileErrorReason(ENOENT));
         waitFor([] { return false; }, 100);
         EXPECT_FALSE(called);
     }
