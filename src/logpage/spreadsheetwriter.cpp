@@ -7,7 +7,10 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
 
+#include <QStringList>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,35 @@ void AppendWords(QByteArray& stream, std::initializer_list<int> values)
     stream.append(bytes, out - bytes);
 }
 
+// Adds to `found` each character of the text that Windows-1251 cannot hold, once.
+void CollectUnencodable(QStringView text, QString& found)
+{
+    if (std::all_of(text.begin(), text.end(), platform::isCp1251))
+        return;
+    for (char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!(character.size() == 1 && platform::isCp1251(character[0])) && !found.contains(character))
+            found += character;
+    }
+}
+
+// At most this many of the characters are named in the notice.
+constexpr int kNamedUnencodable = 20;
+
+QString UnencodableNotice(const QString& characters)
+{
+    QStringList named;
+    for (char32_t c : characters.toUcs4()) {
+        if (named.size() == kNamedUnencodable) {
+            named.append(QStringLiteral("..."));
+            break;
+        }
+        named.append(QString::fromUcs4(&c, 1));
+    }
+    return QStringLiteral("Знаки, которых нет в кодировке Windows-1251, записаны в файл как \"?\": ") + named.join(u' ')
+        + QStringLiteral(".");
+}
+
 } // namespace
 
 void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
@@ -32,14 +64,18 @@ void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
     stream.append(bytes);
 }
 
-QByteArray EncodeGridAsXls(const TStringGrid& grid)
+QByteArray EncodeGridAsXls(const TStringGrid& grid, QString* unencodable)
 {
     QByteArray stream;
-    stream.reserve(16 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
+    stream.reserve(22 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
     AppendWords(stream, {0x0809, 8, 0x0000, 0x0010, 0x0000, 0x0000});
+    AppendWords(stream, {0x0042, 2, 1251});
     for (int c = 0; c < grid.ColCount(); ++c) {
-        for (int r = 0; r < grid.RowCount(); ++r)
+        for (int r = 0; r < grid.RowCount(); ++r) {
             WriteXlsLabelCell(stream, c, r, grid.CellView(c, r));
+            if (unencodable)
+                CollectUnencodable(grid.CellView(c, r).left(kMaxXlsLabelBytes), *unencodable);
+        }
     }
     AppendWords(stream, {0x000A, 0});
     return stream;
@@ -53,10 +89,13 @@ bool SaveGridAsExcel(const TStringGrid& grid, const QString& fileName)
         return false;
     }
     QString error;
-    if (!platform::writeFileAtomically(platform::hostPath(fileName), EncodeGridAsXls(grid), &error)) {
+    QString unencodable;
+    if (!platform::writeFileAtomically(platform::hostPath(fileName), EncodeGridAsXls(grid, &unencodable), &error)) {
         Application->ShowException(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
         return false;
     }
+    if (!unencodable.isEmpty())
+        ShowMessage(UnencodableNotice(unencodable));
     return true;
 }
 
