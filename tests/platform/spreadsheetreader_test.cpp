@@ -1,6 +1,7 @@
 #include "platform/spreadsheetreader.h"
 
 #include "platform/codepage.h"
+#include "platform/formularesults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,6 +115,19 @@ TEST(WorksheetStream, FormulaCellsShowTheirLastResult)
                                                    QStringLiteral("#Н/Д"), {}, {}, {}}));
 }
 
+TEST(NumberFormatKind, TellsDatesAndTimesFromNumbers)
+{
+    const std::pair<const char*, NumberKind> cases[] = {
+        {"General", NumberKind::Number}, {"0.00", NumberKind::Number}, {"#,##0\\ \"руб.\"", NumberKind::Number},
+        {"0.00E+00", NumberKind::Number}, {"[Red]0", NumberKind::Number}, {"\"day\" 0", NumberKind::Number},
+        {"dd.mm.yyyy", NumberKind::Date}, {"[$-419]mmmm yyyy", NumberKind::Date}, {"mm", NumberKind::Date},
+        {"h:mm:ss", NumberKind::Time}, {"[h]:mm", NumberKind::Time}, {"mm:ss", NumberKind::Time},
+        {"dd.mm.yyyy h:mm", NumberKind::DateTime},
+    };
+    for (const auto& [format, kind] : cases)
+        EXPECT_EQ(numberFormatKind(QString::fromUtf8(format)), kind) << format;
+}
+
 TEST(WorksheetStream, DamagedStreamsAreRefusedWithTheirReason)
 {
     const QByteArray good = kBof + label(0, 0, QStringLiteral("abc")) + kEof;
@@ -193,16 +207,19 @@ TEST_F(FileReader, ReadsTheFirstSheetOfAnExcel97Workbook)
 TEST_F(FileReader, FormulaCellsOfAWorkbookShowWhatTheSheetLastCalculated)
 {
     // Saved by LibreOffice as "MS Excel 97" (fixtures/README.md); FreeXL alone left every
-    // formula cell empty. The last text is long enough to go on in a CONTINUE record.
+    // formula cell empty. The long text goes on in a CONTINUE record; the last row's formulas
+    // have date, time and date-and-time formats, like the plain date before them.
     QString error;
     const auto sheet = spreadsheetReader().readFirstWorksheet(fixture("formulas97.xls"), &error);
     ASSERT_TRUE(sheet) << error.toStdString();
-    EXPECT_EQ(sheet->rows, 3);
+    EXPECT_EQ(sheet->rows, 4);
     EXPECT_EQ(sheet->cols, 4);
     EXPECT_EQ(sheet->cells, (std::vector<QString>{
                                 QStringLiteral("Итого"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
                                 QStringLiteral("ЖИтого"), QStringLiteral("ИСТИНА"), QStringLiteral("#ДЕЛ/0!"), QStringLiteral("2,5"),
-                                QString(), QStringLiteral("ЛОЖЬ"), QStringLiteral("#Н/Д"), QString(5000, QChar(u'Ж'))}));
+                                QString(), QStringLiteral("ЛОЖЬ"), QStringLiteral("#Н/Д"), QString(5000, QChar(u'Ж')),
+                                QStringLiteral("07.03.2026"), QStringLiteral("08.03.2026"), QStringLiteral("9:05:07"),
+                                QStringLiteral("07.03.2026 17:10:00")}));
 }
 
 TEST_F(FileReader, AWorkbookOfTheNewerFormatIsNamedWithWhatToDo)
