@@ -7,6 +7,7 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QtEndian>
 
@@ -26,16 +27,26 @@ void AppendWords(QByteArray& stream, std::initializer_list<int> values)
     stream.append(bytes, out - bytes);
 }
 
-// Adds to `found` each character of the text that Windows-1251 cannot hold, once.
-void CollectUnencodable(QStringView text, QString& found)
+// The characters of the grid's cells, as far as they are written, that Windows-1251 cannot
+// hold: each once, in the order met.
+QString UnencodableCharacters(const TStringGrid& grid)
 {
-    if (std::all_of(text.begin(), text.end(), platform::isCp1251))
-        return;
-    for (char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        if (!(character.size() == 1 && platform::isCp1251(character[0])) && !found.contains(character))
-            found += character;
+    QString found;
+    QSet<char32_t> seen;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const QStringView text = grid.CellView(c, r).left(kMaxXlsLabelBytes);
+            if (std::all_of(text.begin(), text.end(), platform::isCp1251))
+                continue;
+            for (char32_t u : text.toUcs4()) {
+                if (!(u <= 0xFFFF && platform::isCp1251(QChar(u))) && !seen.contains(u)) {
+                    seen.insert(u);
+                    found += QString::fromUcs4(&u, 1);
+                }
+            }
+        }
     }
+    return found;
 }
 
 // At most this many of the characters are named in the notice.
@@ -64,18 +75,15 @@ void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
     stream.append(bytes);
 }
 
-QByteArray EncodeGridAsXls(const TStringGrid& grid, QString* unencodable)
+QByteArray EncodeGridAsXls(const TStringGrid& grid)
 {
     QByteArray stream;
     stream.reserve(22 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
     AppendWords(stream, {0x0809, 8, 0x0000, 0x0010, 0x0000, 0x0000});
     AppendWords(stream, {0x0042, 2, 1251});
     for (int c = 0; c < grid.ColCount(); ++c) {
-        for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int r = 0; r < grid.RowCount(); ++r)
             WriteXlsLabelCell(stream, c, r, grid.CellView(c, r));
-            if (unencodable)
-                CollectUnencodable(grid.CellView(c, r).left(kMaxXlsLabelBytes), *unencodable);
-        }
     }
     AppendWords(stream, {0x000A, 0});
     return stream;
@@ -89,12 +97,11 @@ bool SaveGridAsExcel(const TStringGrid& grid, const QString& fileName)
         return false;
     }
     QString error;
-    QString unencodable;
-    if (!platform::writeFileAtomically(platform::hostPath(fileName), EncodeGridAsXls(grid, &unencodable), &error)) {
+    if (!platform::writeFileAtomically(platform::hostPath(fileName), EncodeGridAsXls(grid), &error)) {
         Application->ShowException(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
         return false;
     }
-    if (!unencodable.isEmpty())
+    if (const QString unencodable = UnencodableCharacters(grid); !unencodable.isEmpty())
         ShowMessage(UnencodableNotice(unencodable));
     return true;
 }

@@ -19,9 +19,8 @@ constexpr int kMaxXlsRows = 65535;
 
 // Appends one LABEL record for cell (col, row) to the stream.
 void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text);
-// The whole file for the grid. `unencodable`, when given, receives the characters of the grid
-// that Windows-1251 cannot hold (written as "?"), each once, in the order met.
-QByteArray EncodeGridAsXls(const TStringGrid& grid, QString* unencodable = nullptr);
+// The whole file for the grid; characters Windows-1251 cannot hold are written as "?".
+QByteArray EncodeGridAsXls(const TStringGrid& grid);
 
 // Writes the grid to `fileName` (a program path) through a temporary file beside it, so an
 // existing file is replaced whole or not at all. False, reported to the operator, when the grid

@@ -136,14 +136,15 @@ public:
             fail(errorText, QStringLiteral("файл слишком велик"));
             return std::nullopt;
         }
+        if (isCompoundDocument(file.peek(8))) {
+            const QByteArray workbook = file.readAll();
+            file.close();
+            return withFormulaResults(readWorkbook(hostPath, errorText), workbook, errorText);
+        }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             fail(errorText, file.errorString());
             return std::nullopt;
-        }
-        if (isCompoundDocument(bytes)) {
-            file.close();
-            return withFormulaResults(readWorkbook(hostPath, errorText), bytes, errorText);
         }
         if (isOfficeOpenWorkbook(bytes)) {
             fail(errorText, QStringLiteral("это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
