@@ -8,11 +8,10 @@
 #include <QDateTime>
 #include <QtEndian>
 
-#include <cmath>
-#include <map>
-
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <map>
 
 namespace platform {
 
