@@ -1,9 +1,11 @@
 // The raw worksheet stream: no crash, memory bounded by the stream's size (an empty cell still
 // costs a string), and a sheet it reads, written by the program's own writer, reads back to the
-// same cells.
+// same cells. A workbook file (a compound document): the pass over its records for the formula
+// results, likewise without a crash and in memory bounded by the file's size.
 
 #include "logpage/spreadsheetwriter.h"
 #include "platform/codepage.h"
+#include "platform/formularesults.h"
 #include "platform/spreadsheetreader.h"
 #include "support/fuzzsupport.h"
 #include "toolkit/tstringgrid.h"
@@ -46,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         fuzz::MemoryBound bound(64 * size + (4 << 20), "worksheet read");
         sheet = platform::readWorksheetStream(bytes, &error);
+    }
+    {
+        fuzz::MemoryBound bound(64 * size + (4 << 20), "workbook formula results");
+        if (const auto results = platform::workbookFormulaResults(bytes)) {
+            for (const platform::FormulaResult& result : *results)
+                fuzz::Check(result.row >= 0 && result.row < 65536 && result.col >= 0 && result.col < 65536,
+                            "formula cells lie in the sheet");
+        }
     }
     fuzz::Check(sheet.has_value() == error.isEmpty(), "a sheet or a reason");
     if (!sheet)

@@ -7,7 +7,11 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
 
+#include <QSet>
+#include <QStringList>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,45 @@ void AppendWords(QByteArray& stream, std::initializer_list<int> values)
     stream.append(bytes, out - bytes);
 }
 
+// The characters of the grid's cells, as far as they are written, that Windows-1251 cannot
+// hold: each once, in the order met.
+QString UnencodableCharacters(const TStringGrid& grid)
+{
+    QString found;
+    QSet<char32_t> seen;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const QStringView text = grid.CellView(c, r).left(kMaxXlsLabelBytes);
+            if (std::all_of(text.begin(), text.end(), platform::isCp1251))
+                continue;
+            for (char32_t u : text.toUcs4()) {
+                if (!(u <= 0xFFFF && platform::isCp1251(QChar(u))) && !seen.contains(u)) {
+                    seen.insert(u);
+                    found += QString::fromUcs4(&u, 1);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// At most this many of the characters are named in the notice.
+constexpr int kNamedUnencodable = 20;
+
+QString UnencodableNotice(const QString& characters)
+{
+    QStringList named;
+    for (char32_t c : characters.toUcs4()) {
+        if (named.size() == kNamedUnencodable) {
+            named.append(QStringLiteral("..."));
+            break;
+        }
+        named.append(QString::fromUcs4(&c, 1));
+    }
+    return QStringLiteral("Знаки, которых нет в кодировке Windows-1251, записаны в файл как \"?\": ") + named.join(u' ')
+        + QStringLiteral(".");
+}
+
 } // namespace
 
 void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
@@ -35,8 +78,9 @@ void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
 QByteArray EncodeGridAsXls(const TStringGrid& grid)
 {
     QByteArray stream;
-    stream.reserve(16 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
+    stream.reserve(22 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
     AppendWords(stream, {0x0809, 8, 0x0000, 0x0010, 0x0000, 0x0000});
+    AppendWords(stream, {0x0042, 2, 1251});
     for (int c = 0; c < grid.ColCount(); ++c) {
         for (int r = 0; r < grid.RowCount(); ++r)
             WriteXlsLabelCell(stream, c, r, grid.CellView(c, r));
@@ -57,6 +101,8 @@ bool SaveGridAsExcel(const TStringGrid& grid, const QString& fileName)
         Application->ShowException(error);
         return false;
     }
+    if (const QString unencodable = UnencodableCharacters(grid); !unencodable.isEmpty())
+        ShowMessage(UnencodableNotice(unencodable));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/spreadsheetreader.h"
 
+#include "platform/compounddocument.h"
 #include "platform/files.h"
+#include "platform/formularesults.h"
 #include "platform/locale.h"
 #include "platform/service.h"
 
@@ -100,11 +102,33 @@ std::optional<Worksheet> readWorkbook(const QString& hostPath, QString* errorTex
     return sheet;
 }
 
+// FreeXL leaves formula cells empty: they get the values the sheet last calculated.
+std::optional<Worksheet> withFormulaResults(std::optional<Worksheet> sheet, QByteArrayView file, QString* errorText)
+{
+    if (!sheet)
+        return sheet;
+    auto results = workbookFormulaResults(file);
+    if (!results) {
+        fail(errorText, QStringLiteral("книга Excel повреждена: не прочитаны значения формул"));
+        return std::nullopt;
+    }
+    for (FormulaResult& result : *results) {
+        if (result.row < sheet->rows && result.col < sheet->cols)
+            sheet->cells[size_t(result.row) * sheet->cols + result.col] = std::move(result.text);
+    }
+    return sheet;
+}
+
+// A workbook of Excel 2007 and later: a zip package whose workbook part lies in "xl/".
+bool isOfficeOpenWorkbook(QByteArrayView bytes)
+{
+    return bytes.startsWith("PK\x03\x04") && QByteArrayView(bytes).indexOf("xl/workbook.") >= 0;
+}
+
 class FileSpreadsheetReader : public SpreadsheetReader {
 public:
     std::optional<Worksheet> readFirstWorksheet(const QString& hostPath, QString* errorText) override
     {
-        static const QByteArray compoundDocument = QByteArray::fromHex("D0CF11E0A1B11AE1");
         QFile file(hostPath);
         errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
@@ -115,14 +139,20 @@ public:
             fail(errorText, QStringLiteral("Файл слишком велик."));
             return std::nullopt;
         }
-        if (file.peek(compoundDocument.size()) == compoundDocument) {
+        if (isCompoundDocument(file.peek(8))) {
+            const QByteArray workbook = file.readAll();
             file.close();
-            return readWorkbook(hostPath, errorText);
+            return withFormulaResults(readWorkbook(hostPath, errorText), workbook, errorText);
         }
         errno = 0;
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             fail(errorText, fileErrorReason(file, errno));
+            return std::nullopt;
+        }
+        if (isOfficeOpenWorkbook(bytes)) {
+            fail(errorText, QStringLiteral("это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
+                                           "Откройте файл в Excel или LibreOffice Calc и сохраните его как Книга Excel 97-2003."));
             return std::nullopt;
         }
         return readWorksheetStream(bytes, errorText);

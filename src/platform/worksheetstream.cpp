@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/formularesults.h"
 #include "platform/spreadsheetreader.h"
 
 #include <QtEndian>
@@ -44,6 +45,7 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
     std::vector<Label> labels;
     int rows = 0, cols = 0;
     bool ended = false;
+    FormulaResultReader formulas(word(bytes, 4) == 0x0600);
     qsizetype at = 4 + word(bytes, 2);
     while (!ended) {
         if (at + 4 > bytes.size()) {
@@ -72,10 +74,21 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
                 return std::nullopt;
             }
             labels.push_back({row, col, fromCp1251(bytes.sliced(body + 8, textLength))});
-            rows = std::max(rows, row + 1);
-            cols = std::max(cols, col + 1);
+        } else {
+            formulas.take(type, bytes.sliced(body, length));
         }
         at = body + length;
+    }
+    for (FormulaResult& result : formulas.results()) {
+        if (result.col >= kMaxWorksheetCols) {
+            fail(errorText, QStringLiteral("лист Excel слишком велик"));
+            return std::nullopt;
+        }
+        labels.push_back({result.row, result.col, std::move(result.text)});
+    }
+    for (const Label& label : labels) {
+        rows = std::max(rows, label.row + 1);
+        cols = std::max(cols, label.col + 1);
     }
     if (labels.empty()) {
         fail(errorText, QStringLiteral("Лист Excel пуст."));

@@ -226,6 +226,7 @@ TEST_F(ProgramTest, AFailedImportIsReportedAndClosesThePageWindow)
     QByteArray noSheet = ReadBytes(QStringLiteral(TRV_FIXTURES "/../../platform/fixtures/workbook97.xls"));
     noSheet.replace(QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16), QByteArray("X\0o\0r\0k\0b\0o\0o\0k\0", 16));
     const std::pair<const char*, QByteArray> files[] = {
+        {"workbook of the newer format", ReadBytes(QStringLiteral(TRV_FIXTURES "/../../platform/fixtures/formulas.xlsx"))},
         {"truncated stream", good.chopped(30)},
         {"wrong BOF", wrongBof},
         {"compound document without a sheet", noSheet},
@@ -240,6 +241,8 @@ TEST_F(ProgramTest, AFailedImportIsReportedAndClosesThePageWindow)
         EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR) << name;
         EXPECT_TRUE(Responder().boxes[0].text.startsWith(QStringLiteral("Не удалось прочитать лист Excel из файла C:\\TRV\\bad.xls: ")))
             << name;
+        EXPECT_EQ(Responder().boxes[0].text.contains(QStringLiteral("сохраните его как Книга Excel 97-2003")),
+                  std::string_view(name) == "workbook of the newer format") << name;
         EXPECT_FALSE(Form5->Visible()) << name;
         EXPECT_EQ(Form5->StringGrid1->RowCount(), 2) << name;
         EXPECT_EQ(Form5->StringGrid1->ColCount(), 14) << name;
@@ -248,6 +251,27 @@ TEST_F(ProgramTest, AFailedImportIsReportedAndClosesThePageWindow)
         EXPECT_EQ(Form1->Caption(), QStringLiteral("Аппаратный журнал - TRV -  ")) << name;
         EXPECT_EQ(ReadFile("C:\\TRV\\bad.xls"), bytes) << name;
     }
+}
+
+TEST(SpreadsheetExchange, AnExportReadsRightInLibreOfficeOnASystemOfAnotherLanguage)
+{
+    // page_c_locale.csv is LibreOffice's reading of page_c_locale.xls in the C locale
+    // (fixtures/README.md): it must give every cell that our own reader gives, and the writer
+    // must still write that very file.
+    const auto sheet = platform::readWorksheetStream(ReadBytes(QStringLiteral(TRV_FIXTURES "/page_c_locale.xls")), nullptr);
+    ASSERT_TRUE(sheet);
+    const QStringList lines = QString::fromUtf8(ReadBytes(QStringLiteral(TRV_FIXTURES "/page_c_locale.csv"))).split(u'\n');
+    TStringGrid grid(nullptr);
+    grid.SetTable(sheet->cells, sheet->cols);
+    ASSERT_EQ(grid.ColCount(), 14);
+    ASSERT_EQ(grid.RowCount(), 7);
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        // LibreOffice leaves out the empty entry row.
+        const QString line = r < lines.size() ? lines[r] : QString();
+        EXPECT_EQ(grid.Rows(r).join(u','), r < 6 ? line : QStringLiteral(",,,,,,,,,,,,,")) << r;
+    }
+    EXPECT_TRUE(grid.Cells(3, 0) == QStringLiteral("Позывной") && grid.Cells(6, 1) == QStringLiteral("Иван"));
+    EXPECT_EQ(EncodeGridAsXls(grid), ReadBytes(QStringLiteral(TRV_FIXTURES "/page_c_locale.xls")));
 }
 
 TEST_F(ProgramTest, ImportIsRefusedWhileAPageIsOpenAndACancelClosesTheWindow)

@@ -21,6 +21,8 @@ QByteArray Hex(const char* text)
 }
 
 const QByteArray kBof = Hex("090808000000100000000000");
+// Windows-1251 named, so that a reader on a system of another language decodes the texts right.
+const QByteArray kCodePage = Hex("4200 0200 E304");
 const QByteArray kEof = Hex("0A000000");
 
 } // namespace
@@ -41,7 +43,7 @@ TEST(SpreadsheetWriter, CellsGoColumnByColumnWithEmptyCellsAndCyrillic)
     grid.SetCell(1, 0, QStringLiteral("Band"));
     grid.SetCell(0, 1, QStringLiteral("1"));
     grid.SetCell(1, 1, QStringLiteral("Ж"));
-    const QByteArray expected = kBof
+    const QByteArray expected = kBof + kCodePage
         + Hex("0402 0900 0000 0000 0000 0100 B9")          // (0,0) "№"
         + Hex("0402 0900 0100 0000 0000 0100 31")                           // (0,1) "1"
         + Hex("0402 0800 0200 0000 0000 0000")                              // (0,2) ""
@@ -51,7 +53,27 @@ TEST(SpreadsheetWriter, CellsGoColumnByColumnWithEmptyCellsAndCyrillic)
         + kEof;
     const QByteArray bytes = EncodeGridAsXls(grid);
     EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
-    EXPECT_EQ(bytes.size(), 12 + 6 * 12 + 1 + 1 + 4 + 1 + 4);
+    EXPECT_EQ(bytes.size(), 12 + 6 + 6 * 12 + 1 + 1 + 4 + 1 + 4);
+}
+
+TEST(SpreadsheetWriter, ExportsWithAndWithoutTheCodePageReadAlike)
+{
+    // Files exported before the code page was named have no CODEPAGE record.
+    TStringGrid grid(nullptr);
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetRows(0, {QStringLiteral("Позывной"), QStringLiteral("Имя")});
+    grid.SetRows(1, {QStringLiteral("UA3ЖЖЖ"), QStringLiteral("Пётр")});
+    const QByteArray current = EncodeGridAsXls(grid);
+    ASSERT_EQ(current.mid(12, 6), kCodePage);
+    const QByteArray older = QByteArray(current).remove(12, 6);
+    for (const QByteArray& bytes : {current, older}) {
+        QString error;
+        const auto sheet = platform::readWorksheetStream(bytes, &error);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        EXPECT_EQ(sheet->cells, (std::vector<QString>{QStringLiteral("Позывной"), QStringLiteral("Имя"),
+                                                       QStringLiteral("UA3ЖЖЖ"), QStringLiteral("Пётр")}));
+    }
 }
 
 TEST(SpreadsheetWriter, LogPageWritesItsHeaderAndEntryRowsAndReadsBack)
@@ -103,6 +125,23 @@ TEST_F(ExcelFiles, AnExistingFileIsReplacedWhole)
     ASSERT_TRUE(SaveGridAsExcel(grid, path));
     EXPECT_EQ(ReadBytes(path), EncodeGridAsXls(grid));
     EXPECT_TRUE(Responder().boxes.empty());
+}
+
+TEST_F(ExcelFiles, CharactersTheCodePageCannotHoldAreReportedOnce)
+{
+    grid.SetCell(0, 0, QStringLiteral("Müller ✓"));
+    grid.SetCell(1, 0, QStringLiteral("ü€"));   // the euro sign is in the code page
+    grid.SetCell(0, 1, QStringLiteral("Жü😀"));
+    const QString path = QStringLiteral("C:\\TRV\\marks.xls");
+    ASSERT_TRUE(SaveGridAsExcel(grid, path));
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_TRUE(Responder().boxes[0].plain);
+    EXPECT_EQ(Responder().boxes[0].text,
+              QStringLiteral("Знаки, которых нет в кодировке Windows-1251, записаны в файл как \"?\": ü ✓ 😀."));
+    const auto sheet = platform::readWorksheetStream(ReadBytes(path), nullptr);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{QStringLiteral("M?ller ?"), QStringLiteral("?€"), QStringLiteral("Ж??"),
+                                                   QString()}));
 }
 
 TEST_F(ExcelFiles, AGridTooTallForTheFormatIsRefusedAndNothingIsWritten)

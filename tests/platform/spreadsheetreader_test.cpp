@@ -1,6 +1,7 @@
 #include "platform/spreadsheetreader.h"
 
 #include "platform/codepage.h"
+#include "platform/formularesults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +34,18 @@ QByteArray label(int row, int col, const QString& text)
 {
     const QByteArray bytes = toCp1251(text);
     return record(0x0204, words({quint16(row), quint16(col), 0, quint16(bytes.size())}) + bytes);
+}
+
+// A FORMULA record of cell (row, col) with its 8 bytes of last result and a formula of one token.
+QByteArray formula(int row, int col, const QByteArray& result)
+{
+    return record(0x0006, words({quint16(row), quint16(col), 0}) + result + words({0, 0, 0, 1}) + QByteArray(1, 0x17));
+}
+
+// A result that is no number: its kind, then its value, in the 8 bytes ending in FF FF.
+QByteArray special(int kind, int value)
+{
+    return words({quint16(kind), quint16(value), 0, 0xFFFF});
 }
 
 const QByteArray kBof = record(0x0809, words({0, 0x0010, 0, 0}));
@@ -81,6 +94,38 @@ TEST(WorksheetStream, SparseCellsLeaveEmptyTextsInsideTheRange)
     ASSERT_TRUE(column);
     EXPECT_EQ(column->rows, 65536);
     EXPECT_EQ(column->cell(65535, 0), QStringLiteral("y"));
+}
+
+TEST(WorksheetStream, FormulaCellsShowTheirLastResult)
+{
+    QByteArray number(8, '\0');
+    qToLittleEndian<double>(-2.5, number.data());
+    const QByteArray stream = kBof + label(0, 0, QStringLiteral("Итого")) + formula(0, 1, number)
+        + formula(0, 2, special(0, 0)) + record(0x04BC, QByteArray(10, '\0'))   // a shared formula between
+        + record(0x0207, words({3}) + toCp1251(QStringLiteral("Жук"))) + formula(1, 0, special(1, 1))
+        + formula(1, 1, special(1, 0)) + formula(1, 2, special(2, 0x07)) + formula(2, 0, special(2, 0x2A))
+        + formula(2, 1, special(3, 0)) + formula(2, 3, special(0, 0)) + kEof;   // its text never came
+    QString error;
+    const auto sheet = readWorksheetStream(stream, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->rows, 3);
+    EXPECT_EQ(sheet->cols, 4);
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{QStringLiteral("Итого"), QStringLiteral("-2,5"), QStringLiteral("Жук"), {},
+                                                   QStringLiteral("ИСТИНА"), QStringLiteral("ЛОЖЬ"), QStringLiteral("#ДЕЛ/0!"), {},
+                                                   QStringLiteral("#Н/Д"), {}, {}, {}}));
+}
+
+TEST(NumberFormatKind, TellsDatesAndTimesFromNumbers)
+{
+    const std::pair<const char*, NumberKind> cases[] = {
+        {"General", NumberKind::Number}, {"0.00", NumberKind::Number}, {"#,##0\\ \"руб.\"", NumberKind::Number},
+        {"0.00E+00", NumberKind::Number}, {"[Red]0", NumberKind::Number}, {"\"day\" 0", NumberKind::Number},
+        {"dd.mm.yyyy", NumberKind::Date}, {"[$-419]mmmm yyyy", NumberKind::Date}, {"mm", NumberKind::Date},
+        {"h:mm:ss", NumberKind::Time}, {"[h]:mm", NumberKind::Time}, {"mm:ss", NumberKind::Time},
+        {"dd.mm.yyyy h:mm", NumberKind::DateTime},
+    };
+    for (const auto& [format, kind] : cases)
+        EXPECT_EQ(numberFormatKind(QString::fromUtf8(format)), kind) << format;
 }
 
 TEST(WorksheetStream, DamagedStreamsAreRefusedWithTheirReason)
@@ -157,6 +202,37 @@ TEST_F(FileReader, ReadsTheFirstSheetOfAnExcel97Workbook)
                                 QStringLiteral("Позывной"), QStringLiteral("Band"), QStringLiteral("Дата"), QStringLiteral("Время"),
                                 QStringLiteral("UA3ЖЖЖ"), QStringLiteral("14"), QStringLiteral("07.03.2026"), QStringLiteral("9:05:07"),
                                 QStringLiteral("Иванов"), QString(), QStringLiteral("3,5"), QStringLiteral("-1234567")}));
+}
+
+TEST_F(FileReader, FormulaCellsOfAWorkbookShowWhatTheSheetLastCalculated)
+{
+    // Saved by LibreOffice as "MS Excel 97" (fixtures/README.md); FreeXL alone left every
+    // formula cell empty. The long text goes on in a CONTINUE record; the last row's formulas
+    // have date, time and date-and-time formats, like the plain date before them.
+    QString error;
+    const auto sheet = spreadsheetReader().readFirstWorksheet(fixture("formulas97.xls"), &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->rows, 4);
+    EXPECT_EQ(sheet->cols, 4);
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{
+                                QStringLiteral("Итого"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
+                                QStringLiteral("ЖИтого"), QStringLiteral("ИСТИНА"), QStringLiteral("#ДЕЛ/0!"), QStringLiteral("2,5"),
+                                QString(), QStringLiteral("ЛОЖЬ"), QStringLiteral("#Н/Д"), QString(5000, QChar(u'Ж')),
+                                QStringLiteral("07.03.2026"), QStringLiteral("08.03.2026"), QStringLiteral("9:05:07"),
+                                QStringLiteral("07.03.2026 17:10:00")}));
+}
+
+TEST_F(FileReader, AWorkbookOfTheNewerFormatIsNamedWithWhatToDo)
+{
+    // The same workbook saved as .xlsx; renamed to .xls it is still recognised.
+    const QByteArray xlsx = fixtureBytes("formulas.xlsx");
+    for (const char* name : {"book.xlsx", "book.xls"}) {
+        QString error;
+        EXPECT_FALSE(spreadsheetReader().readFirstWorksheet(put(name, xlsx), &error)) << name;
+        EXPECT_EQ(error, QStringLiteral("это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
+                                        "Откройте файл в Excel или LibreOffice Calc и сохраните его как Книга Excel 97-2003."))
+            << name;
+    }
 }
 
 TEST_F(FileReader, ReadsTheProgramsOwnStream)
