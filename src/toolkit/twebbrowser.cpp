@@ -156,11 +156,8 @@ QString TWebBrowser::Notice() const
 
 void TWebBrowser::Navigate(const QString& url)
 {
-    location_ = url;
-    if (view_)
-        WebView().module->navigate(view_, url);
-    else
-        CreateView();   // it loads the address kept
+    NavigateWithoutStarting(url);
+    CreateView();   // a first start loads the address kept
 }
 
 void TWebBrowser::NavigateWithoutStarting(const QString& url)

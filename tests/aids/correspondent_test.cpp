@@ -48,15 +48,17 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        service_ = qgetenv("TRV_LOOKUP_SERVICE");
         qputenv("TRV_LOOKUP_SERVICE", "https://lookup.test");
         Start();
         Screen->SetTestMetrics(1280, 1024, 96);
     }
     void TearDown() override
     {
-        qunsetenv("TRV_LOOKUP_SERVICE");
+        qputenv("TRV_LOOKUP_SERVICE", service_);
         ProgramTest::TearDown();
     }
+    QByteArray service_;
 };
 
 // The lookup does not wait for the window: the page of the callsign is asked for while the
