@@ -248,6 +248,10 @@ int main(int argc, char** argv)
 
     QTemporaryDir root;
     qputenv("TRV_ROOT", root.path().toLocal8Bit());
+    // Each contact added looks its callsign up at once: the page is asked of this machine, where
+    // no service listens, never of the real service.
+    if (qEnvironmentVariableIsEmpty("TRV_LOOKUP_SERVICE"))
+        qputenv("TRV_LOOKUP_SERVICE", "http://127.0.0.1:9");
     QDir().mkpath(platform::driveRoot(QLatin1Char('C')));
     QApplication qtApp(argc, argv);
     const double startupRatio = MeasureStartup();

@@ -75,7 +75,13 @@ void TForm35::FormShow()
 
 void TForm35::Button1Click()
 {
-    WebBrowser1->Navigate(LookupAddress(Edit1->Text()));
+    // The page of a callsign loads at once, shown or not. Leaving the callsign field empty asks
+    // for nothing worth starting the browser engine for: that page waits for the window to show.
+    const QString callsign = Edit1->Text();
+    if (callsign.trimmed().isEmpty())
+        WebBrowser1->NavigateWithoutStarting(LookupAddress(callsign));
+    else
+        WebBrowser1->Navigate(LookupAddress(callsign));
 }
 
 void TForm35::SpeedButton1Click()

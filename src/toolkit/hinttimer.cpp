@@ -41,8 +41,12 @@ bool HintTimer::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ToolTip:
-    case QEvent::WhatsThis:
-        return true;   // hints come from the application's own hint window only
+    case QEvent::WhatsThis: {
+        // The program's controls show their hints in the application's own hint window; a
+        // window that is none of theirs (the tray icon's, for one) keeps Qt's tip.
+        auto* w = qobject_cast<QWidget*>(watched);
+        return w && TControl::FromWidget(w);
+    }
     case QEvent::MouseMove: {
         // A move the widget under the mouse leaves unused goes on to its parents: only its
         // first receiver is the control under the mouse.

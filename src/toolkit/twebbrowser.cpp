@@ -26,7 +26,7 @@ struct LoadedModule {
 // The browser engine draws through OpenGL contexts that share their resources with one context of
 // the whole program. Qt would make that context with the application, and making it costs more
 // than the rest of a start-up; it is made here instead, before the engine is loaded, for a
-// program that shows a web page. Made once; gone before the display connection is closed.
+// program that needs a web page. Made once; gone before the display connection is closed.
 bool ShareOneOpenGLContext()
 {
     if (qt_gl_global_share_context())
@@ -155,6 +155,12 @@ QString TWebBrowser::Notice() const
 }
 
 void TWebBrowser::Navigate(const QString& url)
+{
+    NavigateWithoutStarting(url);
+    CreateView();   // a first start loads the address kept
+}
+
+void TWebBrowser::NavigateWithoutStarting(const QString& url)
 {
     location_ = url;
     if (view_)

@@ -9,12 +9,15 @@ class QWebEngineView;
 class WebBrowserHost;
 
 // A web view that navigates to an address. The browser engine is loaded and started when the
-// control is first shown, so a program that never shows it never loads the engine; an address
-// given before that is loaded then.
+// control is first shown or first asked for a page, so a program that does neither never loads
+// the engine.
 class TWebBrowser : public TWinControl {
 public:
     explicit TWebBrowser(TComponent* owner);
+    // Loads the page, shown or not: the engine starts for it when it has not yet.
     void Navigate(const QString& url);
+    // Loads the page when the engine runs; else only keeps the address for the first showing.
+    void NavigateWithoutStarting(const QString& url);
     // The address last navigated to.
     QString LocationURL() const { return location_; }
     // The view, once the engine has started; else nullptr.

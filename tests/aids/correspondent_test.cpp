@@ -48,24 +48,58 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        service_ = qgetenv("TRV_LOOKUP_SERVICE");
         qputenv("TRV_LOOKUP_SERVICE", "https://lookup.test");
         Start();
         Screen->SetTestMetrics(1280, 1024, 96);
     }
     void TearDown() override
     {
-        qunsetenv("TRV_LOOKUP_SERVICE");
+        qputenv("TRV_LOOKUP_SERVICE", service_);
         ProgramTest::TearDown();
     }
+    QByteArray service_;
 };
 
-TEST_F(CorrespondentTest, CallsignExitLooksUpWithoutStartingTheEngineWhileHidden)
+// The lookup does not wait for the window: the page of the callsign is asked for while the
+// window has never been shown.
+TEST_F(CorrespondentTest, CallsignExitLooksUpWhileTheWindowWasNeverShown)
 {
+    RequestRecorder recorder;
+    TWebBrowser::Profile()->setUrlRequestInterceptor(&recorder);
     Form1->ComboBox4->SetText(QStringLiteral("UA3A/P"));
     Form1->ComboBox4Exit();
     EXPECT_EQ(Form35->Edit1->Text(), QStringLiteral("UA3A/P"));
     EXPECT_EQ(Form35->WebBrowser1->LocationURL(), QStringLiteral("https://lookup.test/callsign.phtml?callsign=UA3A%2FP"));
+    EXPECT_TRUE(waitFor([&] { return recorder.Saw(QStringLiteral("https://lookup.test/callsign.phtml?callsign=UA3A%2FP")); }, 30000))
+        << recorder.urls.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(Form35->Visible());
+    TWebBrowser::Profile()->setUrlRequestInterceptor(nullptr);
+}
+
+// Starting the program and leaving the callsign field empty start no browser engine; the empty
+// lookup is asked for when the window shows.
+TEST_F(CorrespondentTest, AnEmptyCallsignStartsNoEngineUntilTheWindowShows)
+{
+    Form1->Show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Form35->WebBrowser1->View(), nullptr);
+    for (const char* callsign : {"", " "}) {
+        Form1->ComboBox4->SetText(QString::fromUtf8(callsign));
+        Form1->ComboBox4Exit();
+        EXPECT_EQ(Form35->WebBrowser1->View(), nullptr) << '"' << callsign << '"';
+    }
+    EXPECT_EQ(Form35->WebBrowser1->LocationURL(), QStringLiteral("https://lookup.test/callsign.phtml?callsign=%20"));
+
+    RequestRecorder recorder;
+    TWebBrowser::Profile()->setUrlRequestInterceptor(&recorder);
+    Form1->ComboBox4->SetText(QString());
+    Form1->ComboBox4Exit();
+    Form35->Show();
+    EXPECT_TRUE(waitFor([&] { return recorder.Saw(QStringLiteral("https://lookup.test/callsign.phtml?callsign=")); }, 30000))
+        << recorder.urls.join(QLatin1Char(' ')).toStdString();
+    Form35->Hide();
+    TWebBrowser::Profile()->setUrlRequestInterceptor(nullptr);
 }
 
 TEST_F(CorrespondentTest, ShownWindowRequestsTheLookupAndTheAddressBarsAddress)

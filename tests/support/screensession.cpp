@@ -170,6 +170,11 @@ bool ScreenSession::Viewable(unsigned long window)
     return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+bool ScreenSession::SelectionOwned(const char* selection)
+{
+    return XGetSelectionOwner(display_, XInternAtom(display_, selection, False)) != None;
+}
+
 void ScreenSession::CountAdoptions()
 {
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);

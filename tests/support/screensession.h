@@ -20,6 +20,8 @@ public:
 
     bool Ready() const { return display_ != nullptr && wmRunning_; }
     QString DataRoot() const { return root_.path(); }
+    // The private display's name (":5"), for other programs to start on it.
+    QString DisplayName() const { return displayName_; }
 
     // Starts the program and waits for its main window; false when it does not come.
     bool StartProgram();
@@ -38,6 +40,7 @@ public:
     bool StandsAbove(unsigned long upper, unsigned long lower);
     unsigned long ActiveWindow();   // _NET_ACTIVE_WINDOW: where the keys go
     bool Viewable(unsigned long window);   // mapped, with every ancestor mapped
+    bool SelectionOwned(const char* selection);   // some client holds it ("_NET_SYSTEM_TRAY_S0")
     // Counts the windows the window manager adopts (reparents into its frames) from now on: a
     // window shown once is adopted once; one that Qt makes again while showing, twice.
     void CountAdoptions();

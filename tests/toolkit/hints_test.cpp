@@ -5,7 +5,9 @@
 #include "toolkit/tform.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,25 @@ TEST_F(HintsTest, TheControlUnderTheMouseGivesTheHintNotItsParent)
 TEST_F(HintsTest, NoWidgetCarriesAQtTooltip)
 {
     EXPECT_TRUE(first->Widget()->toolTip().isEmpty());
+}
+
+// Qt's own tip is stopped inside the program's controls (a Qt part with a tip of its own among
+// them), and left to windows that belong to no control, such as the tray icon's.
+TEST_F(HintsTest, QtsTipShowsOnlyOutsideTheProgramsControls)
+{
+    form->Show();
+    auto* part = new QWidget(first->Widget());
+    QWidget outside;
+    outside.resize(40, 20);
+    outside.show();
+    const struct { QWidget* widget; bool qtTip; } cases[] = {{part, false}, {&outside, true}};
+    for (const auto& c : cases) {
+        c.widget->setToolTip(QStringLiteral("подсказка Qt"));
+        QHelpEvent request(QEvent::ToolTip, QPoint(2, 2), c.widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(c.widget, &request);
+        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("подсказка Qt"), c.qtTip) << c.qtTip;
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(HintsTest, AHintOfMegabytesKeepsItsTextButShowsOnlyAScreensWorth)
