@@ -13,8 +13,6 @@ TForm37::TForm37(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetClientSize(320, 80);
     BuildControlsOnShow([this] { BuildControls(); });
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm37::BuildControls()
@@ -28,8 +26,12 @@ void TForm37::BuildControls()
     ProgressBar1->SetMax(100);
 }
 
-void TForm37::FormShow()
+void TForm37::ShowProgress()
 {
+    Show();
+    // The run blocks the loop: a window the window manager has not mapped yet would stay off the
+    // screen until the run is over, and the operator would see a frozen program.
+    WaitUntilOnScreen();
     Label1->SetCaption(QStringLiteral("Передача данных на принтер"));
     Repaint();
     for (int step = 0; step <= 100; ++step) {

@@ -19,6 +19,8 @@ public:
 
     bool Ready() const { return display_ != nullptr && wmRunning_; }
     QString DataRoot() const { return root_.path(); }
+    // The screen's display name (":N"), for a program of the test's own run there.
+    QString DisplayName() const { return displayName_; }
 
     // Starts the program and waits for its main window; false when it does not come.
     bool StartProgram();
