@@ -1,6 +1,7 @@
 #include "logpage/gridprint.h"
 
 #include "platform/printing.h"
+#include "toolkit/sysutils.h"
 #include "toolkit/tstringgrid.h"
 
 #include <QRect>
@@ -19,6 +20,21 @@ void StartSheet(platform::PrintSurface& surface, const QString& title, const Gri
     surface.setFont(kPrintFace, 7, true, false);
 }
 
+// Five times the on-screen widths. A grid wider than the paper (the enlarged page) is narrowed
+// to the printable width, so that no column runs off the sheet.
+std::vector<int> ColumnEdges(const TStringGrid& grid, int pageWidth)
+{
+    std::vector<int> edges{0};
+    for (int c = 0; c < grid.ColCount(); ++c)
+        edges.push_back(edges.back() + 5 * grid.ColWidths(c));
+    const int lastUnit = pageWidth - 1;   // where the last box's right line still lands on paper
+    const int total = edges.back();
+    if (lastUnit > 0 && total > lastUnit)
+        for (int& edge : edges)
+            edge = MulDiv(edge, lastUnit, total);
+    return edges;
+}
+
 } // namespace
 
 bool PrintGridRows(platform::PrintSurface& surface, const TStringGrid& grid, const QString& title, int firstRow,
@@ -28,10 +44,7 @@ bool PrintGridRows(platform::PrintSurface& surface, const TStringGrid& grid, con
     if (ownJob && !surface.beginJob(title, errorText))
         return false;
 
-    std::vector<int> edges{0};
-    for (int c = 0; c < grid.ColCount(); ++c)
-        edges.push_back(edges.back() + 5 * grid.ColWidths(c));
-
+    const std::vector<int> edges = ColumnEdges(grid, surface.pageWidth());
     StartSheet(surface, title, style);
     int k = 0;
     for (int r = std::max(firstRow, 0); r <= grid.RowCount(); ++r, ++k) {

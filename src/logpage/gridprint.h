@@ -24,7 +24,8 @@ constexpr int kPrintFirstRowTop = 300;
 
 // Draws the grid's rows from `firstRow` to RowCount (one empty line past the grid's end) as a
 // table under `title`, continuing on new sheets with the title repeated. Column edges are five
-// times the on-screen widths. Begins and ends the job unless one is already running; false with
-// *errorText when the printer refused the job.
+// times the on-screen widths, narrowed to the printable width when they would pass it. Begins and
+// ends the job unless one is already running; false with *errorText when the printer refused the
+// job.
 bool PrintGridRows(platform::PrintSurface& surface, const TStringGrid& grid, const QString& title, int firstRow,
                    const GridPrintStyle& style, QString* errorText);

@@ -110,7 +110,7 @@ void TForm15::SpeedButton2Click()
 
 void TForm15::SpeedButton3MouseUp()
 {
-    Form37->Show();
+    Form37->ShowProgress();
     Form5->Button1Click();
     Close();
 }

@@ -100,7 +100,7 @@ bool TForm36::LoadRows(int firstRow, int lastRow)
 
 void TForm36::SpeedButton1MouseUp()
 {
-    Form37->Show();
+    Form37->ShowProgress();
     PrintLogPage(*StringGrid1, Edit1->Text(), 0);
 }
 

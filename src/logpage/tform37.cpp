@@ -3,6 +3,9 @@
 #include "platform/clock.h"
 #include "toolkit/formbuilder.h"
 
+#include <QApplication>
+#include <QWindow>
+
 TForm37* Form37 = nullptr;
 
 TForm37::TForm37(TComponent* owner) : TForm(owner)
@@ -13,8 +16,6 @@ TForm37::TForm37(TComponent* owner) : TForm(owner)
     SetBorderStyle(bsDialog);
     SetClientSize(320, 80);
     BuildControlsOnShow([this] { BuildControls(); });
-
-    OnShow = [this](TComponent*) { FormShow(); };
 }
 
 void TForm37::BuildControls()
@@ -28,8 +29,18 @@ void TForm37::BuildControls()
     ProgressBar1->SetMax(100);
 }
 
-void TForm37::FormShow()
+void TForm37::ShowProgress()
 {
+    // Shown from a modal print window, which the window manager keeps above the program's other
+    // windows, it is made that window's own, so that it stands above it instead of hidden under it.
+    QWidget* window = Widget()->window();
+    window->winId();   // the native window, to be given its owner
+    QWidget* modal = QApplication::activeModalWidget();
+    window->windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
+    Show();
+    // The run blocks the loop: a window the window manager has not mapped yet would stay off the
+    // screen until the run is over, and the operator would see a frozen program.
+    WaitUntilOnScreen();
     Label1->SetCaption(QStringLiteral("Передача данных на принтер"));
     Repaint();
     for (int step = 0; step <= 100; ++step) {

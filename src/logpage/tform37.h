@@ -12,8 +12,9 @@ public:
     BuiltOnUse<TLabel> Label1{controlsOnShow_};
     BuiltOnUse<TProgressBar> ProgressBar1{controlsOnShow_};
 
-    // The bar runs to 100 and "Готово" stands for a moment; blocks meanwhile.
-    void FormShow();
+    // Shows the window and, once it is on the screen, runs the bar to 100 and lets "Готово" stand
+    // for a moment; blocks meanwhile.
+    void ShowProgress();
 
 private:
     void BuildControls();

@@ -39,6 +39,7 @@ public:
     }
     bool printing() const override { return printing_; }
     int pageHeight() const override { return owner_.pageHeightUnits; }
+    int pageWidth() const override { return owner_.pageWidthUnits; }
     void newPage() override { owner_.ops << QStringLiteral("page"); }
     void setFont(const QString& family, int size, bool bold, bool underline) override
     {

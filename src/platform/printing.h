@@ -21,6 +21,8 @@ public:
     virtual bool endJob(QString* errorText) = 0;
     virtual bool printing() const = 0;
     virtual int pageHeight() const = 0;
+    // The printable width; what is drawn right of it misses the paper.
+    virtual int pageWidth() const = 0;
     virtual void newPage() = 0;
     // Font size in points; black text.
     virtual void setFont(const QString& family, int size, bool bold, bool underline) = 0;
@@ -62,6 +64,7 @@ public:
     QString dialogChoice;         // what the printer dialog answers
     int dialogCalls = 0;
     int pageHeightUnits = 4800;   // a landscape A4 page at 600 units per inch, nearly
+    int pageWidthUnits = 6850;
     QString failEnd;              // when set, every job fails at its end with this text
     QStringList ops;              // every job's calls, in order
     QString lastTarget;           // printer name, or "pdf:" + path

@@ -71,6 +71,8 @@ public:
         return int(qint64(printer_.height()) * kUnitsPerInch / printer_.resolution());
     }
 
+    int pageWidth() const override { return int(qint64(printer_.width()) * kUnitsPerInch / printer_.resolution()); }
+
     void newPage() override { printer_.newPage(); }
 
     void setFont(const QString& family, int size, bool bold, bool underline) override

@@ -151,7 +151,8 @@ TEST_F(AwardServicesTest, PrintNeedsARecordAndTitlesThePageByItsFirstRecord)
     EXPECT_EQ(printing->ops.mid(0, 3), (QStringList{QStringLiteral("begin Сведения о дипломе - P-100-O"),
                                                    QStringLiteral("font Times New Roman 7 bold underline"),
                                                    QStringLiteral("text 0,70 Сведения о дипломе - P-100-O")}));
-    EXPECT_TRUE(printing->ops.contains(QStringLiteral("text 220,450 [200,430,1030,560] P-100-O")));
+    // The award page's 6900 units are narrowed to the printer's 6850: column 1 spans 199 to 1042.
+    EXPECT_TRUE(printing->ops.contains(QStringLiteral("text 219,450 [199,430,1022,560] P-100-O")));
     EXPECT_FALSE(Form19->Visible());
 
     // The fulfilled notice prints too.

@@ -131,3 +131,37 @@ TEST(GridPrint, JobRunningAlreadyIsNeitherBegunNorEnded)
     EXPECT_FALSE(PrintGridRows(*printing.surface({}, {}), *grid, QStringLiteral("T"), 0, kLogPagePrint, &error));
     EXPECT_EQ(error, QStringLiteral("printer gone"));
 }
+
+// Columns wider than the printable width are narrowed to end on its last unit; columns that fit
+// keep five times their on-screen widths.
+TEST(GridPrint, ColumnsPastThePrintableWidthAreNarrowedToIt)
+{
+    struct Case {
+        int pageWidth;
+        int middle, right;   // the edges between and after the two columns
+    };
+    for (const Case& c : {Case{10000, 50, 150}, Case{151, 50, 150}, Case{150, 50, 149}, Case{76, 25, 75}}) {
+        platform::MemoryPrinting printing;
+        printing.pageWidthUnits = c.pageWidth;
+        const QStringList ops = Print(printing, *SmallGrid(), kLogPagePrint);
+        const QStringList header = {
+            QStringLiteral("text 20,320 [0,300,%1,410] №").arg(c.middle - 10),
+            QStringLiteral("line 0,300 0,410"),
+            QStringLiteral("line 0,410 %1,410").arg(c.middle),
+            QStringLiteral("line %1,410 %1,300").arg(c.middle),
+            QStringLiteral("line %1,300 0,300").arg(c.middle),
+            QStringLiteral("text %1,320 [%2,300,%3,410] Позывной").arg(c.middle + 20).arg(c.middle).arg(c.right - 10),
+            QStringLiteral("line %1,300 %1,410").arg(c.middle),
+            QStringLiteral("line %1,410 %2,410").arg(c.middle).arg(c.right),
+            QStringLiteral("line %1,410 %1,300").arg(c.right),
+            QStringLiteral("line %1,300 %2,300").arg(c.right).arg(c.middle)};
+        EXPECT_EQ(ops.mid(4, header.size()), header) << c.pageWidth;
+    }
+
+    // The award page's columns likewise, its text stopping 20 units before the narrowed edge.
+    platform::MemoryPrinting printing;
+    printing.pageWidthUnits = 76;
+    EXPECT_EQ(OpsOf(Print(printing, *SmallGrid(), kAwardPagePrint), QStringLiteral("text")).mid(1, 2),
+              (QStringList{QStringLiteral("text 20,320 [0,300,5,430] №"),
+                           QStringLiteral("text 45,320 [25,300,55,430] Позывной")}));
+}
