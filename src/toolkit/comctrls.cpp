@@ -4,6 +4,7 @@
 
 #include "toolkit/dispatch.h"
 #include "toolkit/rtfcodec.h"
+#include "toolkit/stdctrls.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -231,10 +232,7 @@ TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner, new QTextEdit())
 
 QStringList TRichEdit::Lines() const
 {
-    const QString text = edit_->toPlainText();
-    if (text.isEmpty())
-        return {};
-    return text.split(QLatin1Char('\n'));
+    return TextLines(edit_->toPlainText());
 }
 
 void TRichEdit::SetLines(const QStringList& lines)

@@ -541,12 +541,16 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit())
     ApplyFont();
 }
 
-QStringList TMemo::Lines() const
+QStringList TextLines(const QString& text)
 {
-    const QString text = memo_->toPlainText();
     if (text.isEmpty())
         return {};
     return text.split(QLatin1Char('\n'));
+}
+
+QStringList TMemo::Lines() const
+{
+    return TextLines(memo_->toPlainText());
 }
 
 void TMemo::SetLines(const QStringList& lines)

@@ -130,6 +130,9 @@ private:
     bool sorted_ = false;
 };
 
+// The lines of a multi-line control's text: none for an empty text, else the text split at line breaks.
+QStringList TextLines(const QString& text);
+
 // A multi-line text; Lines is the text split at line breaks.
 class TMemo : public TWinControl {
 public:

@@ -2,6 +2,7 @@
 // the enlarged one, five times its screen widths, would run to 17.5 in.
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
+#include "logpage/pdfprinting.h"
 
 #include "logpage/pagelayout.h"
 #include "platform/printing.h"
@@ -32,21 +33,6 @@ protected:
 
     platform::MemoryPrinting* printing = nullptr;
 };
-
-// The real printing path, on a machine without printers: the job goes to a PDF file.
-class PdfOnlyPrinting : public platform::QtPrinting {
-public:
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinter() override { return {}; }
-};
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 

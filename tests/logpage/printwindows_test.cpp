@@ -1,5 +1,6 @@
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
+#include "logpage/pdfprinting.h"
 
 #include "logpage/pagelayout.h"
 #include "logpage/printjob.h"
@@ -248,25 +249,6 @@ TEST_F(PrintTest, FailedJobIsReportedWithTheSystemText)
     EXPECT_EQ(Form5->StringGrid1->RowCount(), 4);
     EXPECT_EQ(Form5->StringGrid1->Cells(3, 2), QStringLiteral("UA2A"));
 }
-
-namespace {
-
-// The real printing path, on a machine without printers.
-class PdfOnlyPrinting : public platform::QtPrinting {
-public:
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinter() override { return {}; }
-};
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 TEST_F(PrintTest, RealJobWritesAPdfOfThreeSheets)
 {
