@@ -12,6 +12,9 @@ class TDclTimer;
 class TPopupMenu;
 
 // Edit-control messages the library's edits answer themselves.
+// Text comes back in the caller's QChar buffer: WM_GETTEXT takes the buffer's size (its closing
+// 0 included) in WParam; EM_GETLINE reads the size from the buffer's first character and closes
+// nothing. Both answer the count copied, and neither parts a character to fit the buffer.
 constexpr unsigned EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETRECT = 0x00B2,
                    EM_GETLINECOUNT = 0x00BA, EM_GETMODIFY = 0x00B8, EM_SETMODIFY = 0x00B9,
                    EM_LINELENGTH = 0x00C1, EM_REPLACESEL = 0x00C2, EM_LIMITTEXT = 0x00C5,
@@ -21,9 +24,6 @@ constexpr unsigned EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETRECT = 0x00B2,
                    EM_GETLINE = 0x00C4, EM_GETFIRSTVISIBLELINE = 0x00CE, WM_GETTEXT = 0x000D,
                    WM_GETTEXTLENGTH = 0x000E, WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302,
                    WM_CLEAR = 0x0303;
-// Text comes back in the caller's QChar buffer: WM_GETTEXT takes the buffer's size (its closing
-// 0 included) in WParam; EM_GETLINE reads the size from the buffer's first character and closes
-// nothing. Both answer the count copied, and neither parts a character to fit the buffer.
 
 enum TDclEditOption : unsigned { eoNarrowHeight = 1, eoSuppressDefaultMenu = 2 };
 

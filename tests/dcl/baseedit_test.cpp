@@ -306,3 +306,32 @@ TEST_F(BaseEdit, UseGlobalTimerPutsTheDragTimerInThePool)
     EXPECT_FALSE(e->DragTimerActive());
     EXPECT_EQ(pool->Count(), before);
 }
+
+// The hooks a descendant builds on: a layout ends with AfterLayout, a focused one goes through
+// UpdateRectsBuffered, and every paint of the text ends with AfterPaintHook.
+TEST_F(BaseEdit, LayoutAndPaintHooksRunWhereDescendantsNeedThem)
+{
+    struct Hooked : TDclCustomEdit {
+        using TDclCustomEdit::TDclCustomEdit;
+        int layouts = 0, buffered = 0, painted = 0;
+        TRect textAtLayout{};
+        void AfterLayout() override { ++layouts; textAtLayout = TextRect(); }
+        void UpdateRectsBuffered() override { ++buffered; TDclCustomEdit::UpdateRectsBuffered(); }
+        void AfterPaintHook() override { ++painted; }
+    };
+    auto* e = Place<Hooked>(10, 10);
+    e->layouts = 0;
+    e->SetBounds(10, 10, 150, 21);
+    EXPECT_GT(e->layouts, 0);
+    EXPECT_EQ(e->textAtLayout.Right, e->TextRect().Right);   // the rectangles are final by then
+    ShowAndFocus(e);
+    EXPECT_GT(e->buffered, 0);
+    const int buffered = e->buffered;
+    e->SetBounds(10, 10, 160, 21);   // focused: the buffered layout
+    EXPECT_GT(e->buffered, buffered);
+
+    e->painted = 0;
+    QChar ch(u'a');
+    e->DoKeyPress(ch);
+    EXPECT_GT(e->painted, 0);
+}
