@@ -375,12 +375,15 @@ void TDclBaseEdit::WndProc(TMessage& m)
     case WM_PASTE: PasteFromClipboard(); return;
     case WM_CLEAR: text_.DeleteSelection(); return;
     case WM_SETTEXT: SetText(str(m.LParam)); m.Result = 1; return;
-    case WM_GETTEXT:
-        m.Result = CopyWhole(text_.Text(), 1, text_.Length(), reinterpret_cast<QChar*>(m.LParam), int(m.WParam) - 1);
-        if (m.LParam && m.WParam > 0)
-            reinterpret_cast<QChar*>(m.LParam)[m.Result] = QChar();
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<QChar*>(m.LParam);
+        const int size = int(std::clamp<std::intptr_t>(m.WParam, 0, text_.Length() + 1));
+        m.Result = CopyWhole(text_.Text(), 1, text_.Length(), buffer, size - 1);
+        if (buffer && size > 0)
+            buffer[m.Result] = QChar();
         TextRead();
         return;
+    }
     case EM_GETLINE:
         // One line: the line number is not asked.
         if (auto* buffer = reinterpret_cast<QChar*>(m.LParam))

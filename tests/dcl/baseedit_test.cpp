@@ -124,6 +124,9 @@ TEST_F(BaseEdit, TheTextComesBackInTheCallersBufferWithoutAPartedCharacter)
     }
     EXPECT_EQ(e->reads, 6);
     EXPECT_EQ(e->Perform(WM_GETTEXT, 0, std::intptr_t(nullptr)), 0);
+    QChar untouched(u'#');
+    EXPECT_EQ(e->Perform(WM_GETTEXT, -1, std::intptr_t(&untouched)), 0);   // no room, not even for the 0
+    EXPECT_EQ(untouched, QChar(u'#'));
 
     const struct { int size; int count; QString got; } getLine[] = {{100, 6, text}, {3, 2, "ab"}, {4, 4, text.left(4)}, {0, 0, ""}};
     for (const auto& row : getLine) {
