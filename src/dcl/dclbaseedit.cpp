@@ -1,11 +1,30 @@
 #include "dcl/dclbaseedit.h"
 
+#include "dcl/caretstops.h"
+#include "dcl/dcltimers.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/drawncaret.h"
 #include "toolkit/menus.h"
 #include "toolkit/tform.h"
 
-#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// Copies at most `size` units of `text` from the 1-based `from` on, `count` of them at most,
+// ending at a whole character so that a short buffer never holds half a surrogate pair.
+int CopyWhole(const QString& text, int from, int count, QChar* buffer, int size)
+{
+    if (!buffer || size <= 0 || count <= 0)
+        return 0;
+    int n = std::min(count, size);
+    if (n < count)
+        n = std::max(0, TDclCaretStops(text).AtOrBefore(from + n) - from);
+    std::copy_n(text.constData() + from - 1, n, buffer);
+    return n;
+}
+
+} // namespace
 
 TDclBaseEdit::TDclBaseEdit(TComponent* Owner)
     : TDclCustomBevelPanel(Owner), text_(this), font3D_(std::make_unique<TDcl3DCaption>()),
@@ -38,7 +57,21 @@ void TDclBaseEdit::SetText(const QString& Value)
 
 void TDclBaseEdit::SetReadOnly(bool Value)
 {
+    if (Value == text_.ReadOnly)
+        return;
     text_.ReadOnly = Value;
+    EditStateChanged();
+}
+
+void TDclBaseEdit::EditStateChanged()
+{
+    if ((FaceController() || Themed()) && !Updating())
+        Invalidate();
+}
+
+int TDclBaseEdit::GetSelTextBuf(QChar* Buffer, int Size)
+{
+    return CopyWhole(text_.Text(), text_.SelStart(), text_.SelLength(), Buffer, Size);
 }
 
 void TDclBaseEdit::SetAlignment(TAlignment Value)
@@ -81,6 +114,7 @@ void TDclBaseEdit::UpdateRects()
     LayoutText(innerRect_);
     const int dy = (Options & eoNarrowHeight) ? 0 : 1;
     textRect_ = Rect(innerRect_.Left + 1, innerRect_.Top + dy, innerRect_.Right - 1, innerRect_.Bottom - dy);
+    AfterLayout();
 }
 
 int TDclBaseEdit::TextHeight(const QString& S)
@@ -129,6 +163,7 @@ void TDclBaseEdit::CursorPosChanged()
 
 void TDclBaseEdit::ModifiedChanged()
 {
+    EditStateChanged();
     Fire(OnModified, this);
 }
 
@@ -149,7 +184,7 @@ void TDclBaseEdit::PaintBackground(const TRect& R)
 {
     TCanvas* c = Canvas();
     c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Color());
+    c->Brush()->SetColor(EffectiveColor());
     c->FillRect(R);
 }
 
@@ -163,7 +198,7 @@ void TDclBaseEdit::Paint()
 
 void TDclBaseEdit::FocusGained()
 {
-    UpdateRects();
+    UpdateRectsBuffered();
     if (caret_->Style() == csDefault)
         caret_->SetSize(4, TextHeight(QStringLiteral("Qp")));
     caret_->Show();
@@ -179,7 +214,9 @@ void TDclBaseEdit::FocusGained()
     if (AutoSelect && !focusByClick_)
         text_.SelectAll();
     focusByClick_ = false;
-    if (text_.SelLength() > 0)
+    if (RepaintOnFocus())
+        Invalidate();
+    else if (text_.SelLength() > 0)
         RepaintFrom(-1);
     UpdateCaret();
 }
@@ -193,6 +230,8 @@ void TDclBaseEdit::FocusGone()
     }
     caret_->Hide();
     DestroyCaret();
+    if (RepaintOnFocus() || FlatThemedLook())
+        Invalidate();
 }
 
 bool TDclBaseEdit::DragTimerActive() const
@@ -231,11 +270,8 @@ void TDclBaseEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     text_.MouseDown(CharIndexAt(X), Shift);
     if (text_.DraggingText())
         Widget()->setCursor(Qt::DragMoveCursor);
-    if (!dragTimer_) {
-        dragTimer_ = std::make_unique<QTimer>();
-        QObject::connect(dragTimer_.get(), &QTimer::timeout, [this] { Dispatch([this] { DragSelectTick(); }); });
-        dragTimer_->start(200);
-    }
+    if (!dragTimer_)
+        dragTimer_ = std::make_unique<TDclTimer>(200, UseGlobalTimer, true, [this](TComponent*) { DragSelectTick(); });
 }
 
 void TDclBaseEdit::MouseMove(TShiftState Shift, int X, int Y)
@@ -252,7 +288,10 @@ void TDclBaseEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TDclCustomBevelPanel::MouseUp(Button, Shift, X, Y);
     if (Button == mbRight && Enabled()) {
-        ShowContextMenu(Widget()->mapToGlobal(QPoint(X + FrameWidth(), Y + FrameWidth())));
+        bool handled = false;
+        Fire(OnContextPopup, this, TPoint{X, Y}, handled);
+        if (!handled)
+            ShowContextMenu(Widget()->mapToGlobal(QPoint(X + FrameWidth(), Y + FrameWidth())));
         return;
     }
     if (Button != mbLeft)
@@ -267,8 +306,21 @@ void TDclBaseEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 void TDclBaseEdit::MouseEnter()
 {
     TDclCustomBevelPanel::MouseEnter();
-    if (FocusOnMouseAbove && Enabled() && !(ComponentState() & csDesigning) && !Focused())
-        SetFocus();
+    if (ComponentState() & csDesigning)
+        return;
+    if (FocusOnMouseAbove && Enabled()) {
+        if (!Focused())
+            SetFocus();
+    } else if (FlatThemedLook()) {
+        Invalidate();
+    }
+}
+
+void TDclBaseEdit::MouseExit()
+{
+    TDclCustomBevelPanel::MouseExit();
+    if (FlatThemedLook())
+        RepaintFrom(-1);
 }
 
 void TDclBaseEdit::ShowContextMenu(const QPoint& screenPos)
@@ -311,6 +363,9 @@ void TDclBaseEdit::WndProc(TMessage& m)
             RepaintFrom(text_.CaretPos());
         return;
     }
+    case WM_KEYUP:
+        text_.KeyUp(KeyMessageShift());
+        return;
     case WM_CHAR:
         if (Enabled())
             EditKeyPress(QChar(char16_t(m.WParam)));
@@ -320,11 +375,25 @@ void TDclBaseEdit::WndProc(TMessage& m)
     case WM_PASTE: PasteFromClipboard(); return;
     case WM_CLEAR: text_.DeleteSelection(); return;
     case WM_SETTEXT: SetText(str(m.LParam)); m.Result = 1; return;
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<QChar*>(m.LParam);
+        const int size = int(std::clamp<std::intptr_t>(m.WParam, 0, text_.Length() + 1));
+        m.Result = CopyWhole(text_.Text(), 1, text_.Length(), buffer, size - 1);
+        if (buffer && size > 0)
+            buffer[m.Result] = QChar();
+        TextRead();
+        return;
+    }
+    case EM_GETLINE:
+        // One line: the line number is not asked.
+        if (auto* buffer = reinterpret_cast<QChar*>(m.LParam))
+            m.Result = CopyWhole(text_.Text(), 1, text_.Length(), buffer, buffer[0].unicode());
+        return;
     case WM_GETTEXTLENGTH: case EM_LINELENGTH: m.Result = text_.Length(); return;
     case WM_ERASEBKGND: m.Result = 1; return;
     case WM_SIZE:
         TDclCustomBevelPanel::WndProc(m);
-        UpdateRects();
+        Focused() ? UpdateRectsBuffered() : UpdateRects();
         return;
     case WM_SETFOCUS:
         TDclCustomBevelPanel::WndProc(m);
@@ -378,7 +447,9 @@ void TDclBaseEdit::WndProc(TMessage& m)
     case EM_GETRECT:
         if (m.LParam) *reinterpret_cast<TRect*>(m.LParam) = textRect_;
         return;
-    case EM_CHARFROMPOS: m.Result = 0; return;
+    case EM_CHARFROMPOS: m.Result = MakeLParam(CharAtX(LoWordSigned(m.LParam)), LineAtY(HiWordSigned(m.LParam))); return;
+    // A single line: the first character at least half in view.
+    case EM_GETFIRSTVISIBLELINE: m.Result = CharAtX(textRect_.Left); return;
     case EM_POSFROMCHAR: {
         TCanvas* c = Canvas();
         c->Font()->Assign(*Font());

@@ -177,6 +177,7 @@ void TDclCustomEdit::RepaintFrom(int)
         c->TextRect(clip, x0 + Measure(QStringView(display_).left(SelStart() - 1)), r.Top,
                     QStringView(display_).mid(SelStart() - 1, selLength));
     }
+    AfterPaintHook();
     if (caretOn)
         ShowCaret();
 }

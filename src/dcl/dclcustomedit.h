@@ -39,6 +39,10 @@ public:
 protected:
     void Paint() override;
     void RepaintFrom(int At) override;
+    // One line; the character at a client x is the caret position there, from 0.
+    int LineAtY(int) override { return 0; }
+    int CharAtX(int X) override { return CharIndexAt(X) - 1; }
+    void TextRead() override {}
     void UpdateCaret() override;
     void LayoutText(TRect& R) override;
     void EditKeyDown(int& Key, TShiftState Shift) override;

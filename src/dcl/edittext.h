@@ -101,6 +101,8 @@ public:
 
     // A key after OnKeyDown; a key it consumes is set to 0. Up and Down move as Left and Right.
     void KeyDown(int& key, TShiftState shift);
+    // A key released after OnKeyUp: the shift bits of the shared key state follow it.
+    void KeyUp(TShiftState shift) { SetShiftBits(shift); }
     // A typed character after OnKeyPress; control characters are ignored. A character beyond
     // the first 65536 comes as its two surrogate halves, in order.
     void KeyPress(QChar ch);
