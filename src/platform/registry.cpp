@@ -1,8 +1,10 @@
 #include "platform/registry.h"
 
+#include "platform/notices.h"
 #include "platform/registry_file.h"
 #include "platform/service.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -232,8 +234,16 @@ QStringList Registry::takeProblems()
 
 void Registry::report(const QString& problem)
 {
-    std::lock_guard lock(mutex_);
-    problems_ << problem;
+    {
+        std::lock_guard lock(mutex_);
+        problems_ << problem;
+    }
+    // The programs that keep keys have no way to say what happened to the stored file. Told after
+    // the change has let go of the root, so the message's own loop never runs inside it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [problem] { noticeOperator(problem); }, Qt::QueuedConnection);
+    else
+        noticeOperator(problem);
 }
 
 bool MemoryRegistry::save(RegistryRoot root, const RegistryTree& tree)

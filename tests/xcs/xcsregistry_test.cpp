@@ -2,6 +2,7 @@
 
 #include "platform/autostart.h"
 #include "platform/clock.h"
+#include "platform/notices.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_file.h"
@@ -10,6 +11,7 @@
 #include "xcs/xcsregistry.h"
 #include "xcs/xcsstrings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -295,10 +297,18 @@ TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedBeforeAFreshOneIsWritten)
     EXPECT_FALSE(registry.keyExists(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key0")));   // reads find nothing
     EXPECT_EQ(registry.takeProblems(), QStringList());
 
+    QStringList notices;
+    platform::setNoticeSink([&](const QString& text) { notices << text; });
     ASSERT_TRUE(registry.setValue(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"), {RegistryValue::String, QStringLiteral("yes"), 0}));
     const QString aside = users + QLatin1String(".damaged-20260304-050607");
     EXPECT_EQ(ReadBytes(aside), damaged);
-    EXPECT_EQ(registry.takeProblems(), QStringList{QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел HKEY_USERS начат заново.").arg(users, aside)});
+    const QString told = QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел HKEY_USERS начат заново.").arg(users, aside);
+    EXPECT_EQ(registry.takeProblems(), QStringList{told});
+    // The operator is told once the change is over, not inside it.
+    EXPECT_EQ(notices, QStringList());
+    QCoreApplication::processEvents();
+    platform::setNoticeSink({});
+    EXPECT_EQ(notices, QStringList{told});
     EXPECT_EQ(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"))->text, QStringLiteral("yes"));
     EXPECT_EQ(registry.takeProblems(), QStringList());
 
