@@ -1,0 +1,238 @@
+// The face controller's hidden values: the setting objects ("Settings") and each state's
+// "Kind", in the typed value layout of stored properties.
+
+#include "dcl/captions.h"
+#include "dcl/dclstreams.h"
+#include "dcl/facecontroller.h"
+#include "toolkit/colorident.h"
+
+#include <QStringList>
+
+namespace {
+
+enum class ValueKind { Boolean, Integer, Colour, Enumeration };
+
+// One stored property of a setting class: written when it differs from its default, in the
+// order of the table (the class's own properties after those it inherits).
+struct PropertyRow {
+    const char* name;
+    ValueKind kind;
+    std::int32_t defaultValue;
+    bool (*applies)(const TDclObject&);
+    std::int32_t (*get)(const TDclObject&);
+    void (*set)(TDclObject&, std::int32_t);
+    QStringList idents = {};   // the enumeration's names in value order
+    std::int32_t low = INT32_MIN, high = INT32_MAX;
+};
+
+template <class T>
+bool Is(const TDclObject& object)
+{
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+template <class T>
+const T& As(const TDclObject& object)
+{
+    return static_cast<const T&>(object);
+}
+template <class T>
+T& As(TDclObject& object)
+{
+    return static_cast<T&>(object);
+}
+
+const std::vector<PropertyRow>& Properties()
+{
+    static const std::vector<PropertyRow> rows = {
+        {"Color", ValueKind::Colour, std::int32_t(clBtnFace), Is<TDclColorObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclColorObject>(o).Color()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclColorObject>(o).SetColor(TColor(v)); }},
+        {"Transparent", ValueKind::Boolean, 0, Is<TDclCtlSettings>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclCtlSettings>(o).Get(TDclCtlSettings::Transparent)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclCtlSettings>(o).Set(TDclCtlSettings::Transparent, v != 0); }},
+        {"CtlXP", ValueKind::Boolean, 1, Is<TDclCtlSettings>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclCtlSettings>(o).Get(TDclCtlSettings::CtlXP)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclCtlSettings>(o).Set(TDclCtlSettings::CtlXP, v != 0); }},
+        {"DisabledStyle", ValueKind::Enumeration, dsAuto, Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).DisabledStyle()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetDisabledStyle(TDclDisabledStyle(v)); },
+         {"dsAuto", "dsStandard", "ds3d", "dsNone"}},
+        {"LightDepth", ValueKind::Integer, 1, Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).LightDepth()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetLightDepth(std::uint8_t(v)); }, {}, 0, 255},
+        {"ShadowDepth", ValueKind::Integer, 1, Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).ShadowDepth()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetShadowDepth(std::uint8_t(v)); }, {}, 0, 255},
+        {"LightColor", ValueKind::Colour, std::int32_t(clBtnHighlight), Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).LightColor()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetLightColor(TColor(v)); }},
+        {"ShadowColor", ValueKind::Colour, std::int32_t(clBtnShadow), Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).ShadowColor()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetShadowColor(TColor(v)); }},
+        {"Style", ValueKind::Enumeration, tdNone, Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).Style()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetStyle(TDclThreeDStyle(v)); },
+         {"tdNone", "tdSunken", "tdRaised", "tdSunkenShadow", "tdRaisedShadow", "tdPColorSunken",
+          "tdPColorRaised", "tdShadow", "tdOutline", "tdExtrude", "tdExtrudeEnh"}},
+        {"Orientation", ValueKind::Enumeration, toTopLeft, Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).Orientation()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetOrientation(TDclThreeDOrientation(v)); },
+         {"toBottomLeft", "toBottomRight", "toTopLeft", "toTopRight"}},
+        {"Tracing", ValueKind::Integer, 0, Is<TDcl3DCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDcl3DCaption>(o).Tracing()); },
+         [](TDclObject& o, std::int32_t v) { As<TDcl3DCaption>(o).SetTracing(v); }},
+        {"Angle", ValueKind::Integer, 0, Is<TDclFxCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFxCaption>(o).Angle()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFxCaption>(o).SetAngle(v); }, {}, 0, 360},
+        {"PosX", ValueKind::Integer, 0, Is<TDclFxCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFxCaption>(o).PosX()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFxCaption>(o).SetPosX(v); }, {}, 0, 65535},
+        {"PosY", ValueKind::Integer, 0, Is<TDclFxCaption>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFxCaption>(o).PosY()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFxCaption>(o).SetPosY(v); }, {}, 0, 65535},
+    };
+    return rows;
+}
+
+void WriteValue(TStream& stream, const PropertyRow& row, std::int32_t value)
+{
+    switch (row.kind) {
+    case ValueKind::Boolean:
+        WriteValueBool(stream, value != 0);
+        break;
+    case ValueKind::Integer:
+        WriteValueInteger(stream, value);
+        break;
+    case ValueKind::Colour: {
+        QString ident;
+        if (ColorToIdent(TColor(value), ident))
+            WriteValueIdent(stream, ident);
+        else
+            WriteValueInteger(stream, value);
+        break;
+    }
+    case ValueKind::Enumeration:
+        WriteValueIdent(stream, row.idents.value(value));
+        break;
+    }
+}
+
+std::int32_t ReadValue(TStream& stream, const PropertyRow& row)
+{
+    switch (row.kind) {
+    case ValueKind::Boolean:
+        return ReadValueBool(stream);
+    case ValueKind::Integer: {
+        const std::int32_t value = ReadValueInteger(stream);
+        if (value < row.low || value > row.high)
+            throw EReadError();
+        return value;
+    }
+    case ValueKind::Colour: {
+        if (NextValueType(stream) != vaIdent)
+            return ReadValueInteger(stream);
+        TColor colour = 0;
+        if (!IdentToColor(ReadValueIdent(stream), colour))
+            throw EReadError();
+        return std::int32_t(colour);
+    }
+    case ValueKind::Enumeration: {
+        const qsizetype index = row.idents.indexOf(ReadValueIdent(stream));
+        if (index < 0)
+            throw EReadError();
+        return std::int32_t(index);
+    }
+    }
+    throw EReadError();
+}
+
+void WriteProperties(TStream& stream, const TDclObject& object)
+{
+    WriteValueListBegin(stream);
+    for (const PropertyRow& row : Properties()) {
+        if (!row.applies(object))
+            continue;
+        const std::int32_t value = row.get(object);
+        if (value == row.defaultValue)
+            continue;
+        WritePropertyName(stream, QString::fromLatin1(row.name));
+        WriteValue(stream, row, value);
+    }
+    WriteValueListEnd(stream);
+}
+
+// A property the object's class does not have is a damaged stream.
+void ReadProperties(TStream& stream, TDclObject& object)
+{
+    ReadValueListBegin(stream);
+    while (!EndOfValueList(stream)) {
+        const QString name = ReadPropertyName(stream);
+        const PropertyRow* found = nullptr;
+        for (const PropertyRow& row : Properties())
+            if (row.applies(object) && name == QLatin1String(row.name))
+                found = &row;
+        if (!found)
+            throw EReadError();
+        found->set(object, ReadValue(stream, *found));
+    }
+}
+
+} // namespace
+
+void TDclCFCStateObject::WriteKind(TStream& Stream) const
+{
+    WriteValueListBegin(Stream);
+    for (std::uint8_t b : StateKind(kind_))
+        WriteValueInteger(Stream, b);
+    WriteValueListEnd(Stream);
+}
+
+void TDclCFCStateObject::ReadKind(TStream& Stream)
+{
+    std::vector<int> values;
+    ReadValueListBegin(Stream);
+    while (!EndOfValueList(Stream))
+        values.push_back(ReadValueInteger(Stream));
+    SetKind(StateKindFromValues(values));
+}
+
+void TDclFaceController::WriteSettings(TStream& Stream) const
+{
+    WriteValueListBegin(Stream);
+    for (int i = 0; i < settings_->Count(); ++i) {
+        const TDclObject* object = settings_->Object(i);
+        WriteValueString(Stream, object->ClassName());
+        WriteValueString(Stream, settings_->SettingName(i));
+        WriteProperties(Stream, *object);
+    }
+    WriteValueListEnd(Stream);
+}
+
+void TDclFaceController::ReadSettings(TStream& Stream)
+{
+    // Read whole before anything is added, so a damaged value leaves the objects as they were.
+    struct Read {
+        std::unique_ptr<TDclObject> object;
+        QString name;
+    };
+    std::vector<Read> read;
+    ReadValueListBegin(Stream);
+    while (!EndOfValueList(Stream)) {
+        const QString className = ReadValueString(Stream);
+        const QString name = ReadValueString(Stream);
+        std::unique_ptr<TDclObject> object = CreateSettingObject(className);
+        if (object) {
+            ReadProperties(Stream, *object);
+            read.push_back({std::move(object), name});
+        } else {
+            // A class this library does not build: its properties are read past, the object dropped.
+            ReadValueListBegin(Stream);
+            while (!EndOfValueList(Stream)) {
+                ReadPropertyName(Stream);
+                SkipValue(Stream);
+            }
+        }
+    }
+    for (Read& item : read)
+        settings_->AddSetting(std::move(item.object), item.name);
+}
