@@ -111,6 +111,14 @@ void WriteValueBool(TStream& Stream, bool Value)
     WriteType(Stream, Value ? vaTrue : vaFalse);
 }
 
+void WriteValueSet(TStream& Stream, const QStringList& Members)
+{
+    WriteType(Stream, vaSet);
+    for (const QString& member : Members)
+        WriteStreamShortString(Stream, member);
+    WriteStreamShortString(Stream, {});
+}
+
 void WriteValueListBegin(TStream& Stream)
 {
     WriteType(Stream, vaList);
@@ -191,6 +199,24 @@ bool ReadValueBool(TStream& Stream)
     }
 }
 
+namespace {
+
+QStringList ReadSetMembers(TStream& stream)
+{
+    QStringList members;
+    for (QString member = ReadStreamShortString(stream); !member.isEmpty(); member = ReadStreamShortString(stream))
+        members << member;
+    return members;
+}
+
+} // namespace
+
+QStringList ReadValueSet(TStream& Stream)
+{
+    Expect(Stream, vaSet);
+    return ReadSetMembers(Stream);
+}
+
 void ReadValueListBegin(TStream& Stream)
 {
     Expect(Stream, vaList);
@@ -230,6 +256,7 @@ void Skip(TStream& stream, int depth)
     case vaLString: stream.ReadBytes(ReadStreamInt(stream)); return;
     case vaFalse:
     case vaTrue: return;
+    case vaSet: ReadSetMembers(stream); return;
     default: throw EReadError();
     }
 }

@@ -1,6 +1,7 @@
 // The face controller's hidden values: the setting objects ("Settings") and each state's
 // "Kind", in the typed value layout of stored properties.
 
+#include "dcl/bevel.h"
 #include "dcl/captions.h"
 #include "dcl/dclstreams.h"
 #include "dcl/facecontroller.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-enum class ValueKind { Boolean, Integer, Colour, Enumeration };
+enum class ValueKind { Boolean, Integer, Colour, Enumeration, Set };
+// A default no value equals: the property is always written.
+constexpr std::int32_t kAlwaysStored = INT32_MIN;
 
 // One stored property of a setting class: written when it differs from its default, in the
 // order of the table (the class's own properties after those it inherits).
@@ -21,7 +24,7 @@ struct PropertyRow {
     bool (*applies)(const TDclObject&);
     std::int32_t (*get)(const TDclObject&);
     void (*set)(TDclObject&, std::int32_t);
-    QStringList idents = {};   // the enumeration's names in value order
+    QStringList idents = {};   // the enumeration's names in value order; a set's by bit
     std::int32_t low = INT32_MIN, high = INT32_MAX;
 };
 
@@ -90,6 +93,54 @@ const std::vector<PropertyRow>& Properties()
         {"PosY", ValueKind::Integer, 0, Is<TDclFxCaption>,
          [](const TDclObject& o) { return std::int32_t(As<TDclFxCaption>(o).PosY()); },
          [](TDclObject& o, std::int32_t v) { As<TDclFxCaption>(o).SetPosY(v); }, {}, 0, 65535},
+        {"StyleInner", ValueKind::Enumeration, 0, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).StyleInner()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetStyleInner(TDclBevelStyle(v)); },
+         {"bvNone", "bvLowered", "bvRaised", "bvFrameLowered", "bvFrameRaised", "bvNormal", "bvShadow"}},
+        {"StyleOuter", ValueKind::Enumeration, 0, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).StyleOuter()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetStyleOuter(TDclBevelStyle(v)); },
+         {"bvNone", "bvLowered", "bvRaised", "bvFrameLowered", "bvFrameRaised", "bvNormal", "bvShadow"}},
+        {"WidthInner", ValueKind::Integer, 1, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).WidthInner()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetWidthInner(v); }, {}, 0, 50},
+        {"WidthOuter", ValueKind::Integer, 1, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).WidthOuter()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetWidthOuter(v); }, {}, 0, 50},
+        {"BorderColor", ValueKind::Colour, std::int32_t(clBtnFace), Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).BorderColor()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetColor(0, TColor(v)); }},
+        {"BorderSides", ValueKind::Set, kAllFrameSides, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).BorderSides()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetBorderSides(std::uint8_t(v)); },
+         {"fsBottom", "fsLeft", "fsRight", "fsTop"}},
+        {"BorderWidth", ValueKind::Integer, 0, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).BorderWidth()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetBorderWidth(v); }, {}, 0, 255},
+        {"BorderInnerWidth", ValueKind::Integer, 0, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).BorderInnerWidth()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetBorderInnerWidth(v); }, {}, 0, 255},
+        {"EdgeStyle", ValueKind::Enumeration, etEtched, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).EdgeStyle()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetEdgeStyle(TDclEdgeStyle(v)); },
+         {"etRaisedInner", "etRaisedOuter", "etSunkenInner", "etSunkenOuter", "etBump", "etEtched",
+          "etRaised", "etSunken"}},
+        {"LightColor", ValueKind::Colour, std::int32_t(clBtnHighlight), Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).LightColor()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetColor(1, TColor(v)); }},
+        {"Mode", ValueKind::Enumeration, kAlwaysStored, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).Mode()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetMode(TDclBevelMode(v)); },
+         {"bmCustom", "bmStandard", "bmEdge", "bmWindows"}},
+        {"ShadowColor", ValueKind::Colour, std::int32_t(clBtnShadow), Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).ShadowColor()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetColor(2, TColor(v)); }},
+        {"StandardStyle", ValueKind::Enumeration, lsSingleLowered, Is<TDclBevel>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBevel>(o).StandardStyle()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBevel>(o).SetStandardStyle(TDclBorderStyle(v)); },
+         {"lsNone", "lsSingle", "lsLowered", "lsRaised", "lsRaisedspb", "lsLoweredspb", "lsRaisedExt",
+          "lsLoweredExt", "lsFrameInset", "lsFrameOffset", "lsWindowBorder", "lsSingleRaised",
+          "lsSingleLowered", "lsDoubleRaised", "lsDoubleLowered"}},
     };
     return rows;
 }
@@ -114,6 +165,14 @@ void WriteValue(TStream& stream, const PropertyRow& row, std::int32_t value)
     case ValueKind::Enumeration:
         WriteValueIdent(stream, row.idents.value(value));
         break;
+    case ValueKind::Set: {
+        QStringList members;
+        for (qsizetype bit = 0; bit < row.idents.size(); ++bit)
+            if (value & (1 << bit))
+                members << row.idents[bit];
+        WriteValueSet(stream, members);
+        break;
+    }
     }
 }
 
@@ -142,6 +201,16 @@ std::int32_t ReadValue(TStream& stream, const PropertyRow& row)
             throw EReadError();
         return std::int32_t(index);
     }
+    case ValueKind::Set: {
+        std::int32_t bits = 0;
+        for (const QString& member : ReadValueSet(stream)) {
+            const qsizetype bit = row.idents.indexOf(member);
+            if (bit < 0)
+                throw EReadError();
+            bits |= 1 << bit;
+        }
+        return bits;
+    }
     }
     throw EReadError();
 }
@@ -153,7 +222,7 @@ void WriteProperties(TStream& stream, const TDclObject& object)
         if (!row.applies(object))
             continue;
         const std::int32_t value = row.get(object);
-        if (value == row.defaultValue)
+        if (row.defaultValue != kAlwaysStored && value == row.defaultValue)
             continue;
         WritePropertyName(stream, QString::fromLatin1(row.name));
         WriteValue(stream, row, value);

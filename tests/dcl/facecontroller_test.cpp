@@ -214,6 +214,11 @@ TEST(FaceController, SettingsStreamAsClassNameAndProperties)
     caption->SetAngle(300);
     source.AddSetting(std::move(caption), "cap");
     source.AddSetting(std::make_unique<TDclColorObject>(), "plain");
+    auto bevel = std::make_unique<TDclBevel>();
+    bevel->SetStyleOuter(TDclBevelStyle::bvLowered);
+    bevel->SetWidthOuter(3);
+    bevel->SetBorderSides(fsLeft | fsTop);
+    source.AddSetting(std::move(bevel), "frame");
     EXPECT_TRUE(source.SettingsStored());
 
     TMemoryStream stream;
@@ -228,6 +233,10 @@ TEST(FaceController, SettingsStreamAsClassNameAndProperties)
             Short("Style") + "\x07" + Short("tdRaised") +
             Short("Angle") + QByteArray("\x03\x2c\x01", 3) + '\0' +
         "\x06" + Short("TDclColorObject") + "\x06" + Short("plain") + "\x01" + '\0' +
+        "\x06" + Short("TDclBevel") + "\x06" + Short("frame") +
+            "\x01" + Short("StyleOuter") + "\x07" + Short("bvLowered") + Short("WidthOuter") + "\x02\x03" +
+            Short("BorderSides") + "\x0b" + Short("fsLeft") + Short("fsTop") + '\0' +
+            Short("Mode") + "\x07" + Short("bmCustom") + '\0' +   // the mode is always stored
         '\0';
     EXPECT_EQ(stream.Bytes().toHex(' '), expected.toHex(' '));
 
@@ -244,7 +253,11 @@ TEST(FaceController, SettingsStreamAsClassNameAndProperties)
     target.Loaded();
     EXPECT_EQ(state->Settings, QStringList({"cap", "TDclCtlSettings0", "red"}));
 
-    ASSERT_EQ(target.SettingObjects().Count(), 4);
+    ASSERT_EQ(target.SettingObjects().Count(), 5);
+    auto* frame = static_cast<TDclBevel*>(target.SettingObjects().Find("frame"));
+    EXPECT_EQ(frame->StyleOuter(), TDclBevelStyle::bvLowered);
+    EXPECT_EQ(frame->WidthOuter(), 3);
+    EXPECT_EQ(frame->BorderSides(), fsLeft | fsTop);
     EXPECT_EQ(target.SettingObjects().SettingName(1), "TDclCtlSettings0");
     EXPECT_EQ(static_cast<TDclColorObject*>(target.SettingObjects().Find("red"))->Color(), clRed);
     EXPECT_EQ(static_cast<TDclColorObject*>(target.SettingObjects().Find("plain"))->Color(), clBtnFace);
@@ -276,7 +289,7 @@ TEST(FaceController, SettingsOfUnknownClassesAndDamagedValues)
     // A class the library does not build is read past; an empty name takes the numbering rule.
     const QByteArray known = QByteArray("\x01") +
         "\x06" + Short("TDclGradient") + "\x06" + Short("g") + "\x01" + Short("Colors") +
-            "\x01\x02\x05\x06" + Short("x") + QByteArray("\x09\x00", 2) + Short("Steps") + QByteArray("\x03\x00\x01", 3) + '\0' +
+            "\x01\x02\x05\x06" + Short("x") + QByteArray("\x09\x00", 2) + Short("Kinds") + "\x0b" + Short("a") + '\0' + Short("Steps") + QByteArray("\x03\x00\x01", 3) + '\0' +
         "\x06" + Short("TDclBevel") + "\x06" + QByteArray(1, '\0') + "\x01" + '\0' +
         "\x06" + Short("TDclBevel") + "\x06" + QByteArray(1, '\0') + "\x01" + '\0' + '\0';
     TDclFaceController controller;
@@ -298,6 +311,8 @@ TEST(FaceController, SettingsOfUnknownClassesAndDamagedValues)
         QByteArray("\x01\x06") + Short("TDcl3DCaption") + "\x06" + Short("s") + "\x01" + Short("Style") + "\x07" + Short("tdNothing") + '\0' + '\0',
         QByteArray("\x01\x06") + Short("TDcl3DCaption") + "\x06" + Short("s") + "\x01" + Short("LightDepth") + QByteArray("\x03\x00\x01", 3) + '\0' + '\0',
         QByteArray("\x01\x06") + Short("TDclFxCaption") + "\x06" + Short("s") + "\x01" + Short("Angle") + "\x03\x6d\x01" + '\0' + '\0',
+        QByteArray("\x01\x06") + Short("TDclBevel") + "\x06" + Short("s") + "\x01" + Short("BorderSides") + "\x0b" + Short("fsMiddle") + '\0' + '\0' + '\0',
+        QByteArray("\x01\x06") + Short("TDclBevel") + "\x06" + Short("s") + "\x01" + Short("WidthInner") + "\x02\x33" + '\0' + '\0',
         QByteArray("\x01\x02\x05", 3),                            // a number for a class name
         QByteArray("\x01\x06") + Short("Other") + "\x06" + Short("o") + "\x01" + Short("P") + "\x0e" + '\0' + '\0',
         QByteArray("\x01\x06") + Short("Other") + "\x06" + Short("o") + "\x01" + Short("P") + QByteArray(40, '\x01'),
