@@ -2,9 +2,11 @@
 // "Kind", in the typed value layout of stored properties.
 
 #include "dcl/bevel.h"
+#include "dcl/bitmapeffects.h"
 #include "dcl/captions.h"
 #include "dcl/dclstreams.h"
 #include "dcl/facecontroller.h"
+#include "dcl/shapefill.h"
 #include "toolkit/colorident.h"
 
 #include <QStringList>
@@ -141,6 +143,47 @@ const std::vector<PropertyRow>& Properties()
          {"lsNone", "lsSingle", "lsLowered", "lsRaised", "lsRaisedspb", "lsLoweredspb", "lsRaisedExt",
           "lsLoweredExt", "lsFrameInset", "lsFrameOffset", "lsWindowBorder", "lsSingleRaised",
           "lsSingleLowered", "lsDoubleRaised", "lsDoubleLowered"}},
+        {"Style", ValueKind::Enumeration, sfNone, Is<TDclFillObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFillObject>(o).Style()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFillObject>(o).SetStyle(TDclFillStyle(v)); },
+         {"sfNone", "sfBrushBitmap", "sfBrush", "sfBitmap", "sfBitmapList", "sfGradient"}},
+        {"TileMode", ValueKind::Enumeration, tmTile, Is<TDclFillObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFillObject>(o).TileMode()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFillObject>(o).SetTileMode(TDclTileMode(v)); },
+         {"tmNone", "tmCenter", "tmStretch", "tmTile"}},
+        {"Alignment", ValueKind::Enumeration, agTopLeft, Is<TDclFillObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFillObject>(o).Alignment()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFillObject>(o).SetAlignment(TDclAlignment(v)); },
+         {"agTopLeft", "agTopCenter", "agTopRight", "agCenterLeft", "agCenter", "agCenterRight",
+          "agBottomLeft", "agBottomCenter", "agBottomRight"}},
+        {"OffsetX", ValueKind::Integer, 0, Is<TDclFillObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFillObject>(o).OffsetX()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFillObject>(o).SetOffsetX(v); }},
+        {"OffsetY", ValueKind::Integer, 0, Is<TDclFillObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFillObject>(o).OffsetY()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFillObject>(o).SetOffsetY(v); }},
+        {"Options", ValueKind::Set, foFillInner | foGrUseBitmap, Is<TDclFillObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclFillObject>(o).Options()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclFillObject>(o).SetOptions(unsigned(v)); },
+         {"foFillInner", "foQuickDraw", "foGrUseBitmap"}},
+        {"FlipVertical", ValueKind::Boolean, 0, Is<TDclBitmapEffectObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBitmapEffectObject>(o).GetFlag(0)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBitmapEffectObject>(o).SetFlag(0, v != 0); }},
+        {"FlipHorizontal", ValueKind::Boolean, 0, Is<TDclBitmapEffectObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBitmapEffectObject>(o).GetFlag(1)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBitmapEffectObject>(o).SetFlag(1, v != 0); }},
+        {"GrayScale", ValueKind::Boolean, 0, Is<TDclBitmapEffectObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBitmapEffectObject>(o).GetFlag(2)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBitmapEffectObject>(o).SetFlag(2, v != 0); }},
+        {"Invert", ValueKind::Boolean, 0, Is<TDclBitmapEffectObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBitmapEffectObject>(o).GetFlag(3)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBitmapEffectObject>(o).SetFlag(3, v != 0); }},
+        {"Buffered", ValueKind::Boolean, 0, Is<TDclBitmapEffectObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBitmapEffectObject>(o).GetFlag(4)); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBitmapEffectObject>(o).SetFlag(4, v != 0); }},
+        {"Brightness", ValueKind::Integer, 0, Is<TDclBitmapEffectObject>,
+         [](const TDclObject& o) { return std::int32_t(As<TDclBitmapEffectObject>(o).Brightness()); },
+         [](TDclObject& o, std::int32_t v) { As<TDclBitmapEffectObject>(o).SetBrightness(v); }, {}, -255, 255},
     };
     return rows;
 }
@@ -238,8 +281,10 @@ void ReadProperties(TStream& stream, TDclObject& object)
         const QString name = ReadPropertyName(stream);
         const PropertyRow* found = nullptr;
         for (const PropertyRow& row : Properties())
-            if (row.applies(object) && name == QLatin1String(row.name))
+            if (row.applies(object) && name == QLatin1String(row.name)) {
                 found = &row;
+                break;
+            }
         if (!found)
             throw EReadError();
         found->set(object, ReadValue(stream, *found));

@@ -1,4 +1,6 @@
 #include "dcl/bevel.h"
+#include "dcl/bitmapeffects.h"
+#include "dcl/shapefill.h"
 #include "dcl/captions.h"
 #include "dcl/facecontroller.h"
 #include "dcl/faceinterfaces.h"
@@ -219,6 +221,15 @@ TEST(FaceController, SettingsStreamAsClassNameAndProperties)
     bevel->SetWidthOuter(3);
     bevel->SetBorderSides(fsLeft | fsTop);
     source.AddSetting(std::move(bevel), "frame");
+    auto fill = std::make_unique<TDclFillObject>();
+    fill->SetStyle(sfGradient);
+    fill->SetOffsetX(-5);
+    fill->SetOptions(foQuickDraw);
+    source.AddSetting(std::move(fill), "fill");
+    auto effect = std::make_unique<TDclBitmapEffectObject>();
+    effect->SetFlag(TDclBitmapEffectObject::GrayScale, true);
+    effect->SetBrightness(-300);
+    source.AddSetting(std::move(effect), "fx");
     EXPECT_TRUE(source.SettingsStored());
 
     TMemoryStream stream;
@@ -237,6 +248,11 @@ TEST(FaceController, SettingsStreamAsClassNameAndProperties)
             "\x01" + Short("StyleOuter") + "\x07" + Short("bvLowered") + Short("WidthOuter") + "\x02\x03" +
             Short("BorderSides") + "\x0b" + Short("fsLeft") + Short("fsTop") + '\0' +
             Short("Mode") + "\x07" + Short("bmCustom") + '\0' +   // the mode is always stored
+        "\x06" + Short("TDclFillObject") + "\x06" + Short("fill") +
+            "\x01" + Short("Style") + "\x07" + Short("sfGradient") + Short("OffsetX") + "\x02\xfb" +
+            Short("Options") + "\x0b" + Short("foQuickDraw") + '\0' + '\0' +
+        "\x06" + Short("TDclBitmapEffectObject") + "\x06" + Short("fx") +
+            "\x01" + Short("GrayScale") + "\x09" + Short("Brightness") + QByteArray("\x03\x01\xff", 3) + '\0' +
         '\0';
     EXPECT_EQ(stream.Bytes().toHex(' '), expected.toHex(' '));
 
@@ -253,7 +269,14 @@ TEST(FaceController, SettingsStreamAsClassNameAndProperties)
     target.Loaded();
     EXPECT_EQ(state->Settings, QStringList({"cap", "TDclCtlSettings0", "red"}));
 
-    ASSERT_EQ(target.SettingObjects().Count(), 5);
+    ASSERT_EQ(target.SettingObjects().Count(), 7);
+    auto* fillBack = static_cast<TDclFillObject*>(target.SettingObjects().Find("fill"));
+    EXPECT_EQ(fillBack->Style(), sfGradient);
+    EXPECT_EQ(fillBack->OffsetX(), -5);
+    EXPECT_EQ(fillBack->Options(), unsigned(foQuickDraw));
+    auto* effectBack = static_cast<TDclBitmapEffectObject*>(target.SettingObjects().Find("fx"));
+    EXPECT_TRUE(effectBack->GetFlag(TDclBitmapEffectObject::GrayScale));
+    EXPECT_EQ(effectBack->Brightness(), -255);
     auto* frame = static_cast<TDclBevel*>(target.SettingObjects().Find("frame"));
     EXPECT_EQ(frame->StyleOuter(), TDclBevelStyle::bvLowered);
     EXPECT_EQ(frame->WidthOuter(), 3);
