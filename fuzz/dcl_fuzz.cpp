@@ -34,6 +34,8 @@ const std::vector<Reader>& Readers()
                 all.push_back([kind, withOffsets](const QByteArray& b) { ContainerStream(b, kind, withOffsets); });
         // A bounded buffer that refuses the items beyond its limit (appended: the seeds keep their readers).
         all.push_back([](const QByteArray& b) { LifoBuffer(b, 2, false); });
+        all.push_back([](const QByteArray& b) { FaceSettings(b); });
+        all.push_back([](const QByteArray& b) { FaceStateKind(b); });
         return all;
     }();
     return readers;

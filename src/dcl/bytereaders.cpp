@@ -5,6 +5,7 @@
 #include "dcl/dclstreams.h"
 #include "dcl/dclcontainer.h"
 #include "dcl/dclwave.h"
+#include "dcl/facecontroller.h"
 
 #include <memory>
 #include <vector>
@@ -104,6 +105,23 @@ int ContainerFile(const QByteArray& bytes)
         list->LoadFromStream(stream, true);
     }
     return header.Kind;
+}
+
+int FaceSettings(const QByteArray& bytes)
+{
+    TDclFaceController controller;
+    TMemoryStream stream(bytes);
+    controller.ReadSettings(stream);
+    return controller.SettingObjects().Count();
+}
+
+int FaceStateKind(const QByteArray& bytes)
+{
+    TDclFaceController controller;
+    TMemoryStream stream(bytes);
+    TDclCFCStateObject* state = controller.States().Add();
+    state->ReadKind(stream);
+    return state->Kind();
 }
 
 } // namespace dclreaders

@@ -23,5 +23,9 @@ QString ShortString(const QByteArray& bytes);
 int ContainerStream(const QByteArray& bytes, int kind, bool withOffsets);
 // A container file: its kind (6 unknown) after reading the header and, when known, the items.
 int ContainerFile(const QByteArray& bytes);
+// A face controller's "Settings" value: the setting objects read.
+int FaceSettings(const QByteArray& bytes);
+// A face controller state's "Kind" value: the kind's index.
+int FaceStateKind(const QByteArray& bytes);
 
 } // namespace dclreaders

@@ -53,6 +53,221 @@ QString ReadStreamShortString(TStream& Stream)
     return platform::fromCp1251(Stream.ReadBytes(n));
 }
 
+// ---------------------------------------------------------------- typed values
+
+namespace {
+
+void WriteType(TStream& stream, TDclValueType type)
+{
+    const std::uint8_t b = type;
+    stream.WriteBuffer(&b, 1);
+}
+
+void Expect(TStream& stream, TDclValueType type)
+{
+    if (ReadValueType(stream) != type)
+        throw EReadError();
+}
+
+} // namespace
+
+void WriteValueInteger(TStream& Stream, std::int32_t Value)
+{
+    if (Value >= -128 && Value <= 127) {
+        WriteType(Stream, vaInt8);
+        const std::int8_t b = std::int8_t(Value);
+        Stream.WriteBuffer(&b, 1);
+    } else if (Value >= -32768 && Value <= 32767) {
+        WriteType(Stream, vaInt16);
+        const std::int16_t le = qToLittleEndian(std::int16_t(Value));
+        Stream.WriteBuffer(&le, 2);
+    } else {
+        WriteType(Stream, vaInt32);
+        WriteStreamInt(Stream, Value);
+    }
+}
+
+void WriteValueString(TStream& Stream, const QString& Text)
+{
+    const QByteArray bytes = platform::toCp1251(Text);
+    if (bytes.size() <= 255) {
+        WriteType(Stream, vaString);
+        WriteStreamShortString(Stream, Text);
+    } else {
+        WriteType(Stream, vaLString);
+        WriteStreamInt(Stream, std::int32_t(bytes.size()));
+        Stream.WriteBytes(bytes);
+    }
+}
+
+void WriteValueIdent(TStream& Stream, const QString& Ident)
+{
+    WriteType(Stream, vaIdent);
+    WriteStreamShortString(Stream, Ident);
+}
+
+void WriteValueBool(TStream& Stream, bool Value)
+{
+    WriteType(Stream, Value ? vaTrue : vaFalse);
+}
+
+void WriteValueSet(TStream& Stream, const QStringList& Members)
+{
+    WriteType(Stream, vaSet);
+    for (const QString& member : Members)
+        WriteStreamShortString(Stream, member);
+    WriteStreamShortString(Stream, {});
+}
+
+void WriteValueListBegin(TStream& Stream)
+{
+    WriteType(Stream, vaList);
+}
+
+void WriteValueListEnd(TStream& Stream)
+{
+    WriteType(Stream, vaNull);
+}
+
+void WritePropertyName(TStream& Stream, const QString& Name)
+{
+    WriteStreamShortString(Stream, Name);
+}
+
+TDclValueType ReadValueType(TStream& Stream)
+{
+    std::uint8_t b = 0;
+    Stream.ReadBuffer(&b, 1);
+    return TDclValueType(b);
+}
+
+TDclValueType NextValueType(TStream& Stream)
+{
+    const TDclValueType type = ReadValueType(Stream);
+    Stream.SetPosition(Stream.Position() - 1);
+    return type;
+}
+
+std::int32_t ReadValueInteger(TStream& Stream)
+{
+    switch (ReadValueType(Stream)) {
+    case vaInt8: {
+        std::int8_t b = 0;
+        Stream.ReadBuffer(&b, 1);
+        return b;
+    }
+    case vaInt16: {
+        std::int16_t le = 0;
+        Stream.ReadBuffer(&le, 2);
+        return qFromLittleEndian(le);
+    }
+    case vaInt32:
+        return ReadStreamInt(Stream);
+    default:
+        throw EReadError();
+    }
+}
+
+QString ReadValueString(TStream& Stream)
+{
+    switch (ReadValueType(Stream)) {
+    case vaString:
+        return ReadStreamShortString(Stream);
+    case vaLString: {
+        const std::int32_t n = ReadStreamInt(Stream);
+        if (n < 0)
+            throw EReadError();
+        return platform::fromCp1251(Stream.ReadBytes(n));
+    }
+    default:
+        throw EReadError();
+    }
+}
+
+QString ReadValueIdent(TStream& Stream)
+{
+    Expect(Stream, vaIdent);
+    return ReadStreamShortString(Stream);
+}
+
+bool ReadValueBool(TStream& Stream)
+{
+    switch (ReadValueType(Stream)) {
+    case vaFalse: return false;
+    case vaTrue: return true;
+    default: throw EReadError();
+    }
+}
+
+namespace {
+
+QStringList ReadSetMembers(TStream& stream)
+{
+    QStringList members;
+    for (QString member = ReadStreamShortString(stream); !member.isEmpty(); member = ReadStreamShortString(stream))
+        members << member;
+    return members;
+}
+
+} // namespace
+
+QStringList ReadValueSet(TStream& Stream)
+{
+    Expect(Stream, vaSet);
+    return ReadSetMembers(Stream);
+}
+
+void ReadValueListBegin(TStream& Stream)
+{
+    Expect(Stream, vaList);
+}
+
+bool EndOfValueList(TStream& Stream)
+{
+    if (NextValueType(Stream) != vaNull)
+        return false;
+    ReadValueType(Stream);
+    return true;
+}
+
+QString ReadPropertyName(TStream& Stream)
+{
+    return ReadStreamShortString(Stream);
+}
+
+namespace {
+
+constexpr int kMaxListDepth = 32;
+
+void Skip(TStream& stream, int depth)
+{
+    switch (ReadValueType(stream)) {
+    case vaList:
+        if (depth >= kMaxListDepth)
+            throw EReadError();
+        while (!EndOfValueList(stream))
+            Skip(stream, depth + 1);
+        return;
+    case vaInt8: stream.ReadBytes(1); return;
+    case vaInt16: stream.ReadBytes(2); return;
+    case vaInt32: stream.ReadBytes(4); return;
+    case vaString:
+    case vaIdent: ReadStreamShortString(stream); return;
+    case vaLString: stream.ReadBytes(ReadStreamInt(stream)); return;
+    case vaFalse:
+    case vaTrue: return;
+    case vaSet: ReadSetMembers(stream); return;
+    default: throw EReadError();
+    }
+}
+
+} // namespace
+
+void SkipValue(TStream& Stream)
+{
+    Skip(Stream, 0);
+}
+
 void WriteSizedBlock(TStream& Stream, const std::function<void(TStream&)>& Producer)
 {
     const std::int64_t at = Stream.Position();

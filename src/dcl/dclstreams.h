@@ -20,6 +20,36 @@ std::uint8_t ReadStreamBool(TStream& Stream);   // the byte; non-zero is True
 void WriteStreamShortString(TStream& Stream, const QString& Text);
 QString ReadStreamShortString(TStream& Stream);
 
+// Typed values as the component properties are stored: a type byte, then the value. Integers
+// take the smallest of 1, 2 or 4 bytes; a list is its items between a list byte and a null byte.
+enum TDclValueType : std::uint8_t {
+    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaString = 6, vaIdent = 7,
+    vaFalse = 8, vaTrue = 9, vaSet = 11, vaLString = 12
+};
+void WriteValueInteger(TStream& Stream, std::int32_t Value);
+void WriteValueString(TStream& Stream, const QString& Text);   // Windows-1251
+void WriteValueIdent(TStream& Stream, const QString& Ident);
+void WriteValueBool(TStream& Stream, bool Value);
+// A set: its members' names, ended by an empty name.
+void WriteValueSet(TStream& Stream, const QStringList& Members);
+void WriteValueListBegin(TStream& Stream);
+void WriteValueListEnd(TStream& Stream);
+// A property's name: a length byte and the name, no type byte.
+void WritePropertyName(TStream& Stream, const QString& Name);
+TDclValueType ReadValueType(TStream& Stream);
+TDclValueType NextValueType(TStream& Stream);   // without moving past it
+// Each raises EReadError when the next value is of another type.
+std::int32_t ReadValueInteger(TStream& Stream);
+QString ReadValueString(TStream& Stream);
+QString ReadValueIdent(TStream& Stream);
+bool ReadValueBool(TStream& Stream);
+QStringList ReadValueSet(TStream& Stream);
+void ReadValueListBegin(TStream& Stream);
+bool EndOfValueList(TStream& Stream);   // true (and past it) at the list's null byte
+QString ReadPropertyName(TStream& Stream);
+// Reads past one value of the types above, lists nested up to a bound.
+void SkipValue(TStream& Stream);
+
 // Size-prefixed block: a 4-byte count written back after the producer's bytes.
 void WriteSizedBlock(TStream& Stream, const std::function<void(TStream&)>& Producer);
 QByteArray ReadSizedBlock(TStream& Stream);

@@ -194,7 +194,7 @@ void TDclTimer::Tick()
 {
     // The handler may free this timer.
     if (const TNotifyEvent handler = OnTimer)
-        handler(nullptr);
+        handler(this);
 }
 
 void TDclTimer::SetEnabled(bool value)

@@ -78,13 +78,12 @@ private:
 };
 
 // The timer object of edits and buttons: on a pool slot of the library's application object,
-// or on a private toolkit timer.
-class TDclTimer {
+// or on a private toolkit timer. A component (owned by none) so that it is the sender of its
+// own OnTimer.
+class TDclTimer : public TComponent {
 public:
     TDclTimer(int Interval, bool Pooled, bool Enabled, TNotifyEvent OnTimer);
-    ~TDclTimer();
-    TDclTimer(const TDclTimer&) = delete;
-    TDclTimer& operator=(const TDclTimer&) = delete;
+    ~TDclTimer() override;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);

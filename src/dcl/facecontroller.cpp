@@ -153,6 +153,29 @@ TDclObject* TDclCFCSettingObjects::Find(const QString& Name) const
     return nullptr;
 }
 
+int TDclCFCStateObject::Index() const
+{
+    return collection_ ? collection_->IndexOf(this) : -1;
+}
+
+void TDclCFCStateObject::SetKind(int Kind)
+{
+    Kind = std::clamp(Kind, 0, kStateKindCount - 1);
+    if (kind_ == Kind)
+        return;
+    kind_ = Kind;
+    if (collection_)
+        collection_->Changed();
+}
+
+void TDclCFCStateObject::SetSettings(const QStringList& Names)
+{
+    Settings = Names;
+    Resolve();
+    if (collection_)
+        collection_->Changed();
+}
+
 void TDclCFCStateObject::Resolve(const TDclCFCSettingObjects& Objects)
 {
     std::vector<TDclObject*> resolved(std::size_t(Settings.size()), nullptr);
@@ -168,16 +191,97 @@ void TDclCFCStateObject::Resolve(const TDclCFCSettingObjects& Objects)
     objects_ = std::move(resolved);
 }
 
-TDclFaceController::TDclFaceController(TComponent* Owner)
-    : TDclCustomComponent(Owner), settings_(new TDclCFCSettingObjects(this))
+void TDclCFCStateObject::Resolve()
 {
+    if (collection_ && collection_->SettingObjects())
+        Resolve(*collection_->SettingObjects());
+}
+
+void TDclCFCStateObject::Assign(const TDclCFCStateObject& Source)
+{
+    kind_ = Source.kind_;
+    Settings = Source.Settings;
+    Resolve();
+    if (collection_)
+        collection_->Changed();
+}
+
+TDclCFCStateObject* TDclCFCStateObjects::Add()
+{
+    items_.push_back(std::make_unique<TDclCFCStateObject>(this));
+    Changed();
+    return items_.back().get();
+}
+
+void TDclCFCStateObjects::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count())
+        return;
+    items_.erase(items_.begin() + Index);
+    Changed();
+}
+
+void TDclCFCStateObjects::Clear()
+{
+    if (items_.empty())
+        return;
+    items_.clear();
+    Changed();
+}
+
+int TDclCFCStateObjects::IndexOf(const TDclCFCStateObject* Item) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (items_[std::size_t(i)].get() == Item)
+            return i;
+    return -1;
+}
+
+TDclCFCStateObject* TDclCFCStateObjects::FindState(int Kind) const
+{
+    for (const auto& state : items_)
+        if (StateKind(state->Kind()) == StateKind(Kind))
+            return state.get();
+    return nullptr;
+}
+
+void TDclCFCStateObjects::Assign(const TDclCFCStateObjects& Source)
+{
+    if (&Source == this)
+        return;
+    items_.clear();
+    for (const auto& state : Source.items_) {
+        items_.push_back(std::make_unique<TDclCFCStateObject>(this));
+        items_.back()->kind_ = state->kind_;
+        items_.back()->Settings = state->Settings;
+        items_.back()->Resolve();
+    }
+    Changed();
+}
+
+void TDclCFCStateObjects::ResolveAll()
+{
+    for (const auto& state : items_)
+        state->Resolve();
+}
+
+void TDclCFCStateObjects::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+TDclFaceController::TDclFaceController(TComponent* Owner)
+    : TDclCustomComponent(Owner), settings_(new TDclCFCSettingObjects(this)), states_(settings_)
+{
+    states_.OnChange = [this] { Change(); };
 }
 
 TDclCFCStateObject* TDclFaceController::AddState(int Kind)
 {
-    states_.push_back(std::make_unique<TDclCFCStateObject>());
-    states_.back()->Kind = Kind;
-    return states_.back().get();
+    TDclCFCStateObject* state = states_.Add();
+    state->SetKind(Kind);
+    return state;
 }
 
 int TDclFaceController::AddSetting(std::unique_ptr<TDclObject> Object, const QString& Name)
@@ -198,11 +302,7 @@ void TDclFaceController::UnregisterControl(TComponent* Control)
 
 TDclCFCStateObject* TDclFaceController::StateFor(TComponent* Control) const
 {
-    const int kind = MatchStateKind(ReadControlConditions(Control));
-    for (const auto& state : states_)
-        if (StateKind(state->Kind) == StateKind(kind))
-            return state.get();
-    return nullptr;
+    return states_.FindState(MatchStateKind(ReadControlConditions(Control)));
 }
 
 TFont* TDclFaceController::GetFont(TComponent* Control, TFont* Own) const
@@ -272,6 +372,8 @@ void TDclFaceController::Assign(const TDclFaceController* Source)
 {
     if (!Source || Source == this)
         return;
+    BeginUpdate();
+    states_.Clear();   // before the objects its states point at go
     settings_->Clear();
     for (int i = 0; i < Source->settings_->Count(); ++i) {
         TDclObject* original = Source->settings_->Object(i);
@@ -281,18 +383,12 @@ void TDclFaceController::Assign(const TDclFaceController* Source)
         copy->Assign(original);
         settings_->AddSetting(std::move(copy), Source->settings_->SettingName(i));
     }
-    states_.clear();
-    for (const auto& state : Source->states_) {
-        TDclCFCStateObject* copy = AddState(state->Kind);
-        copy->Settings = state->Settings;
-        copy->Resolve(*settings_);
-    }
-    Change();
+    states_.Assign(Source->states_);
+    EndUpdate(true);
 }
 
 void TDclFaceController::Loaded()
 {
     TDclCustomComponent::Loaded();
-    for (const auto& state : states_)
-        state->Resolve(*settings_);
+    states_.ResolveAll();
 }

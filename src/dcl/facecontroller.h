@@ -3,9 +3,11 @@
 #include "dcl/dclcomponent.h"
 #include "dcl/dclobject.h"
 #include "toolkit/tfont.h"
+#include "toolkit/tstream.h"
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,17 +89,64 @@ private:
     std::vector<Item> items_;
 };
 
+class TDclCFCStateObjects;
+
 // One state: its kind and the names of the setting objects in force.
 class TDclCFCStateObject {
 public:
-    int Kind = kNormalStateKind;
+    explicit TDclCFCStateObject(TDclCFCStateObjects* Collection) : collection_(Collection) {}
+
+    TDclCFCStateObjects* Collection() const { return collection_; }
+    int Index() const;
+    int Kind() const { return kind_; }   // "Normal" after construction
+    void SetKind(int Kind);
+    // The names as given; Resolve drops the ones without an object.
     QStringList Settings;
+    void SetSettings(const QStringList& Names);   // assigns, resolves and notifies
     // Names resolved to their objects, last to first; names without an object are dropped.
     void Resolve(const TDclCFCSettingObjects& Objects);
+    void Resolve();   // against the collection's setting objects
     const std::vector<TDclObject*>& Objects() const { return objects_; }
+    void Assign(const TDclCFCStateObject& Source);
+
+    // The hidden "Kind" value: a list of the seven condition bytes as integers. Read back, the
+    // values take the first kind equal to them, else "Normal"; a damaged list raises EReadError
+    // and leaves the kind as it was.
+    void WriteKind(TStream& Stream) const;
+    void ReadKind(TStream& Stream);
 
 private:
+    friend class TDclCFCStateObjects;
+    TDclCFCStateObjects* collection_;
+    int kind_ = kNormalStateKind;
     std::vector<TDclObject*> objects_;
+};
+
+// The controller's states in order; every change is told through OnChange.
+class TDclCFCStateObjects {
+public:
+    explicit TDclCFCStateObjects(TDclCFCSettingObjects* SettingObjects = nullptr) : settings_(SettingObjects) {}
+    TDclCFCStateObjects(const TDclCFCStateObjects&) = delete;
+    TDclCFCStateObjects& operator=(const TDclCFCStateObjects&) = delete;
+
+    TDclCFCSettingObjects* SettingObjects() const { return settings_; }
+    int Count() const { return int(items_.size()); }
+    TDclCFCStateObject* Items(int Index) const { return items_.at(std::size_t(Index)).get(); }
+    TDclCFCStateObject* Add();
+    void Delete(int Index);
+    void Clear();
+    int IndexOf(const TDclCFCStateObject* Item) const;
+    // The first state, in collection order, whose kind bytes equal the kind's.
+    TDclCFCStateObject* FindState(int Kind) const;
+    void Assign(const TDclCFCStateObjects& Source);
+    void ResolveAll();
+
+    std::function<void()> OnChange;
+    void Changed();
+
+private:
+    TDclCFCSettingObjects* settings_;
+    std::vector<std::unique_ptr<TDclCFCStateObject>> items_;
 };
 
 // A shared look for several controls that changes with their state.
@@ -105,7 +154,7 @@ class TDclFaceController : public TDclCustomComponent {
 public:
     explicit TDclFaceController(TComponent* Owner = nullptr);
 
-    std::vector<std::unique_ptr<TDclCFCStateObject>>& States() { return states_; }
+    TDclCFCStateObjects& States() { return states_; }
     TDclCFCStateObject* AddState(int Kind);
     TDclCFCSettingObjects& SettingObjects() { return *settings_; }
     int AddSetting(std::unique_ptr<TDclObject> Object, const QString& Name = {});
@@ -132,6 +181,14 @@ public:
     void Assign(const TDclFaceController* Source);
     void Loaded() override;
 
+    // The hidden "Settings" value, stored only when there is a setting object: a list of each
+    // object's class name, its name and the list of its stored properties. Reading builds the
+    // objects of the known classes and adds them under their names; a damaged value raises
+    // EReadError and adds nothing.
+    bool SettingsStored() const { return settings_->Count() > 0; }
+    void WriteSettings(TStream& Stream) const;
+    void ReadSettings(TStream& Stream);
+
     template <class T>
     T* Lookup(TComponent* Control) const
     {
@@ -143,7 +200,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<TDclCFCStateObject>> states_;
     TDclCFCSettingObjects* settings_;
+    TDclCFCStateObjects states_;
     std::vector<TComponent*> controls_;
 };

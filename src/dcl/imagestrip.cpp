@@ -161,9 +161,11 @@ int TDclImageListItem::ReserveImage()
     if (next + width_ > kMaxStripWidth)
         TooMany();
     if (strip_.Width() < next + width_) {
-        // Grows by AllocBy cells, but never past the widest strip of whole cells.
-        const int limit = kMaxStripWidth / width_ * width_;
-        ResizeStrip(std::min(strip_.Width() + std::max(AllocBy, 1) * width_, limit));
+        // Grows by AllocBy cells at once; a growth past the widest strip is refused, not cut short.
+        const std::int64_t grown = strip_.Width() + std::int64_t(std::max(AllocBy, 1)) * width_;
+        if (grown > kMaxStripWidth)
+            TooMany();
+        ResizeStrip(int(grown));
     }
     used_ += width_;
     records_.push_back({std::uint16_t(next), 0});

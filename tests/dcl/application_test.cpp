@@ -126,7 +126,11 @@ TEST_F(DclApp, PooledTimersShareOneTimer)
 {
     TDclTimerPool* pool = DclApplication()->TimerPool();
     int ticks = 0;
-    TDclTimer timer(120, true, true, [&](TComponent*) { ++ticks; });
+    TComponent* sender = nullptr;
+    TDclTimer timer(120, true, true, [&](TComponent* Sender) {
+        ++ticks;
+        sender = Sender;
+    });
     EXPECT_EQ(timer.Interval(), 150);
     EXPECT_EQ(timer.Ident(), 0xFD01);
     EXPECT_EQ(DclApplication()->TimerItem(timer.Ident())->Divisor(), 3);
@@ -134,6 +138,7 @@ TEST_F(DclApp, PooledTimersShareOneTimer)
     for (int i = 0; i < 6; ++i)
         pool->Tick();   // ticks 1..6: fires on 3 and 6
     EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(dynamic_cast<TDclTimer*>(sender), &timer);   // the timer, not the pool or nothing
 
     timer.SetInterval(120);   // not a multiple of 50: the item keeps 150
     EXPECT_EQ(DclApplication()->TimerItem(timer.Ident())->Interval(), 150);
@@ -246,10 +251,15 @@ TEST_F(DclApp, TimersMayBeFreedOrAddedInsideATick)
     EXPECT_EQ(fired, QStringList({"a", "c", "c", "new"}));
 
     TDclTimer* privateOwner = nullptr;
-    std::unique_ptr<TDclTimer> own = std::make_unique<TDclTimer>(10, false, true, [&](TComponent*) { own.reset(); });
+    bool senderIsTheTimer = false;
+    std::unique_ptr<TDclTimer> own = std::make_unique<TDclTimer>(10, false, true, [&](TComponent* Sender) {
+        senderIsTheTimer = Sender && dynamic_cast<TDclTimer*>(Sender) == own.get();
+        own.reset();
+    });
     privateOwner = own.get();
     privateOwner->PrivateTimer()->Tick();
     EXPECT_EQ(own, nullptr);
+    EXPECT_TRUE(senderIsTheTimer);
 }
 
 TEST_F(DclApp, PoolItemsCountAndStop)

@@ -220,13 +220,24 @@ TEST(Lists, StripSizeRules)
         }
     }
 
-    // A cell size that does not divide the widest strip still fills it to its last whole cell.
+    // The strip grows by AllocBy cells at once: a growth past the widest strip is refused even
+    // when the cell alone would fit, and the images stay as they were.
     TDclImageListItem odd(3000, 1);
     odd.AllocBy = 4;
-    for (int i = 0; i < 10; ++i)
-        odd.ReserveImage();
-    EXPECT_EQ(odd.Strip().Width(), 30000);
-    EXPECT_THROW(odd.ReserveImage(), EInvalidGraphicOperation);
+    for (int i = 0; i < 8; ++i)
+        odd.Add(Bands(3000, 1, {i % 2 ? clRed : clBlue}).get(), nullptr);
+    EXPECT_EQ(odd.Strip().Width(), 24000);
+    const QImage before = odd.Strip().Image();
+    try {
+        odd.ReserveImage();   // 24000 + 4 x 3000 = 36000
+        FAIL();
+    } catch (const EInvalidGraphicOperation& e) {
+        EXPECT_EQ(e.Message(), "Too many images");
+    }
+    EXPECT_EQ(odd.Count(), 8);
+    EXPECT_EQ(odd.StripWidth(), 24000);
+    EXPECT_EQ(odd.Strip().Image(), before);
+    EXPECT_EQ(odd.ImagePixel(7, {0, 0}), clRed);
 }
 
 TEST(Lists, DrawStylesOnATwoByTwoCell)
