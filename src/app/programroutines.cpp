@@ -15,11 +15,7 @@ bool IsProcessRunning(const QString& name)
 
 bool FilesAreEqual(const QString& a, const QString& b)
 {
-    const auto first = platform::readWholeFile(platform::hostPath(a), nullptr);
-    if (!first)
-        return false;
-    const auto second = platform::readWholeFile(platform::hostPath(b), nullptr);
-    return second && first->size() == second->size() && *first == *second;
+    return platform::filesHaveSameContent(platform::hostPath(a), platform::hostPath(b), nullptr).value_or(false);
 }
 
 namespace {

@@ -262,4 +262,57 @@ std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* er
     }
 }
 
+namespace {
+
+// Fills `data` unless the file ends first; the bytes read, or -1 with *errorText set.
+qint64 readBlock(QFile& file, char* data, qint64 size, QString* errorText)
+{
+    qint64 have = 0;
+    while (have < size) {
+        errno = 0;
+        const qint64 got = file.read(data + have, size - have);
+        if (got < 0) {
+            setError(errorText, fileErrorText(FileAction::Read, file.fileName(), fileErrorReason(file, errno)));
+            return -1;
+        }
+        if (got == 0)
+            break;
+        have += got;
+    }
+    return have;
+}
+
+} // namespace
+
+std::optional<bool> filesHaveSameContent(const QString& hostA, const QString& hostB, QString* errorText)
+{
+    QFile a(hostA);
+    QFile b(hostB);
+    for (QFile* file : {&a, &b}) {
+        errno = 0;
+        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            setError(errorText, fileErrorText(FileAction::Open, file->fileName(), fileErrorReason(*file, errno)));
+            return std::nullopt;
+        }
+    }
+    // A pipe or a device tells no size: it is read to its end.
+    if (!a.isSequential() && !b.isSequential() && a.size() != b.size())
+        return false;
+    constexpr qint64 kBlock = 64 * 1024;
+    QByteArray blockA(kBlock, Qt::Uninitialized);
+    QByteArray blockB(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 gotA = readBlock(a, blockA.data(), kBlock, errorText);
+        if (gotA < 0)
+            return std::nullopt;
+        const qint64 gotB = readBlock(b, blockB.data(), kBlock, errorText);
+        if (gotB < 0)
+            return std::nullopt;
+        if (gotA != gotB || std::memcmp(blockA.constData(), blockB.constData(), size_t(gotA)) != 0)
+            return false;
+        if (gotA < kBlock)
+            return true;   // both ended together
+    }
+}
+
 } // namespace platform

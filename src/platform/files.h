@@ -46,4 +46,10 @@ std::optional<QByteArray> readWholeFile(const QString& hostPath, QString* errorT
 // The same from a file already open for reading, from where it stands.
 std::optional<QByteArray> readOpenFile(QFile& file, qint64 maxBytes, QString* errorText);
 
+// Whether two files hold the same bytes. Sizes that differ decide at once; otherwise both are read
+// side by side in blocks of 64 KiB, so a page of any size costs no more memory than two blocks.
+// Nothing (with *errorText set) when a file cannot be opened, or cannot be read before a
+// difference is found.
+std::optional<bool> filesHaveSameContent(const QString& hostA, const QString& hostB, QString* errorText);
+
 } // namespace platform

@@ -252,6 +252,42 @@ TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)
     SetUp();
 }
 
+TEST_F(ProgramTest, ClosingAPageOfOneLongLineComparesItToTheLastByte)
+{
+    // One contact whose remark is a line of 3 MB; the edits keep the file's size, so only the
+    // bytes can tell the working copy from the file.
+    std::vector<QStringList> rows(2, QStringList(14, QString()));
+    rows[0][0] = QStringLiteral("1");
+    rows[0][3] = QStringLiteral("RA1ЖЖ");
+    rows[0][13] = QString(3 * 1024 * 1024, QChar(u'ж'));
+    const QByteArray page = EncodePage(rows, 14);
+    struct Case { const char* name; int changedCol; int prompts; };   // its last character changed
+    const Case cases[] = {
+        {"unchanged", -1, 0},
+        {"the callsign, in the first block", 3, 1},
+        {"the remark, in the last block", 13, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        WriteFile("C:\\TRV\\long.trv", page);
+        Start();
+        OpenPage("C:\\TRV\\long.trv");
+        ASSERT_EQ(Form5->StringGrid1->RowCount(), 3) << c.name;
+        if (c.changedCol >= 0) {
+            QString text = Form5->StringGrid1->Cells(c.changedCol, 1);
+            text.back() = QChar(u'Ю');
+            Form5->StringGrid1->SetCell(c.changedCol, 1, text);
+        }
+        Responder().onModal["Form6"] = [](TForm&) { Form6->BitBtn2Click(); };
+        Form1->SpeedButton9->Click();
+        EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), c.prompts) << c.name;
+        EXPECT_FALSE(Form1->PageOpen()) << c.name;
+        EXPECT_EQ(ReadFile("C:\\TRV\\long.trv"), page) << c.name;
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(ProgramTest, ClosingAViewOnlySheetSaysTheViewIsOver)
 {
     Start();

@@ -180,6 +180,57 @@ TEST_F(Files, ReadWholeFileStopsPastItsLimit)
     }
 }
 
+TEST_F(Files, SameContentComparesSizesThenEveryBlock)
+{
+    // Three whole blocks of 64 KiB and a part of a fourth, so that the last byte lies in a block
+    // of its own.
+    QByteArray bytes;
+    for (int i = 0; i < 3 * 65536 + 100; ++i)
+        bytes.append(char(i * 7 % 251));
+    QByteArray lastByte = bytes;
+    lastByte.back() = char(lastByte.back() + 1);
+    QByteArray firstByte = bytes;
+    firstByte[0] = char(firstByte[0] + 1);
+    put("page", bytes);
+    put("copy", bytes);
+    put("longer", bytes + 'x');
+    put("last", lastByte);
+    put("first", firstByte);
+    put("empty", "");
+    put("empty2", "");
+    put("folder/inside", "x");
+    const QString openFailure = QStringLiteral("Не удается открыть файл");
+    const struct {
+        QString a, b;
+        std::optional<bool> same;
+        QString errorStart = {};
+    } rows[] = {
+        {path("page"), path("copy"), true},
+        {path("page"), path("page"), true},
+        {path("empty"), path("empty2"), true},
+        {path("page"), path("longer"), false},
+        {path("longer"), path("page"), false},
+        {path("page"), path("last"), false},
+        {path("page"), path("first"), false},
+        {path("empty"), path("page"), false},
+        {path("page"), path("missing"), std::nullopt, openFailure + QStringLiteral(" \"%1\".").arg(path("missing"))},
+        {path("missing"), path("page"), std::nullopt, openFailure + QStringLiteral(" \"%1\".").arg(path("missing"))},
+        {path("folder"), path("page"), std::nullopt, openFailure + QStringLiteral(" \"%1\".").arg(path("folder"))},
+        // The kernel's file of the process's memory tells a size of 0 and fails to be read at its
+        // start: a real read failure, and sizes that differ decide before any byte is read.
+        {path("empty"), QStringLiteral("/proc/self/mem"), std::nullopt,
+         QStringLiteral("Не удается прочитать файл \"/proc/self/mem\".")},
+        {path("page"), QStringLiteral("/proc/self/mem"), false},
+    };
+    for (const auto& row : rows) {
+        QString error;
+        EXPECT_EQ(filesHaveSameContent(row.a, row.b, &error), row.same) << row.a.toStdString() << " " << row.b.toStdString();
+        EXPECT_TRUE(error.startsWith(row.errorStart) && error.isEmpty() == row.errorStart.isEmpty())
+            << row.a.toStdString() << " " << row.b.toStdString() << ": " << error.toStdString();
+    }
+    EXPECT_FALSE(filesHaveSameContent(path("missing"), path("page"), nullptr).has_value());
+}
+
 namespace {
 
 // The program's own files: under the drive root, named in messages as "C:\...".
