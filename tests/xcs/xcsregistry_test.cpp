@@ -137,18 +137,6 @@ QStringList ExecArguments(const QString& entryFile)
     return args;
 }
 
-// What the desktop-entry validator prints about the file; empty when it passes without a hint.
-QString Validated(const QString& entryFile)
-{
-    QProcess validator;
-    validator.setProcessChannelMode(QProcess::MergedChannels);
-    validator.start(QStringLiteral("desktop-file-validate"), {entryFile});
-    if (!validator.waitForFinished())
-        return QStringLiteral("desktop-file-validate did not run: ") + validator.errorString();
-    const QString said = QString::fromUtf8(validator.readAll());
-    return validator.exitCode() == 0 ? said : said + QStringLiteral("(exit code %1)").arg(validator.exitCode());
-}
-
 class XdgEntries : public ::testing::Test {
 protected:
     void SetUp() override
@@ -185,7 +173,7 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
             ASSERT_TRUE(xcsRegisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
             const QString entry = Entry(name, once);
             ASSERT_TRUE(QFile::exists(entry));
-            EXPECT_EQ(Validated(entry), QString());
+            EXPECT_EQ(ValidatedDesktopEntry(entry), QString());
             EXPECT_EQ(StringValue(Key(entry, "Name")), name);
             const QStringList expected = once
                 ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("rm -f \"$0\"; exec \"$1\""), entry, program}
