@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <list>
 #include <utility>
 
@@ -53,16 +54,20 @@ private:
 
 class LocalNotifier : public RegistryNotifier {
 public:
-    explicit LocalNotifier(RegistryRoot root) : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    explicit LocalNotifier(RegistryRoot root) : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), error_(fd_ < 0 ? errno : 0)
     {
-        LocalNotices::instance().add(root, fd_);
+        if (fd_ >= 0)
+            LocalNotices::instance().add(root, fd_);
     }
     ~LocalNotifier() override
     {
+        if (fd_ < 0)
+            return;
         LocalNotices::instance().remove(fd_);
         ::close(fd_);
     }
     std::vector<int> fds() const override { return {fd_}; }
+    int error() const override { return error_; }
     void clear() override
     {
         uint64_t count = 0;
@@ -71,6 +76,7 @@ public:
 
 private:
     int fd_;
+    int error_;
 };
 
 QString folded(const QString& text)

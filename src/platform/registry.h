@@ -36,6 +36,9 @@ class RegistryNotifier {
 public:
     virtual ~RegistryNotifier() = default;
     virtual std::vector<int> fds() const = 0;
+    // The system's error (errno) when a descriptor could not be made, and the notices would
+    // never come; 0 when armed.
+    virtual int error() const = 0;
     // Reads what made the descriptors readable, so that the next wait waits for a new change.
     virtual void clear() = 0;
 };

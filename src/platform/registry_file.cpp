@@ -95,8 +95,10 @@ public:
     {
         QDir().mkpath(registryFolder());
         inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (inotify_ >= 0)
-            ::inotify_add_watch(inotify_, QFile::encodeName(registryFolder()).constData(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE);
+        if (inotify_ < 0)
+            error_ = errno;
+        else if (::inotify_add_watch(inotify_, QFile::encodeName(registryFolder()).constData(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE) < 0)
+            error_ = errno;
     }
     ~FileNotifier() override
     {
@@ -110,6 +112,8 @@ public:
             all.push_back(inotify_);
         return all;
     }
+    // Without inotify the changes of other programs would never be seen.
+    int error() const override { return local_->error() ? local_->error() : error_; }
     void clear() override
     {
         local_->clear();
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<RegistryNotifier> local_;
     QByteArray name_;
     int inotify_ = -1;
+    int error_ = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 class TControl;
 class QKeyEvent;
 class QMouseEvent;
+class QStyle;
 
 // Turns the Qt events of a control's widget into the control's events.
 class ControlBridge : public QObject {
@@ -18,4 +19,7 @@ private:
     void Mouse(QObject* watched, QMouseEvent* event);
     TControl* control_;
     bool reinjecting_ = false;
+    // The application's style when last seen: a widget's StyleChange also comes from a style
+    // sheet of its own, which is no change of the system's settings.
+    const QStyle* appStyle_;
 };

@@ -98,10 +98,26 @@ void WaitServing(const std::function<bool()>& done)
     }
 }
 
+void WaitServingEvents(const std::function<bool()>& done)
+{
+    if (!QCoreApplication::instance()) {
+        WaitServing(done);
+        return;
+    }
+    // Wake posts an event, so a done() that turns true between the check and the wait still ends
+    // the wait; the worker's hand-over calls arrive as events as well.
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 void Wake()
 {
-    std::lock_guard lock(g_mutex);
-    g_changed.notify_all();
+    {
+        std::lock_guard lock(g_mutex);
+        g_changed.notify_all();
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
 }
 
 } // namespace mainthread

@@ -22,6 +22,10 @@ bool HasPending();
 // User-interface thread: blocks until done() holds, running handed-over calls meanwhile.
 // Whoever makes done() true calls Wake().
 void WaitServing(const std::function<bool()>& done);
+// User-interface thread: as WaitServing, but the event loop runs too (timers, paints, input), so
+// the interface stays alive however long the wait lasts. Whatever the loop runs may reach the
+// waiting caller again: the caller guards against that.
+void WaitServingEvents(const std::function<bool()>& done);
 void Wake();
 
 } // namespace mainthread

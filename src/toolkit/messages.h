@@ -22,6 +22,7 @@ constexpr int HiWordSigned(std::intptr_t v) { return std::int16_t((v >> 16) & 0x
 // Window messages.
 constexpr unsigned WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
                    WM_SIZE = 0x0005, WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007,
+                   WM_SETTINGCHANGE = 0x001A,
                    WM_KILLFOCUS = 0x0008, WM_ENABLE = 0x000A, WM_SETTEXT = 0x000C,
                    WM_PAINT = 0x000F, WM_CLOSE = 0x0010, WM_QUERYENDSESSION = 0x0011,
                    WM_ERASEBKGND = 0x0014, WM_SHOWWINDOW = 0x0018, WM_ENDSESSION = 0x0016,

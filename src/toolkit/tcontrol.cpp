@@ -47,7 +47,7 @@ bool PassedOnFromChild(QObject* watched, const QKeyEvent* event)
 
 // ---------------------------------------------------------------- bridge
 
-ControlBridge::ControlBridge(TControl* control) : control_(control) {}
+ControlBridge::ControlBridge(TControl* control) : control_(control), appStyle_(QApplication::style()) {}
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
 {
@@ -89,6 +89,20 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         if (watched == c->Widget())
             if (auto* w = dynamic_cast<TWinControl*>(c))
                 w->SizeMaybeChanged();
+        return false;
+    // The system's font, colours or look changed. Qt tells the windows, and each window's
+    // control passes the settings message down its tree, as the classic platform does.
+    case QEvent::StyleChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::ApplicationPaletteChange:
+        if (watched != c->Widget() || !c->Widget()->isWindow())
+            return false;
+        if (event->type() == QEvent::StyleChange) {
+            if (QApplication::style() == appStyle_)
+                return false;
+            appStyle_ = QApplication::style();
+        }
+        Dispatch([&] { c->Perform(WM_SETTINGCHANGE); });
         return false;
     default:
         return false;
@@ -552,8 +566,9 @@ void TControl::WndProc(TMessage& message)
 
 void TWinControl::WndProc(TMessage& message)
 {
-    // An accelerator character goes down the whole tree until a control takes it.
-    if (message.Msg == CM_DIALOGCHAR)
+    // An accelerator character goes down the whole tree until a control takes it; a change of
+    // the system's settings goes to every control.
+    if (message.Msg == CM_DIALOGCHAR || message.Msg == WM_SETTINGCHANGE)
         Broadcast(message);
     // The form moves the focus to the next tab stop (WParam 0) or the previous one.
     if (message.Msg == WM_NEXTDLGCTL && !Parent() && Widget()) {

@@ -83,6 +83,19 @@ void TxcsCustomComboBox::ApplyFont()
         SetItemHeight(ComputeItemHeight());
 }
 
+void TxcsCustomComboBox::SettingChange()
+{
+    SetItemHeight(ComputeItemHeight());
+    Invalidate();
+}
+
+void TxcsCustomComboBox::WndProc(TMessage& message)
+{
+    if (message.Msg == WM_SETTINGCHANGE)
+        SettingChange();
+    TComboBox::WndProc(message);
+}
+
 void TxcsCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state)
 {
     if (OnDrawItem) {

@@ -42,6 +42,10 @@ public:
     void DrawItem(int index, TRect rect, TOwnerDrawState state) override;
     void DoKeyPress(QChar& key) override;
     void Notification(TComponent* component, TOperation operation) override;
+    // The system's font or metrics changed: the item height is computed again and the flat
+    // button drawn anew.
+    void SettingChange();
+    void WndProc(TMessage& message) override;
 
 protected:
     void ApplyFont() override;

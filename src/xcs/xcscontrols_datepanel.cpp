@@ -223,6 +223,13 @@ void TxcsCustomDatePanel::SettingChange()
     ArrangeControls();
 }
 
+void TxcsCustomDatePanel::WndProc(TMessage& message)
+{
+    if (message.Msg == WM_SETTINGCHANGE)
+        SettingChange();
+    TPanel::WndProc(message);
+}
+
 void TxcsCustomDatePanel::SetEnabled(bool enabled)
 {
     TPanel::SetEnabled(enabled);

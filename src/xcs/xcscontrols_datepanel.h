@@ -56,6 +56,8 @@ public:
     void ArrangeControls();
     // The regional settings changed: the order is read again.
     void SettingChange();
+    // Runs SettingChange when the system's settings change.
+    void WndProc(TMessage& message) override;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnChangeDate;   // published; nothing of the panel fires it

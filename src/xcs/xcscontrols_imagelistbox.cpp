@@ -44,6 +44,13 @@ void TxcsCustomImageListBox::SetHideSelection(bool hide)
     Invalidate();
 }
 
+void TxcsCustomImageListBox::WndProc(TMessage& message)
+{
+    if (message.Msg == WM_SETTINGCHANGE)
+        SettingChange();
+    TListBox::WndProc(message);
+}
+
 void TxcsCustomImageListBox::SetMargin(int margin)
 {
     margin_ = std::max(0, margin);

@@ -34,6 +34,9 @@ public:
     void DrawItem(int index, TRect rect, TOwnerDrawState state) override;
     void MeasureItem(int index, int& height) override;
     void Notification(TComponent* component, TOperation operation) override;
+    // The system's settings changed: the items are measured and drawn again.
+    void SettingChange() { RecreateWnd(); }
+    void WndProc(TMessage& message) override;
 
 private:
     XcsImageListLink images_{this, [this] { RecreateWnd(); }};

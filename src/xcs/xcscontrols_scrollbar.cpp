@@ -195,8 +195,16 @@ void TxcsCustomScrollBar::MouseUp(TMouseButton button, TShiftState shift, int x,
     Invalidate();
 }
 
+void TxcsCustomScrollBar::SettingChange()
+{
+    AdjustSize();
+    Invalidate();
+}
+
 void TxcsCustomScrollBar::WndProc(TMessage& message)
 {
+    if (message.Msg == WM_SETTINGCHANGE)
+        SettingChange();
     // A press that lost the mouse, or a control that went disabled or hidden, repeats no more.
     if (message.Msg == WM_CAPTURECHANGED || message.Msg == CM_ENABLEDCHANGED || message.Msg == CM_VISIBLECHANGED)
         LetGo();

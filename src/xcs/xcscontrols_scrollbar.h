@@ -71,6 +71,9 @@ public:
     // The auto-repeat timer, so a caller may send it a tick at once.
     TxcsRepeatTimer* RepeatTimer() const { return timer_; }
 
+    // The system's metrics changed: the buttons take their size again (with AutoSize).
+    void SettingChange();
+
     // The mouse, as the control receives it.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;

@@ -1,10 +1,13 @@
 #include "xcs/xcsfileassociation.h"
 
+#include "platform/fileassociations.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
+
+#include <QProcess>
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -135,10 +138,31 @@ bool TxcsFileAssociation::Register()
         const QString key = type + QLatin1String("\\shell\\") + QLatin1String(verb.key);
         ok = WriteDefault(key, fields_[verb.description]) && WriteDefault(key + QLatin1String("\\command"), fields_[verb.command]);
     }
-    return ok;
+    return ok && Publish(type);
+}
+
+bool TxcsFileAssociation::Publish(const QString& type) const
+{
+    // The desktop opens files by what it was told: the type, its description and icon, and the
+    // open command as the default program.
+    platform::FileTypeAssociation desktop;
+    desktop.extension = extension_;
+    desktop.name = type;
+    desktop.description = fields_[FileDescription];
+    if (!fields_[IconFile].isEmpty())
+        desktop.iconFile = platform::hostPath(fields_[IconFile]);
+    desktop.openCommand = QProcess::splitCommand(fields_[OpenCommand]);
+    if (!desktop.openCommand.isEmpty())
+        desktop.openCommand.front() = platform::hostPath(desktop.openCommand.front());
+    return platform::fileAssociations().add(desktop);
 }
 
 bool TxcsFileAssociation::Unregister()
 {
-    return !extension_.isEmpty() && platform::registry().deleteKey(RegistryRoot::ClassesRoot, extension_);
+    if (extension_.isEmpty())
+        return false;
+    const bool removed = platform::registry().deleteKey(RegistryRoot::ClassesRoot, extension_);
+    // Taken from the desktop too, even when the key had gone already.
+    platform::fileAssociations().remove(extension_);
+    return removed;
 }

@@ -4,7 +4,8 @@
 
 #include <QIcon>
 
-// The registered file type of an extension, read from and written to the classes root.
+// The registered file type of an extension, read from and written to the classes root, and
+// handed to the desktop's file types when written.
 // Setting Extension reads what is registered; any other change registers at run time (once,
 // after loading, for the changes made while loading).
 class TxcsFileAssociation : public TxcsComponent {
@@ -28,9 +29,10 @@ public:
     const QIcon& LargeIcon() const { return largeIcon_; }
     const QIcon& SmallIcon() const { return smallIcon_; }
 
-    // Writes the association; false when the store refuses.
+    // Writes the association, and gives it to the desktop (the file type and the open command as
+    // its default program); false when the store or the desktop refuses.
     bool Register();
-    // Removes the extension's key.
+    // Removes the extension's key and what the desktop was given.
     bool Unregister();
     void Loaded() override;
 
@@ -38,6 +40,7 @@ private:
     void Read();
     void Changed();
     void ExtractIcons();
+    bool Publish(const QString& type) const;
 
     QString extension_;
     QString fields_[FieldCount];

@@ -1,5 +1,7 @@
 #include "xcs/xcsregistry.h"
 
+#include <cerrno>
+
 #include "platform/autostart.h"
 #include "platform/paths.h"
 #include "toolkit/sysutils.h"
@@ -91,5 +93,35 @@ bool TxcsRegistryChangeWait::Changed()
 
 std::unique_ptr<TxcsRegistryChangeWait> xcsRegistryChangeWait(RegistryRoot root, const QString& key, bool subtree, unsigned filter)
 {
-    return std::make_unique<TxcsRegistryChangeWait>(root, key, subtree, filter);
+    constexpr unsigned kAllFlags = xcsRegNameChange | xcsRegAttributeChange | xcsRegValueChange | xcsRegSecurityChange;
+    if (filter == 0 || (filter & ~kAllFlags)) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    auto wait = std::make_unique<TxcsRegistryChangeWait>(root, key, subtree, filter);
+    // A wait whose notices can never come would wait for ever: it is no wait.
+    if (const int error = wait->Error()) {
+        wait.reset();
+        errno = error;
+        return nullptr;
+    }
+    return wait;
+}
+
+bool xcsResetEvent(TxcsRegistryChangeWait* wait)
+{
+    if (!wait) {
+        errno = EBADF;
+        return false;
+    }
+    wait->Reset();
+    return true;
+}
+
+bool xcsCloseHandle(std::unique_ptr<TxcsRegistryChangeWait>& wait)
+{
+    if (!wait)
+        return false;
+    wait.reset();
+    return true;
 }

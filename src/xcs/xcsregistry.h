@@ -40,6 +40,10 @@ public:
     std::vector<int> Fds() const { return notifier_->fds(); }
     // True when what the filter looks at differs from the armed state; the wait is then re-armed.
     bool Changed();
+    // Forgets the notices that came, so that the next wait waits for a new one.
+    void Reset() { notifier_->clear(); }
+    // The system's error (errno) when the wait could not be armed; 0 when it is.
+    int Error() const { return notifier_->error(); }
 
 private:
     QByteArray Take();
@@ -52,5 +56,11 @@ private:
     QByteArray armed_;
 };
 
-// An armed wait on the key's changes; nullptr when the key cannot be watched.
+// An armed wait on the key's changes (a missing key too: its appearing is a change). nullptr
+// with errno kept when it cannot be armed: EINVAL for a filter that asks for nothing or for
+// what is not a filter flag, or the system's error when the notices cannot be set up.
 std::unique_ptr<TxcsRegistryChangeWait> xcsRegistryChangeWait(platform::RegistryRoot root, const QString& key, bool subtree, unsigned filter);
+// Resets the wait's notices; False with errno EBADF when there is no wait.
+bool xcsResetEvent(TxcsRegistryChangeWait* wait);
+// Closes the wait when there is one; True when one was closed.
+bool xcsCloseHandle(std::unique_ptr<TxcsRegistryChangeWait>& wait);

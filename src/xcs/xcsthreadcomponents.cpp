@@ -14,6 +14,8 @@ TxcsCustomThreadComponent::TxcsCustomThreadComponent(TComponent* owner) : TxcsCo
 
 TxcsCustomThreadComponent::~TxcsCustomThreadComponent()
 {
+    if (destroyedWhileRestarting_)
+        *destroyedWhileRestarting_ = true;
     if (thread_) {
         thread_->SetOnRun(nullptr);
         thread_->OnTerminate = nullptr;
@@ -114,8 +116,19 @@ int TxcsCustomThreadComponent::WaitFor()
 
 void TxcsCustomThreadComponent::Restart()
 {
-    if (Designing())
+    if (Designing() || destroyedWhileRestarting_)
         return;
+    if (thread_ && mainthread::IsMainThread()) {
+        thread_->OnStop = nullptr;
+        thread_->TerminateRequest();
+        bool destroyed = false;
+        destroyedWhileRestarting_ = &destroyed;
+        const TxcsEventThread* thread = thread_.get();
+        mainthread::WaitServingEvents([&] { return destroyed || thread->Finished(); });
+        if (destroyed)
+            return;
+        destroyedWhileRestarting_ = nullptr;
+    }
     if (thread_) {
         thread_->OnStop = nullptr;
         EndThread();

@@ -30,6 +30,11 @@ public:
     void Terminate();
     int WaitFor();
     // Asks the running thread to end, waits for it, and makes a new one with the same settings.
+    // A thread is never killed (that would leave its locks and memory in an unknown state): a
+    // handler that never checks Terminated is waited for until it returns. On the interface
+    // thread the wait keeps the interface running (timers, paints, input), so the window never
+    // freezes for it; a Restart asked for during that wait is the same restart, and freeing the
+    // component during it waits for the handler there.
     void Restart();
     TxcsEventThread* Thread() const { return thread_.get(); }
 
@@ -44,6 +49,8 @@ private:
     void Execute();
 
     std::unique_ptr<TxcsEventThread> thread_;
+    // Set while Restart waits with the interface running: the destructor tells it through this.
+    bool* destroyedWhileRestarting_ = nullptr;
     TThreadPriority priority_ = tpNormal;
     int returnValue_ = 0;
     bool suspended_ = true;

@@ -4,6 +4,7 @@
 
 #include "platform/autostart.h"
 #include "platform/clock.h"
+#include "platform/fileassociations.h"
 #include "platform/keyboard.h"
 #include "platform/notifyarea.h"
 #include "platform/paths.h"
@@ -25,9 +26,10 @@ void installTestServices()
     platform::installShell(std::make_unique<platform::MemoryShell>());
     platform::installNotificationArea(std::make_unique<platform::MemoryNotificationArea>());
     platform::installScreenService(std::make_unique<platform::MemoryScreen>());
-    // No test may end the session or add a program to the user's start-up.
+    // No test may end the session, add a program to the user's start-up or change their file types.
     platform::installSession(std::make_unique<platform::MemorySession>());
     platform::installAutostart(std::make_unique<platform::MemoryAutostart>());
+    platform::installFileAssociations(std::make_unique<platform::MemoryFileAssociations>());
 }
 
 QString host(const QString& windowsPath)

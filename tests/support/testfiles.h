@@ -10,3 +10,6 @@ QByteArray ReadBytes(const QString& path);
 
 // Writes the bytes, creating missing folders; a failure fails the test.
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// What the real desktop-entry validator prints about the file; empty when it passes without a hint.
+QString ValidatedDesktopEntry(const QString& entryFile);

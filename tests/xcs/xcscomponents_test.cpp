@@ -1,13 +1,21 @@
+#include "support/privatedesktop.h"
 #include "support/recordingresponder.h"
+#include "support/testfiles.h"
 
 #include "platform/autostart.h"
+#include "platform/fileassociations.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/session.h"
 #include "xcs/xcsautorun.h"
 #include "xcs/xcsfileassociation.h"
 #include "xcs/xcsshutdown.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
+
+// QString in failure messages as text.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -99,6 +107,61 @@ TEST_F(Association, WhileDesigningAReadOnlyAssociationWarnsAndWritesNothing)
     a.SetReadOnly(false);
     a.Set(TxcsFileAssociation::FileDescription, QStringLiteral("x"));
     EXPECT_EQ(Default("trvfile"), QStringLiteral("x"));
+}
+
+// What the real xdg-mime answers, its line end taken off.
+QString XdgMime(const QStringList& arguments)
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), QStringList{QStringLiteral("query")} + arguments);
+    if (!query.waitForFinished())
+        return QStringLiteral("xdg-mime did not run: ") + query.errorString();
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(Association, ReachesTheDesktopWhichThenNamesTheNewTypeAndOurProgramAndForgetsBothWhenUnregistered)
+{
+    PrivateDesktop desktop;
+    // The generic desktop asks libmagic for a file's type; GNOME's path asks the shared MIME
+    // database, where the new type lives.
+    desktop.SetEnv("XDG_CURRENT_DESKTOP", "GNOME");
+    platform::installFileAssociations(std::make_unique<platform::XdgFileAssociations>());
+    const QString log = desktop.Path(QStringLiteral("home/Мой журнал.trvq"));
+    WriteBytes(log, "<EOH>\n");
+    const QString entry = desktop.Path(QStringLiteral("data/applications/trv-trvq.desktop"));
+    // xdg-mime names a default only when its program is there.
+    const QString program = platform::hostPath(QStringLiteral("C:\\TRV\\trv"));
+    WriteBytes(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    {
+        TxcsFileAssociation a(nullptr);
+        a.SetExtension(QStringLiteral("trvq"));
+        a.Set(TxcsFileAssociation::FileDescription, QStringLiteral("Журнал TRV"));
+        a.Set(TxcsFileAssociation::IconFile, QStringLiteral("C:\\TRV\\trv.png"));
+        a.Set(TxcsFileAssociation::OpenCommand, QStringLiteral("\"C:\\TRV\\trv\" \"%1\""));
+        EXPECT_EQ(XdgMime({QStringLiteral("filetype"), log}), QStringLiteral("application/x-trvqfile"));
+        EXPECT_EQ(XdgMime({QStringLiteral("default"), QStringLiteral("application/x-trvqfile")}), QStringLiteral("trv-trvq.desktop"));
+        EXPECT_TRUE(ReadBytes(desktop.Path(QStringLiteral("config/mimeapps.list")))
+                        .contains("[Default Applications]\napplication/x-trvqfile=trv-trvq.desktop;\n"));
+        EXPECT_EQ(ValidatedDesktopEntry(entry), QString());
+        const QByteArray bytes = ReadBytes(entry);
+        EXPECT_TRUE(bytes.contains("\nMimeType=application/x-trvqfile;\n")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("\nName=Журнал TRV\n")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("\nExec=" + program.toUtf8() + " %f\n")) << bytes.constData();
+
+        // A second program's default for another type stays when ours goes.
+        WriteBytes(desktop.Path(QStringLiteral("data/applications/other.desktop")),
+                   "[Desktop Entry]\nType=Application\nName=Other\nExec=true %f\n");
+        WriteBytes(desktop.Path(QStringLiteral("config/mimeapps.list")),
+                   ReadBytes(desktop.Path(QStringLiteral("config/mimeapps.list"))) + "text/x-other=other.desktop;\n");
+        EXPECT_TRUE(a.Unregister());
+    }
+    EXPECT_NE(XdgMime({QStringLiteral("filetype"), log}), QStringLiteral("application/x-trvqfile"));
+    EXPECT_EQ(XdgMime({QStringLiteral("default"), QStringLiteral("application/x-trvqfile")}), QString());
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(XdgMime({QStringLiteral("default"), QStringLiteral("text/x-other")}), QStringLiteral("other.desktop"));
+    platform::installFileAssociations(std::make_unique<platform::MemoryFileAssociations>());
 }
 
 TEST(TxcsAutoRunComponent, AddsAndRemovesTheEntryOfItsKind)

@@ -8,6 +8,8 @@
 #include "xcs/xcscontrols_groupbox.h"
 #include "xcs/xcscontrols_image.h"
 #include "xcs/xcscontrols_imagelistbox.h"
+#include "xcs/xcscontrols_scrollbar.h"
+#include "toolkit/sysmetrics.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -16,6 +18,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -371,6 +375,64 @@ TEST(XcsGroupBox, TheCheckBoxEnablesTheOtherChildren)
             << row.groupEnabled << row.boxVisible << row.checked << row.autoDisable;
         EXPECT_EQ(clicks, row.checked ? 0 : 1);
         EXPECT_EQ(group.CheckBox()->Enabled(), row.groupEnabled);
+    }
+}
+
+struct LoadingOwner : TComponent {
+    LoadingOwner() { SetState(csLoading); }
+};
+
+// A change of the application's font or palette, as the desktop's settings bring one, reaches
+// the controls that build on them: each rebuilds what it derived.
+TEST(SystemSettingChange, ReachesTheControlsThatRebuildOnIt)
+{
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } rows[] = {
+        {"font", [&] { QFont f = font; f.setPointSize(font.pointSize() + 3); QApplication::setFont(f); }},
+        {"palette", [&] { QPalette p = palette; p.setColor(QPalette::Window, Qt::darkCyan); QApplication::setPalette(p); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        // Qt tells the window; the window's control passes it down to its children.
+        TPanel window(nullptr);
+        window.SetBounds(0, 0, 400, 300);
+        TxcsDatePanel panel(nullptr);
+        panel.SetParent(&window);
+        panel.DayEdit()->SetLeft(77);
+
+        TxcsComboBox combo(nullptr);
+        combo.SetParent(&window);
+        const int computed = combo.ComputeItemHeight();
+        combo.SetItemHeight(computed + 20);
+
+        TxcsImageListBox list(nullptr);
+        list.SetParent(&window);
+        // Qt's list lays its items out again on its own, so what shows is that the message came.
+        int listSettingChanges = 0;
+        list.HookWndProc([&](TMessage& message, const TControl::TWndMethod& next) {
+            listSettingChanges += message.Msg == WM_SETTINGCHANGE;
+            next(message);
+        });
+
+        // Made while its form loads, it has not yet taken the system's width.
+        LoadingOwner form;
+        auto* scroll = new TxcsScrollBar(&form);
+        scroll->SetParent(&window);
+        scroll->SetBounds(0, 0, 40, 100);
+        EXPECT_EQ(scroll->Width(), 40);
+
+        row.apply();
+        QApplication::processEvents();   // Qt posts the change to the windows
+        EXPECT_EQ(panel.DayEdit()->Left(), 0);                   // laid out again
+        EXPECT_EQ(combo.ItemHeight(), computed);                 // item height computed again
+        EXPECT_GE(listSettingChanges, 1);
+        EXPECT_EQ(scroll->Width(), GetSystemMetrics(SM_CXVSCROLL));   // buttons sized again
+        QApplication::setFont(font);
+        QApplication::setPalette(palette);
     }
 }
 

@@ -21,6 +21,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+
 // QString in failure messages as text.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -52,6 +57,69 @@ TEST_F(XcsRegistry, WriteMakesTheKeyAndAPercentMakesTheValueExpandable)
 
     memory->failWrites = true;
     EXPECT_THROW(xcsWriteRegistryString(RegistryRoot::LocalMachine, QStringLiteral("Software\\X"), QStringLiteral("a"), QStringLiteral("b")), ERegistryException);
+}
+
+// Runs the call with no descriptor left to the process.
+template <class Call>
+auto WithoutDescriptors(Call call)
+{
+    rlimit old{};
+    ::getrlimit(RLIMIT_NOFILE, &old);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    auto result = call();
+    const int error = errno;
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    errno = error;
+    return result;
+}
+
+TEST_F(XcsRegistry, AChangeWaitIsArmedOrInvalidWithTheSystemsError)
+{
+    const QString key = QStringLiteral("Software\TRV");
+    memory->setValue(RegistryRoot::CurrentUser, key, QStringLiteral("a"), {RegistryValue::String, QStringLiteral("1"), 0});
+    const struct {
+        const char* name;
+        QString key;
+        unsigned filter;
+        bool noDescriptors;
+        int error;   // 0: a valid wait
+    } rows[] = {
+        {"values of a key", key, xcsRegValueChange, false, 0},
+        {"every kind", key, xcsRegNameChange | xcsRegAttributeChange | xcsRegValueChange | xcsRegSecurityChange, false, 0},
+        {"a missing key, which may appear", QStringLiteral("Software\Nowhere"), xcsRegNameChange, false, 0},
+        {"nothing asked for", key, 0, false, EINVAL},
+        {"not a filter flag", key, xcsRegValueChange | 0x10, false, EINVAL},
+        {"no descriptor for the notices", key, xcsRegValueChange, true, EMFILE},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        errno = 0;
+        auto make = [&] { return xcsRegistryChangeWait(RegistryRoot::CurrentUser, row.key, false, row.filter); };
+        std::unique_ptr<TxcsRegistryChangeWait> wait = row.noDescriptors ? WithoutDescriptors(make) : make();
+        const int error = errno;
+        EXPECT_EQ(wait == nullptr, row.error != 0);
+        if (row.error) {
+            EXPECT_EQ(error, row.error);
+            EXPECT_FALSE(xcsResetEvent(wait.get()));
+            EXPECT_EQ(errno, EBADF);
+            EXPECT_FALSE(xcsCloseHandle(wait));
+            continue;
+        }
+        // A valid wait sees a change once; a reset forgets a notice that came.
+        memory->setValue(RegistryRoot::CurrentUser, row.key, QStringLiteral("b"), {RegistryValue::String, QStringLiteral("2"), 0});
+        EXPECT_TRUE(wait->Changed());
+        EXPECT_FALSE(wait->Changed());
+        memory->setValue(RegistryRoot::CurrentUser, row.key, QStringLiteral("b"), {RegistryValue::String, QStringLiteral("3"), 0});
+        EXPECT_TRUE(xcsResetEvent(wait.get()));
+        pollfd poll{wait->Fds().front(), POLLIN, 0};
+        EXPECT_EQ(::poll(&poll, 1, 0), 0);
+        EXPECT_TRUE(xcsCloseHandle(wait));
+        EXPECT_EQ(wait, nullptr);
+        memory->deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\Nowhere"));
+        memory->deleteValue(RegistryRoot::CurrentUser, key, QStringLiteral("b"));
+    }
 }
 
 TEST(XcsAutoRun, KindsGoToTheirPlaces)
@@ -139,18 +207,6 @@ QStringList ExecArguments(const QString& entryFile)
     return args;
 }
 
-// What the desktop-entry validator prints about the file; empty when it passes without a hint.
-QString Validated(const QString& entryFile)
-{
-    QProcess validator;
-    validator.setProcessChannelMode(QProcess::MergedChannels);
-    validator.start(QStringLiteral("desktop-file-validate"), {entryFile});
-    if (!validator.waitForFinished())
-        return QStringLiteral("desktop-file-validate did not run: ") + validator.errorString();
-    const QString said = QString::fromUtf8(validator.readAll());
-    return validator.exitCode() == 0 ? said : said + QStringLiteral("(exit code %1)").arg(validator.exitCode());
-}
-
 class XdgEntries : public ::testing::Test {
 protected:
     void SetUp() override
@@ -187,7 +243,7 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
             ASSERT_TRUE(xcsRegisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
             const QString entry = Entry(name, once);
             ASSERT_TRUE(QFile::exists(entry));
-            EXPECT_EQ(Validated(entry), QString());
+            EXPECT_EQ(ValidatedDesktopEntry(entry), QString());
             EXPECT_EQ(StringValue(Key(entry, "Name")), name);
             const QStringList expected = once
                 ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("rm -f \"$0\"; exec \"$1\""), entry, program}

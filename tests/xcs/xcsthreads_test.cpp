@@ -1,12 +1,15 @@
 #include "support/recordingresponder.h"
 
 #include "../platform/waitfor.h"
+#include "toolkit/extctrls.h"
 #include "toolkit/mainthread.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
 #include "xcs/xcsthreadcomponents.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -151,6 +154,97 @@ TEST(TxcsThreadComponent, AStopTheWorkerAsksForWhileItIsRestartedEndsQuietly)
     component.WaitFor();
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(Responder().boxes.empty());
+}
+
+// A handler that never looks at Terminated: it runs until the test releases it, and gives up
+// after a while so that a frozen interface fails the test instead of hanging it.
+struct StubbornHandler {
+    std::atomic<int> runs{0};
+    std::atomic<bool> running{false};
+    std::atomic<bool> release{false};
+
+    void Run()
+    {
+        if (++runs > 1)
+            return;
+        running = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (!release && waited.elapsed() < 3000)
+            QThread::msleep(1);
+    }
+    void WaitUntilRunning() const
+    {
+        while (!running)
+            QThread::yieldCurrentThread();
+    }
+};
+
+struct KeyCounter : QObject {
+    int keys = 0;
+    bool event(QEvent* e) override
+    {
+        keys += e->type() == QEvent::KeyPress;
+        return QObject::event(e);
+    }
+};
+
+TEST(TxcsThreadComponent, RestartWaitsForAHandlerThatNeverChecksTerminatedWhileTheInterfaceRuns)
+{
+    TxcsThreadComponent component(nullptr);
+    StubbornHandler handler;
+    component.OnExecute = [&](TComponent*) { handler.Run(); };
+    component.SetSuspended(false);
+    handler.WaitUntilRunning();
+
+    TTimer clock(nullptr);
+    KeyCounter input;
+    int ticks = 0;
+    clock.SetInterval(5);
+    clock.OnTimer = [&](TComponent*) {
+        if (++ticks == 1)
+            QCoreApplication::postEvent(&input, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+        if (ticks == 3)
+            handler.release = true;
+    };
+    clock.SetEnabled(true);
+    component.Restart();
+    EXPECT_GE(ticks, 3);            // the clock kept ticking while Restart waited
+    EXPECT_EQ(input.keys, 1);       // and input was delivered
+    EXPECT_TRUE(handler.release);   // the old handler ended because the interface let it go
+    EXPECT_TRUE(waitFor([&] { return handler.runs == 2; }));
+    clock.SetEnabled(false);
+    component.WaitFor();
+}
+
+TEST(TxcsThreadComponent, ARestartOrAFreeDuringTheRestartWaitIsSafe)
+{
+    auto* component = new TxcsThreadComponent(nullptr);
+    StubbornHandler handler;
+    component->OnExecute = [&](TComponent*) { handler.Run(); };
+    component->SetSuspended(false);
+    handler.WaitUntilRunning();
+
+    TTimer clock(nullptr);
+    int ticks = 0;
+    clock.SetInterval(5);
+    clock.OnTimer = [&](TComponent*) {
+        if (++ticks == 1) {
+            component->Restart();   // the same restart: returns at once
+        } else if (ticks == 2) {
+            handler.release = true;
+            delete component;       // waits for the handler; the waiting Restart then makes nothing
+            component = nullptr;
+        }
+    };
+    clock.SetEnabled(true);
+    component->Restart();
+    clock.SetEnabled(false);
+    EXPECT_EQ(component, nullptr);
+    EXPECT_GE(ticks, 2);
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handler.runs, 1);
 }
 
 } // namespace
