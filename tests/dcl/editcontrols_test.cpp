@@ -394,7 +394,7 @@ TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
     QStringList captions;
     for (QAction* a : popup->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
-    EXPECT_EQ(captions, (QStringList{"&Undo(off)", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
+    EXPECT_EQ(captions, (QStringList{"&Undo", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
                                      "-", "Select all"}));
     popup->actions().back()->trigger();
     EXPECT_EQ(e->SelLength(), 3);
@@ -403,5 +403,63 @@ TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
     e->Options = eoSuppressDefaultMenu;
     e->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form->Hide();
+}
+
+// The print window's row field as the operator uses it: the context menu's Undo, a long number
+// left by Tab, and the strip between the text and the spin button.
+TEST_F(EditControls, TheSpinFieldKeepsItsUndoThroughItsMenuAndItsTextInsideTheBox)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    auto* other = Place<TDclCustomEdit>(10, 50, 120, 21);
+    s->Font()->SetStyle(fsBold);
+    s->SetMinValue(1);
+    s->SetMaxValue(10);
+    EXPECT_EQ(s->Perform(EM_CANUNDO), 1);   // fresh, though its text was set
+    s->SetValue(4);
+    ShowAndFocus(s);
+    s->Perform(EM_SETSEL, 1, 1);
+    Type(s, QStringLiteral("9"));
+    ASSERT_EQ(s->Text(), QStringLiteral("49"));
+    // The menu may take Qt's focus while it is open; the field keeps its own.
+    s->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    popup->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Text(), QStringLiteral("49"));
+    QAction* undo = popup->actions().front();
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    popup->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Text(), QStringLiteral("4"));
+    EXPECT_EQ(s->SelLength(), 0);
+    EXPECT_TRUE(s->Focused());
+
+    // Typed past the right edge, then left: the clamped value shows from the left edge.
+    for (int i = 0; i < 23; ++i)
+        Type(s, QStringLiteral("8"));
+    ASSERT_GT(s->ScrollOffset(), 0);
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Text(), QStringLiteral("10"));
+    EXPECT_EQ(s->ScrollOffset(), 0);
+
+    // A text longer than the box, shown from its start, stops at the text rectangle.
+    s->SetMaxValue(100000000);
+    s->SetFocus();
+    QCoreApplication::processEvents();
+    Key(s, VK_END);
+    for (int i = 0; i < 23; ++i)
+        Type(s, QStringLiteral("8"));
+    Key(s, VK_HOME);
+    form->Widget()->repaint();
+    const QImage face = s->Widget()->grab().toImage();
+    const int strip = s->TextRect().Right, button = s->SpinButton()->Left();
+    ASSERT_LT(strip, button);
+    for (int x = strip; x < button; ++x)
+        for (int y = s->TextRect().Top; y < s->TextRect().Bottom; ++y)
+            EXPECT_EQ(face.pixelColor(x, y).rgb() & 0xFFFFFF, ToQColor(clWindow).rgb() & 0xFFFFFF) << x << "," << y;
     form->Hide();
 }
