@@ -463,3 +463,75 @@ TEST_F(EditControls, TheSpinFieldKeepsItsUndoThroughItsMenuAndItsTextInsideTheBo
             EXPECT_EQ(face.pixelColor(x, y).rgb() & 0xFFFFFF, ToQColor(clWindow).rgb() & 0xFFFFFF) << x << "," << y;
     form->Hide();
 }
+
+TEST_F(EditControls, AMaskedDateFieldRewritesItsTextSelectsItsFieldsAndStepsByTheWheel)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 160, 21);
+    auto* other = Place<TDclCustomEdit>(10, 40, 120, 21);
+    m->Format().DateFormat.SetFormat(dfCustom);
+    m->Format().DateFormat.SetFormatStr(QStringLiteral("D.MM.YYYY"));
+    m->SetText(QStringLiteral("5.03.2004"));
+    m->SetDataType(mdDate);
+    ShowAndFocus(m);
+    // Gaining the focus gives the editing form, each field at its fixed width.
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .03.2004"));
+    // The caret in a field selects it; typing over it rewrites the whole date.
+    m->SetCaretPos(5);
+    EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(4, 2));
+    Type(m, QStringLiteral("4"));
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .04.2004"));
+    EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(4, 2));
+    EXPECT_EQ(m->DateTime(), DclDateToDouble(QDate(2004, 4, 5)));
+
+    // The wheel steps the field under the caret: the month wraps within the year, the day
+    // crosses the month's end.
+    m->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .03.2004"));
+    for (int i = 0; i < 3; ++i)
+        m->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .12.2004"));
+    m->SetCaretPos(1);
+    for (int i = 0; i < 5; ++i)
+        m->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(m->Text(), QStringLiteral("30.11.2004"));
+    m->SetReadOnly(true);
+    m->Perform(WM_MOUSEWHEEL, MakeLParam(0, 120));
+    EXPECT_EQ(m->Text(), QStringLiteral("30.11.2004"));
+    m->SetReadOnly(false);
+
+    // Leaving gives the plain form; the value a form stores reads back into the field.
+    m->SetDateTime(DclDateToDouble(QDate(2026, 1, 2)));
+    EXPECT_EQ(m->Text(), QStringLiteral("2 .01.2026"));
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m->Text(), QStringLiteral("2.01.2026"));
+    form->Hide();
+}
+
+TEST_F(EditControls, AMaskedNumberFieldGroupsItsDigitsWhileTypingAndKeepsTheCaretBehindTheLastOne)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 160, 21);
+    m->Format().Digits = 0;
+    m->SetDataType(mdFloatNumber);
+    const QChar group = m->Format().GroupSeparator;
+    m->Perform(EM_SETSEL, 0, -1);
+    Type(m, QStringLiteral("1234"));
+    EXPECT_EQ(m->Text(), QStringLiteral("1") + group + QStringLiteral("234"));
+    EXPECT_EQ(m->CaretPos(), 6);
+    Type(m, QStringLiteral("5"));
+    EXPECT_EQ(m->Text(), QStringLiteral("12") + group + QStringLiteral("345"));
+    EXPECT_EQ(m->CaretPos(), 7);
+    EXPECT_EQ(m->DateTime(), 12345.0);
+    m->Perform(EM_UNDO);   // the rewrite first, then the typing
+    m->Perform(EM_UNDO);
+    EXPECT_EQ(m->Text(), QStringLiteral("1") + group + QStringLiteral("234"));
+
+    // A loaded mask field shows its blank text.
+    auto* mask = Place<TDclCustomMaskEdit>(10, 40, 160, 21);
+    mask->Format().SetMask(QStringLiteral("00\\-00"));
+    mask->SetDataType(mdMask);
+    mask->SetText(QStringLiteral("12-34"));
+    mask->Loaded();
+    EXPECT_EQ(mask->Text(), QStringLiteral("__-__"));
+    EXPECT_EQ(mask->DateTime(), 0.0);
+}
