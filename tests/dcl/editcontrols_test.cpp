@@ -1,6 +1,7 @@
 #include "dcl/dclcustomedit.h"
 #include "dcl/dclspinedit.h"
 #include "platform/clipboard.h"
+#include "platform/themes.h"
 #include "toolkit/drawncaret.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
@@ -534,4 +535,63 @@ TEST_F(EditControls, AMaskedNumberFieldGroupsItsDigitsWhileTypingAndKeepsTheCare
     mask->Loaded();
     EXPECT_EQ(mask->Text(), QStringLiteral("__-__"));
     EXPECT_EQ(mask->DateTime(), 0.0);
+}
+
+TEST_F(EditControls, TheSpinEditSetsItsButtonsColoursSplitAndIntervalAndItsThemedFaceGoesToTheStyles)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    TDclSpinButton* b = s->SpinButton();
+    EXPECT_EQ(s->SpinBtnColor(), clBtnFace);
+    EXPECT_EQ(s->SpinBtnHotColor(), TColor(0x808000));
+    EXPECT_TRUE(s->SpinBtnDiag());
+    EXPECT_EQ(s->Interval(), 100);
+    s->SetSpinBtnColor(clRed);
+    s->SetSpinBtnHotColor(clBlue);
+    s->SetSpinBtnDiag(false);
+    s->SetInterval(40);
+    form->Show();
+    form->WaitUntilOnScreen();
+    const int w = b->Width(), h = b->Height();
+    // Stacked halves in red: no silver diagonal, the hot arrow of the lower half in blue.
+    b->Perform(WM_MOUSEMOVE, 0, MakeLParam(w / 2, h - 3));
+    form->Widget()->repaint();
+    const QImage face = b->Widget()->grab().toImage();
+    int silver = 0, red = 0, blue = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = face.pixelColor(x, y).rgb() & 0xFFFFFF;
+            silver += p == 0xC0C0C0;
+            red += p == 0xFF0000;
+            blue += (p == 0x0000FF) * (y >= h / 2 ? 1 : -100);
+        }
+    EXPECT_EQ(silver, 0);
+    EXPECT_GT(red, w * h / 3);
+    EXPECT_GT(blue, 0);
+    b->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(w / 2, 2));
+    EXPECT_EQ(b->RepeatInterval(), 240);
+    b->Perform(WM_LBUTTONUP, 0, MakeLParam(w / 2, 2));
+
+    // With the styles active the halves are the "SPIN" class's up and down parts in their states.
+    auto recording = std::make_unique<platform::RecordingThemeService>();
+    auto* themes = recording.get();
+    platform::installThemeService(std::move(recording));
+    s->SetSpinBtnDiag(true);   // the styles stack the halves all the same
+    s->SetCtlXP(true);
+    b->Perform(WM_MOUSEMOVE, 0, MakeLParam(w - 2, h - 2));
+    themes->backgrounds.clear();
+    form->Widget()->repaint();
+    using B = platform::RecordingThemeService::Background;
+    const int half = (h + 1) / 2;
+    EXPECT_EQ(themes->backgrounds, (std::vector<B>{{"SPIN", 1, 1, QRect(0, 0, w, half)},
+                                                   {"SPIN", 2, 2, QRect(0, half, w, h - half)}}));
+    EXPECT_EQ(b->State(spDown), spsHot);
+    // Any other set of parts takes the scroll bar's arrow buttons.
+    b->SetParts(spLeft | spRight);
+    themes->backgrounds.clear();
+    form->Widget()->repaint();
+    ASSERT_EQ(themes->backgrounds.size(), 2u);
+    EXPECT_EQ(themes->backgrounds[0], (B{"SCROLLBAR", 1, 9, QRect(0, 0, (w + 1) / 2, h)}));
+    EXPECT_EQ(themes->backgrounds[1].state, 13);
+    platform::installThemeService(nullptr);
+    form->Hide();
 }
