@@ -25,7 +25,7 @@ int FirstDarkColumn(const QImage& picture)
 
 } // namespace
 
-TEST(PrintScreen, ARowFieldScrolledByALongNumberShowsItsValueAfterTab)
+TEST(PrintScreen, TheRowFieldsUndoFromTheirMenuAndShowTheirValueAfterTab)
 {
     ScreenSession s;
     ASSERT_TRUE(s.StartProgram());
@@ -42,6 +42,24 @@ TEST(PrintScreen, ARowFieldScrolledByALongNumberShowsItsValueAfterTab)
     ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == w; }));
     QThread::msleep(300);
 
+    // "с": 9 typed after 1, undone from the field's own menu, then left: it shows 1, as "по" does.
+    s.Click(w, 60, 254);
+    QThread::msleep(200);
+    s.PressKey("End");
+    s.PressKey("9");
+    s.Click(w, 60, 254, 3);
+    QThread::msleep(500);
+    s.Click(w, 80, 264);   // the menu's first item, "Undo"
+    QThread::msleep(300);
+    s.PressKey("Tab");   // to "по"
+    s.PressKey("Tab");   // and on
+    QImage first, last;
+    EXPECT_TRUE(s.WaitFor([&] {
+        first = s.Picture(w, FieldText(40));
+        last = s.Picture(w, FieldText(248));
+        return first == last;
+    }, 3000)) << "first text at " << FirstDarkColumn(first) << ", last at " << FirstDarkColumn(last);
+
     // "по": a number above the last record, left by Tab, shows the last record's number.
     s.Click(w, 300, 254);
     QThread::msleep(200);
@@ -56,7 +74,6 @@ TEST(PrintScreen, ARowFieldScrolledByALongNumberShowsItsValueAfterTab)
         s.PressKey("9");
     s.PressKey("Tab");   // to "по"
     s.PressKey("Tab");   // and on
-    QImage first, last;
     const bool same = s.WaitFor([&] {
         first = s.Picture(w, FieldText(40));
         last = s.Picture(w, FieldText(248));
@@ -69,4 +86,5 @@ TEST(PrintScreen, ARowFieldScrolledByALongNumberShowsItsValueAfterTab)
     s.Click(w, 100, 254);
     QThread::msleep(300);
     EXPECT_EQ(FirstDarkColumn(s.Picture(w, FieldText(40))), FirstDarkColumn(last));
+
 }
