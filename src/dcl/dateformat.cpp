@@ -250,9 +250,6 @@ std::vector<TDclDateFormat::Field> TDclDateFormat::Fields(const QString& text) c
     for (int i = 0; i < format.size() && at <= text.size();) {
         const QChar c = format[i];
         if (!IsRunLetter(c)) {
-            // The editing form pads a short field with spaces: they stand before the literal.
-            while (c != u' ' && at < text.size() && text[at] == u' ')
-                ++at;
             ++at;
             ++i;
             continue;
