@@ -196,6 +196,9 @@ QDate TDclDateFormat::ParseDate(const QString& text) const
     for (int i = 0; i < format.size();) {
         const QChar c = format[i];
         if (!IsRunLetter(c)) {
+            // The editing form pads a short field with spaces: they stand before the literal.
+            while (c != u' ' && at < text.size() && text[at] == u' ')
+                ++at;
             ++at;
             ++i;
             continue;

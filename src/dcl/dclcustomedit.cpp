@@ -75,6 +75,9 @@ void TDclCustomEdit::TextChanged(int At)
 
 void TDclCustomEdit::TextAssigned()
 {
+    // The caret is back at the start: an offset scrolled for the old text would show the new one
+    // beside the box, or not at all.
+    SetScrollOffset(0);
     Edit().SetSelLength(0);
     TextChanged(1);
     if (Focused())
@@ -168,7 +171,8 @@ void TDclCustomEdit::RepaintFrom(int)
         c->FillRect(box);
     }
     TRect textArea = Rect(x0, r.Top, std::max(r.Right, x0 + Measure(display_) + 8), r.Bottom);
-    DrawEffectText(c, display_, Font3D(), &r, Enabled() ? dcltext::Enabled : 0,
+    // Clipped to the text rectangle, so that no text reaches the buttons beside it.
+    DrawEffectText(c, display_, Font3D(), &r, (Enabled() ? dcltext::Enabled : 0) | dcltext::ClipText,
                    dcltext::SingleLine | dcltext::NoPrefix, textArea);
     if (box.Right > box.Left) {
         c->Font()->SetColor(HighlightText);

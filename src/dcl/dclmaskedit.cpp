@@ -6,6 +6,92 @@ TDclCustomMaskEdit::TDclCustomMaskEdit(TComponent* Owner) : TDclCustomEdit(Owner
 {
 }
 
+void TDclCustomMaskEdit::Loaded()
+{
+    TDclCustomEdit::Loaded();
+    format_.Loaded(Edit());
+}
+
+void TDclCustomMaskEdit::WndProc(TMessage& m)
+{
+    // The date is in its editing form before the focus selects or places anything in it.
+    if (m.Msg == WM_SETFOCUS)
+        format_.FocusGained(Edit());
+    TDclCustomEdit::WndProc(m);
+}
+
+void TDclCustomMaskEdit::TextAssigned()
+{
+    // An assigned text is the program's, in the form it chose (the plain date on leaving).
+    assigning_ = true;
+    TDclCustomEdit::TextAssigned();
+    assigning_ = false;
+}
+
+void TDclCustomMaskEdit::Change()
+{
+    if (!rewriting_ && !assigning_) {
+        if (const auto formatted = format_.ChangedText(Text())) {
+            // Rewritten as a change of its own: it can be undone, and an edit under way keeps
+            // its undo record.
+            rewriting_ = true;
+            const int start = SelStart(), length = SelLength();
+            Edit().SelectAll();
+            const bool rewritten = Edit().ReplaceSelection(*formatted);
+            if (!rewritten)   // refused (read-only, too long): the text stays as it is
+                Edit().SetSel(start - 1, start - 1 + length);
+            rewriting_ = false;
+            if (rewritten) {
+                SelectDateField();
+                return;   // the rewrite told of the change
+            }
+        }
+    }
+    TDclCustomEdit::Change();
+}
+
+void TDclCustomMaskEdit::BeforeChange()
+{
+    if (!rewriting_)
+        separatorsBefore_ = format_.GroupSeparatorsBefore(Edit());
+}
+
+void TDclCustomMaskEdit::AfterChange()
+{
+    if (rewriting_)
+        return;
+    const int added = format_.GroupSeparatorsBefore(Edit()) - separatorsBefore_;
+    if (added > 0) {
+        const int caret = CaretPos() - 1 + added;
+        Edit().SetSel(caret, caret);   // the selection's start too, which typing leaves alone
+    }
+}
+
+void TDclCustomMaskEdit::CursorPosChanged()
+{
+    TDclCustomEdit::CursorPosChanged();
+    if (!rewriting_)
+        SelectDateField();
+}
+
+void TDclCustomMaskEdit::SelectDateField()
+{
+    if (selectingField_)
+        return;
+    selectingField_ = true;
+    format_.SelectDateField(Edit());
+    selectingField_ = false;
+}
+
+bool TDclCustomMaskEdit::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
+{
+    const bool handled = TDclCustomEdit::DoMouseWheel(Shift, WheelDelta, MousePos);
+    if (format_.DataType() != mdDate || ReadOnly() || WheelDelta == 0)
+        return handled;
+    format_.StepDateField(Edit(), WheelDelta > 0 ? 1 : -1);
+    return true;
+}
+
 void TDclCustomMaskEdit::EditKeyDown(int& Key, TShiftState Shift)
 {
     if (Enabled())

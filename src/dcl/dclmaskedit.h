@@ -18,15 +18,35 @@ public:
     const QString& Suffix() const { return format_.Suffix(); }
     void SetSuffix(const QString& Value) { format_.SetSuffix(Edit(), Value); }
 
+    // The value a form stores for the field ("DateTime"), and its reading back: the number, the
+    // amount, the date or the time; 0, and nothing read back, for the other types.
+    double DateTime() const { return format_.DateTimeValue(Text()); }
+    void SetDateTime(double Value) { format_.ApplyDateTimeValue(Edit(), Value); }
+
     void CutToClipboard() override { format_.CutToClipboard(Edit()); }
     void PasteFromClipboard() override { format_.PasteFromClipboard(Edit()); }
+    void Loaded() override;
+    void WndProc(TMessage& Message) override;
 
 protected:
+    // After an edit the text is rewritten in its type's format.
+    void Change() override;
+    void TextAssigned() override;
+    // The group separators before the caret, counted before an edit and after it, keep the
+    // caret behind the same digit.
+    void BeforeChange() override;
+    void AfterChange() override;
+    void CursorPosChanged() override;
+    bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
     void EditKeyDown(int& Key, TShiftState Shift) override;
     void EditKeyPress(QChar Ch) override { format_.KeyPress(Edit(), Ch); }
     void FilterInsert(int At, QString& S) override { format_.FilterInsert(Edit(), At, S); }
     void FocusLost() override;
 
 private:
+    void SelectDateField();
+
     TDclMaskFormat format_;
+    int separatorsBefore_ = 0;
+    bool rewriting_ = false, assigning_ = false, selectingField_ = false;
 };

@@ -1,6 +1,7 @@
 #include "dcl/dclspinbutton.h"
 
 #include "dcl/edges.h"
+#include "platform/themes.h"
 #include "toolkit/dispatch.h"
 
 #include <QTimer>
@@ -35,9 +36,9 @@ void TDclSpinButton::SetHotColor(TColor Value)
     Invalidate();
 }
 
-std::uint8_t TDclSpinButton::PartAt(int X, int Y) const
+std::uint8_t TDclSpinButton::PartAt(int X, int Y)
 {
-    return DclSpinPartAt(states_.Parts, diagonal_, false, Width(), Height(), X, Y);
+    return DclSpinPartAt(states_.Parts, diagonal_, Themed(), Width(), Height(), X, Y);
 }
 
 void TDclSpinButton::FireParts(std::uint8_t parts)
@@ -181,9 +182,24 @@ void TDclSpinButton::Paint()
     if (w <= 0 || h <= 0)
         return;
     const bool pair = states_.Parts == (spUp | spDown);
+    const bool themed = Themed();
+    // The styles draw each part in its own rectangle; a part they leave undrawn gets the
+    // classic face.
+    std::uint8_t drawnByTheme = 0;
+    if (themed) {
+        platform::ThemeService& themes = platform::themeService();
+        for (const TDclSpinPart part : kParts) {
+            if (!(states_.Parts & part))
+                continue;
+            const TDclSpinThemePart t = DclSpinThemePart(states_.Parts, part, states_.State(part));
+            const TDclSpinPartRect r = DclSpinPartRect(states_.Parts, part, w, h);
+            if (themes.drawBackground(QString::fromLatin1(t.ThemeClass), t.Part, t.State, QRect(r.X, r.Y, r.Width, r.Height)))
+                drawnByTheme |= part;
+        }
+    }
     QImage face(w, h, QImage::Format_RGB32);
     face.fill(Qt::white);
-    if (pair && !diagonal_) {
+    if (pair && (!diagonal_ || themed)) {
         const int half = (h + 1) / 2;
         const QImage up = PartImage(spUp, states_.State(spUp), w, half);
         const QImage down = PartImage(spDown, states_.State(spDown), w, h - half);
@@ -203,5 +219,14 @@ void TDclSpinButton::Paint()
                         if (part == kParts[i] && !images[i].isNull())
                             face.setPixel(x, y, images[i].pixel(x, y));
     }
-    Canvas()->Draw(0, 0, face);
+    if (drawnByTheme == 0) {
+        Canvas()->Draw(0, 0, face);
+        return;
+    }
+    for (const TDclSpinPart part : kParts) {
+        if (!(states_.Parts & part) || (drawnByTheme & part))
+            continue;
+        const TDclSpinPartRect r = DclSpinPartRect(states_.Parts, part, w, h);
+        Canvas()->Draw(r.X, r.Y, face.copy(r.X, r.Y, r.Width, r.Height));
+    }
 }

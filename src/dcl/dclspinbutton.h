@@ -44,7 +44,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    std::uint8_t PartAt(int X, int Y) const;
+    std::uint8_t PartAt(int X, int Y);
     void FireParts(std::uint8_t parts);
     QImage PartImage(TDclSpinPart part, TDclSpinPartState state, int w, int h) const;
 

@@ -17,6 +17,15 @@ public:
     void SetSpinBtnWidth(int Value);
     bool EditorEnabled() const { return spin_.EditorEnabled; }
     void SetEditorEnabled(bool Value) { spin_.EditorEnabled = Value; }
+    // The spin button's face colour, hot arrow colour, diagonal split and repeat interval.
+    TColor SpinBtnColor() const { return button_->Color(); }
+    void SetSpinBtnColor(TColor Value) { button_->SetColor(Value); }
+    TColor SpinBtnHotColor() const { return button_->HotColor(); }
+    void SetSpinBtnHotColor(TColor Value) { button_->SetHotColor(Value); }
+    bool SpinBtnDiag() const { return button_->Diagonal(); }
+    void SetSpinBtnDiag(bool Value) { button_->SetDiagonal(Value); }
+    std::uint16_t Interval() const { return button_->Interval(); }
+    void SetInterval(std::uint16_t Value) { button_->SetInterval(Value); }
     double Step() const { return spin_.Step; }
     void SetStep(double Value) { spin_.Step = Value; }
 

@@ -34,8 +34,8 @@ void TDclEditText::SetText(const QString& value)
                 : value;
     caret_ = anchor_ = selStart_ = 1;
     selLength_ = 0;
-    // Records of another text would undo into this one.
-    ClearUndo();
+    // Records of another text would undo into this one; whether undo is possible is left as it was.
+    undo_.clear();
     hooks_->TextAssigned();
 }
 

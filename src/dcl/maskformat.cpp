@@ -650,3 +650,40 @@ void TDclMaskFormat::StepDateField(TDclEditText& edit, int delta) const
     if (selLength == 0)
         edit.SetSel(caret - 1, caret - 1);
 }
+
+bool TDclMaskFormat::SelectDateField(TDclEditText& edit) const
+{
+    if (dataType_ != mdDate)
+        return false;
+    const int field = DateFormat.FieldAt(edit.Text(), edit.CaretPos());
+    const auto fields = DateFormat.Fields(edit.Text());
+    if (field < 1 || field > int(fields.size()))
+        return false;
+    const TDclDateFormat::Field& f = fields[std::size_t(field - 1)];
+    if (edit.SelStart() == f.Start && edit.SelLength() == f.Length)
+        return false;
+    edit.SetSel(f.Start - 1, f.Start - 1 + f.Length);
+    return true;
+}
+
+void TDclMaskFormat::FocusGained(TDclEditText& edit) const
+{
+    if (dataType_ != mdDate)
+        return;
+    // A text that reads as no date stays as typed.
+    const QDate date = DateFormat.ParseDate(edit.Text());
+    if (date.isValid())
+        edit.SetText(DateFormat.EditingText(date));
+}
+
+void TDclMaskFormat::Loaded(TDclEditText& edit)
+{
+    if (dataType_ == mdMask) {
+        edit.SetText(parsedMask_.BlankText(BlankChar));
+    } else if (dataType_ == mdCurrency) {
+        const double amount = ReadCurrency(edit.Text());
+        if (CurrencySettings.SystemDefaults() == cmSystem)
+            CurrencySettings.LoadSystemFormats();
+        WriteValue(edit, amount);
+    }
+}

@@ -103,6 +103,14 @@ public:
 
     // The date type steps the field under the caret (Up, Down and the wheel).
     void StepDateField(TDclEditText& edit, int delta) const;
+    // The date type selects the field under the caret; false when there is none or it is
+    // selected already.
+    bool SelectDateField(TDclEditText& edit) const;
+    // Gaining the focus: a date takes its editing form.
+    void FocusGained(TDclEditText& edit) const;
+    // Once a form is loaded: the mask type shows its blank text, the currency type the regional
+    // formats (unless they are the user's own).
+    void Loaded(TDclEditText& edit);
 
     // Radix conversions. Reading saturates at the 64-bit limits; radix 10 takes an optional
     // sign and digits only (ok false otherwise), other radixes read every character by its

@@ -28,6 +28,35 @@ std::uint8_t DclSpinPartAt(std::uint8_t parts, bool diagonal, bool themed, int w
     return 0;
 }
 
+TDclSpinPartRect DclSpinPartRect(std::uint8_t parts, TDclSpinPart part, int w, int h)
+{
+    if (parts == (spUp | spDown)) {
+        const int half = (h + 1) / 2;
+        return part == spUp ? TDclSpinPartRect{0, 0, w, half} : TDclSpinPartRect{0, half, w, h - half};
+    }
+    int count = 0, index = 0;
+    for (const TDclSpinPart p : kOrder) {
+        if (p == part)
+            index = count;
+        count += (parts & p) ? 1 : 0;
+    }
+    if (count == 0)
+        return {0, 0, 0, 0};
+    // The first x whose slot (x * count / w) is the part's, as DclSpinPartAt counts.
+    auto edge = [&](int slot) { return (slot * w + count - 1) / count; };
+    return {edge(index), 0, edge(index + 1) - edge(index), h};
+}
+
+TDclSpinThemePart DclSpinThemePart(std::uint8_t parts, TDclSpinPart part, TDclSpinPartState state)
+{
+    const int s = int(state);
+    if (parts == (spUp | spDown))
+        return {"SPIN", part == spUp ? 1 : 2, s + 1};
+    // The scroll bar's arrow button: up, down, left and right each take four states.
+    const int base = part == spUp ? 1 : part == spDown ? 5 : part == spLeft ? 9 : 13;
+    return {"SCROLLBAR", 1, base + s};
+}
+
 int DclSpinFaceColumn(std::uint8_t parts, TDclSpinPart part, TDclSpinPartState state, int partWidth)
 {
     int before = 0;

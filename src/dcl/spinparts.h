@@ -13,6 +13,22 @@ enum TDclSpinPartState : std::uint8_t { spsNormal, spsHot, spsPressed, spsDisabl
 // diagonal; other sets share the width in part order. 0 outside.
 std::uint8_t DclSpinPartAt(std::uint8_t parts, bool diagonal, bool themed, int w, int h, int x, int y);
 
+// The rectangle of a part where the parts are rectangles (stacked halves, or slots side by side
+// in part order); {x, y, width, height}.
+struct TDclSpinPartRect {
+    int X, Y, Width, Height;
+};
+TDclSpinPartRect DclSpinPartRect(std::uint8_t parts, TDclSpinPart part, int w, int h);
+
+// The visual-styles part that draws a part in a state: the "SPIN" class's up and down parts for
+// the stacked pair, the "SCROLLBAR" class's arrow buttons for any other set.
+struct TDclSpinThemePart {
+    const char* ThemeClass;
+    int Part;
+    int State;
+};
+TDclSpinThemePart DclSpinThemePart(std::uint8_t parts, TDclSpinPart part, TDclSpinPartState state);
+
 // The face cache holds four images per existing part, side by side in part order: the x of a
 // part's image in a state.
 int DclSpinFaceColumn(std::uint8_t parts, TDclSpinPart part, TDclSpinPartState state, int partWidth);

@@ -20,6 +20,14 @@ TWinControl* Owning(QWidget* widget)
             return (w->ComponentState() & TComponent::csDestroying) ? nullptr : w;
     return nullptr;
 }
+
+bool InPopup(const QWidget* widget)
+{
+    return widget && widget->window()->windowType() == Qt::Popup;
+}
+
+// The widget that had the focus when a popup took it.
+QPointer<QWidget> heldThroughPopup;
 } // namespace
 
 void Moved(TWinControl* control)
@@ -53,6 +61,17 @@ void Install()
         return;
     installed = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        // A popup menu may take Qt's focus, but a menu never takes a control's: the control
+        // keeps it, and learns of a change only when the focus goes on from the popup elsewhere.
+        if (InPopup(now)) {
+            if (!InPopup(old))
+                heldThroughPopup = old;
+            return;
+        }
+        if (InPopup(old)) {
+            old = heldThroughPopup;
+            heldThroughPopup = nullptr;
+        }
         const QPointer<QWidget> oldWidget = old, newWidget = now;
         if (TWinControl* to = Owning(now))
             Moved(to);

@@ -57,6 +57,7 @@ TEST_F(DateFormats, WritingAndReadingDates)
         {dfCustom, "DD MMMM YYYY", -1, {}, "07 декабрь 1999", QDate(1999, 12, 7)},
         {dfCustom, "DD MMM YYYY", -1, {}, "07 Foo 1999", QDate()},
         {dfCustom, "DD.MM.YYYY", -1, {}, " 7. 3.2004", QDate(2004, 3, 7)},
+        {dfCustom, "D.M.YYYY", -1, {}, "7 .3 .2004", QDate(2004, 3, 7)},   // the editing form reads back
     };
     for (const Row& row : rows) {
         TDclDateFormat f;

@@ -1,6 +1,7 @@
 #include "dcl/dclcustomedit.h"
 #include "dcl/dclspinedit.h"
 #include "platform/clipboard.h"
+#include "platform/themes.h"
 #include "toolkit/drawncaret.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
@@ -394,7 +395,7 @@ TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
     QStringList captions;
     for (QAction* a : popup->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
-    EXPECT_EQ(captions, (QStringList{"&Undo(off)", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
+    EXPECT_EQ(captions, (QStringList{"&Undo", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
                                      "-", "Select all"}));
     popup->actions().back()->trigger();
     EXPECT_EQ(e->SelLength(), 3);
@@ -403,5 +404,194 @@ TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
     e->Options = eoSuppressDefaultMenu;
     e->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form->Hide();
+}
+
+// The print window's row field as the operator uses it: the context menu's Undo, a long number
+// left by Tab, and the strip between the text and the spin button.
+TEST_F(EditControls, TheSpinFieldKeepsItsUndoThroughItsMenuAndItsTextInsideTheBox)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    auto* other = Place<TDclCustomEdit>(10, 50, 120, 21);
+    s->Font()->SetStyle(fsBold);
+    s->SetMinValue(1);
+    s->SetMaxValue(10);
+    EXPECT_EQ(s->Perform(EM_CANUNDO), 1);   // fresh, though its text was set
+    s->SetValue(4);
+    ShowAndFocus(s);
+    s->Perform(EM_SETSEL, 1, 1);
+    Type(s, QStringLiteral("9"));
+    ASSERT_EQ(s->Text(), QStringLiteral("49"));
+    // The menu may take Qt's focus while it is open; the field keeps its own.
+    s->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    popup->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Text(), QStringLiteral("49"));
+    QAction* undo = popup->actions().front();
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    popup->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Text(), QStringLiteral("4"));
+    EXPECT_EQ(s->SelLength(), 0);
+    EXPECT_TRUE(s->Focused());
+
+    // Typed past the right edge, then left: the clamped value shows from the left edge.
+    for (int i = 0; i < 23; ++i)
+        Type(s, QStringLiteral("8"));
+    ASSERT_GT(s->ScrollOffset(), 0);
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Text(), QStringLiteral("10"));
+    EXPECT_EQ(s->ScrollOffset(), 0);
+
+    // A text longer than the box, shown from its start, stops at the text rectangle.
+    s->SetMaxValue(100000000);
+    s->SetFocus();
+    QCoreApplication::processEvents();
+    Key(s, VK_END);
+    for (int i = 0; i < 23; ++i)
+        Type(s, QStringLiteral("8"));
+    Key(s, VK_HOME);
+    form->Widget()->repaint();
+    const QImage face = s->Widget()->grab().toImage();
+    const int strip = s->TextRect().Right, button = s->SpinButton()->Left();
+    ASSERT_LT(strip, button);
+    for (int x = strip; x < button; ++x)
+        for (int y = s->TextRect().Top; y < s->TextRect().Bottom; ++y)
+            EXPECT_EQ(face.pixelColor(x, y).rgb() & 0xFFFFFF, ToQColor(clWindow).rgb() & 0xFFFFFF) << x << "," << y;
+    form->Hide();
+}
+
+TEST_F(EditControls, AMaskedDateFieldRewritesItsTextSelectsItsFieldsAndStepsByTheWheel)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 160, 21);
+    auto* other = Place<TDclCustomEdit>(10, 40, 120, 21);
+    m->Format().DateFormat.SetFormat(dfCustom);
+    m->Format().DateFormat.SetFormatStr(QStringLiteral("D.MM.YYYY"));
+    m->SetText(QStringLiteral("5.03.2004"));
+    m->SetDataType(mdDate);
+    ShowAndFocus(m);
+    // Gaining the focus gives the editing form, each field at its fixed width.
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .03.2004"));
+    // The caret in a field selects it; typing over it rewrites the whole date.
+    m->SetCaretPos(5);
+    EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(4, 2));
+    Type(m, QStringLiteral("4"));
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .04.2004"));
+    EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(4, 2));
+    EXPECT_EQ(m->DateTime(), DclDateToDouble(QDate(2004, 4, 5)));
+
+    // The wheel steps the field under the caret: the month wraps within the year, the day
+    // crosses the month's end.
+    m->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .03.2004"));
+    for (int i = 0; i < 3; ++i)
+        m->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(m->Text(), QStringLiteral("5 .12.2004"));
+    m->SetCaretPos(1);
+    for (int i = 0; i < 5; ++i)
+        m->Perform(WM_MOUSEWHEEL, MakeLParam(0, -120));
+    EXPECT_EQ(m->Text(), QStringLiteral("30.11.2004"));
+    m->SetReadOnly(true);
+    m->Perform(WM_MOUSEWHEEL, MakeLParam(0, 120));
+    EXPECT_EQ(m->Text(), QStringLiteral("30.11.2004"));
+    m->SetReadOnly(false);
+
+    // Leaving gives the plain form; the value a form stores reads back into the field.
+    m->SetDateTime(DclDateToDouble(QDate(2026, 1, 2)));
+    EXPECT_EQ(m->Text(), QStringLiteral("2 .01.2026"));
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m->Text(), QStringLiteral("2.01.2026"));
+    form->Hide();
+}
+
+TEST_F(EditControls, AMaskedNumberFieldGroupsItsDigitsWhileTypingAndKeepsTheCaretBehindTheLastOne)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 160, 21);
+    m->Format().Digits = 0;
+    m->SetDataType(mdFloatNumber);
+    const QChar group = m->Format().GroupSeparator;
+    m->Perform(EM_SETSEL, 0, -1);
+    Type(m, QStringLiteral("1234"));
+    EXPECT_EQ(m->Text(), QStringLiteral("1") + group + QStringLiteral("234"));
+    EXPECT_EQ(m->CaretPos(), 6);
+    Type(m, QStringLiteral("5"));
+    EXPECT_EQ(m->Text(), QStringLiteral("12") + group + QStringLiteral("345"));
+    EXPECT_EQ(m->CaretPos(), 7);
+    EXPECT_EQ(m->DateTime(), 12345.0);
+    m->Perform(EM_UNDO);   // the rewrite first, then the typing
+    m->Perform(EM_UNDO);
+    EXPECT_EQ(m->Text(), QStringLiteral("1") + group + QStringLiteral("234"));
+
+    // A loaded mask field shows its blank text.
+    auto* mask = Place<TDclCustomMaskEdit>(10, 40, 160, 21);
+    mask->Format().SetMask(QStringLiteral("00\\-00"));
+    mask->SetDataType(mdMask);
+    mask->SetText(QStringLiteral("12-34"));
+    mask->Loaded();
+    EXPECT_EQ(mask->Text(), QStringLiteral("__-__"));
+    EXPECT_EQ(mask->DateTime(), 0.0);
+}
+
+TEST_F(EditControls, TheSpinEditSetsItsButtonsColoursSplitAndIntervalAndItsThemedFaceGoesToTheStyles)
+{
+    auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+    TDclSpinButton* b = s->SpinButton();
+    EXPECT_EQ(s->SpinBtnColor(), clBtnFace);
+    EXPECT_EQ(s->SpinBtnHotColor(), TColor(0x808000));
+    EXPECT_TRUE(s->SpinBtnDiag());
+    EXPECT_EQ(s->Interval(), 100);
+    s->SetSpinBtnColor(clRed);
+    s->SetSpinBtnHotColor(clBlue);
+    s->SetSpinBtnDiag(false);
+    s->SetInterval(40);
+    form->Show();
+    form->WaitUntilOnScreen();
+    const int w = b->Width(), h = b->Height();
+    // Stacked halves in red: no silver diagonal, the hot arrow of the lower half in blue.
+    b->Perform(WM_MOUSEMOVE, 0, MakeLParam(w / 2, h - 3));
+    form->Widget()->repaint();
+    const QImage face = b->Widget()->grab().toImage();
+    int silver = 0, red = 0, blue = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = face.pixelColor(x, y).rgb() & 0xFFFFFF;
+            silver += p == 0xC0C0C0;
+            red += p == 0xFF0000;
+            blue += (p == 0x0000FF) * (y >= h / 2 ? 1 : -100);
+        }
+    EXPECT_EQ(silver, 0);
+    EXPECT_GT(red, w * h / 3);
+    EXPECT_GT(blue, 0);
+    b->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(w / 2, 2));
+    EXPECT_EQ(b->RepeatInterval(), 240);
+    b->Perform(WM_LBUTTONUP, 0, MakeLParam(w / 2, 2));
+
+    // With the styles active the halves are the "SPIN" class's up and down parts in their states.
+    auto recording = std::make_unique<platform::RecordingThemeService>();
+    auto* themes = recording.get();
+    platform::installThemeService(std::move(recording));
+    s->SetSpinBtnDiag(true);   // the styles stack the halves all the same
+    s->SetCtlXP(true);
+    b->Perform(WM_MOUSEMOVE, 0, MakeLParam(w - 2, h - 2));
+    themes->backgrounds.clear();
+    form->Widget()->repaint();
+    using B = platform::RecordingThemeService::Background;
+    const int half = (h + 1) / 2;
+    EXPECT_EQ(themes->backgrounds, (std::vector<B>{{"SPIN", 1, 1, QRect(0, 0, w, half)},
+                                                   {"SPIN", 2, 2, QRect(0, half, w, h - half)}}));
+    EXPECT_EQ(b->State(spDown), spsHot);
+    // Any other set of parts takes the scroll bar's arrow buttons.
+    b->SetParts(spLeft | spRight);
+    themes->backgrounds.clear();
+    form->Widget()->repaint();
+    ASSERT_EQ(themes->backgrounds.size(), 2u);
+    EXPECT_EQ(themes->backgrounds[0], (B{"SCROLLBAR", 1, 9, QRect(0, 0, (w + 1) / 2, h)}));
+    EXPECT_EQ(themes->backgrounds[1].state, 13);
+    platform::installThemeService(nullptr);
     form->Hide();
 }

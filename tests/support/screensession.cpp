@@ -247,11 +247,11 @@ QImage ScreenSession::Picture(unsigned long window, const QRect& area)
     return picture;
 }
 
-void ScreenSession::Click(unsigned long window, int clientX, int clientY)
+void ScreenSession::Click(unsigned long window, int clientX, int clientY, unsigned button)
 {
     MovePointer(window, clientX, clientY);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
     XSync(display_, False);
 }
 

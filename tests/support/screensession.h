@@ -50,7 +50,8 @@ public:
     void CloseWindow(unsigned long window);
     // Presses and releases a key with the modifiers held ("Control_L+Alt_L").
     void PressKey(const char* keysym, const char* modifiers = nullptr);
-    void Click(unsigned long window, int clientX, int clientY);
+    // Button 1 is the left button, 3 the right one.
+    void Click(unsigned long window, int clientX, int clientY, unsigned button = 1);
     void MovePointer(unsigned long window, int clientX, int clientY);
     // What the window shows in the rectangle (window coordinates), as the display holds it.
     QImage Picture(unsigned long window, const QRect& area);
