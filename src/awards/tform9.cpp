@@ -55,6 +55,7 @@ TForm9::TForm9(TComponent* owner) : TForm(owner)
     AutoPanel1->SetAutoChildren(true);
     AutoPanel1->SetAlign(alTop);
     AutoPanel1->SetHeight(112);
+    AutoPanel1->SetColor(clMoneyGreen);
 
     Panel1 = CreateControl<TPanel>(this, AutoPanel1, "Panel1");
     Panel1->SetBounds(4, 2, 1000, 28);

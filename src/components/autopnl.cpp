@@ -1,5 +1,6 @@
 #include "components/autopnl.h"
 
+#include "toolkit/stdctrls.h"
 #include "toolkit/sysutils.h"
 
 #include <algorithm>
@@ -30,6 +31,14 @@ void Scale(int recordedPos, int recordedSize, int now, int recorded, bool scaleS
     size = recordedSize;
 }
 
+// A label that sizes itself to its text keeps that size: its font may have changed since the
+// panel recorded it, and a scaled width would cut its caption off.
+bool SizesItself(const TControl* c)
+{
+    const auto* label = dynamic_cast<const TLabel*>(c);
+    return label && label->AutoSize();
+}
+
 } // namespace
 
 void TAutoPanel::Resize()
@@ -54,6 +63,10 @@ void TAutoPanel::Resize()
             Scale(r.left, r.width, w, w0_, width_, left, width);
         if (vertical)
             Scale(r.top, r.height, h, h0_, height_, top, height);
+        if (SizesItself(r.control)) {
+            width = r.control->Width();
+            height = r.control->Height();
+        }
         r.control->SetBounds(left, top, width, height);
     }
 }

@@ -15,8 +15,6 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-constexpr TColor kCream = 0xF0FBFF;
-constexpr TColor kMoneyGreen = 0xC0DCC0;
 constexpr TGridOptions kGridOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine
     | goRangeSelect | goColSizing | goTabs | goThumbTracking;
 
@@ -40,8 +38,8 @@ void TForm5::BuildControls()
 {
     StringGrid1 = CreateControl<TStringGrid>(this, this, "StringGrid1");
     StringGrid1->SetAlign(alClient);
-    StringGrid1->SetColor(kCream);
-    StringGrid1->SetFixedColor(kMoneyGreen);
+    StringGrid1->SetColor(clCream);
+    StringGrid1->SetFixedColor(clMoneyGreen);
     StringGrid1->SetDefaultColWidth(50);
     StringGrid1->SetDefaultRowHeight(16);
     StringGrid1->Font()->SetName(QStringLiteral("MS Sans Serif"));

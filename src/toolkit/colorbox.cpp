@@ -14,8 +14,6 @@ struct NamedColor {
     const char* name;
 };
 
-constexpr TColor clMoneyGreen = 0xC0DCC0, clCream = 0xF0FBFF, clMedGray = 0xA4A0A0;
-
 const NamedColor kColors[] = {
     {clBlack, "Black"},   {clMaroon, "Maroon"}, {clGreen, "Green"},   {clOlive, "Olive"},
     {clNavy, "Navy"},     {clPurple, "Purple"}, {clTeal, "Teal"},     {clGray, "Gray"},

@@ -6,13 +6,16 @@
 #include "toolkit/tform.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCompleter>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -235,10 +238,35 @@ void TLabeledEdit::SetVisible(bool visible)
 
 namespace {
 
+// The application's style, except that a drop-down list always opens below its field and
+// as many rows high as the control's drop-down count. Some styles open a list that cannot be
+// typed into as a menu over the field, as high as the screen allows, whatever the count.
+class ListBelowFieldStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QStyle* ComboStyle()
+{
+    static QStyle* const style = [] {
+        auto* proxy = new ListBelowFieldStyle(QStyleFactory::create(QApplication::style()->name()));
+        proxy->setParent(QCoreApplication::instance());
+        return proxy;
+    }();
+    return style;
+}
+
 // A combo box that tells its control when the list opens and closes, and lets it paint the
 // field of an owner-drawn drop-down list.
 class ComboWidget : public QComboBox {
 public:
+    ComboWidget() { setStyle(ComboStyle()); }
     std::function<void()> onShowPopup, onHidePopup;
     std::function<void(QPainter*, const QRect&)> paintField;
     void showPopup() override

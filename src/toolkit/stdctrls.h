@@ -24,6 +24,7 @@ public:
     void SetAlignment(TAlignment alignment);
     void SetWordWrap(bool wrap);
     void SetTransparent(bool transparent);
+    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     void SetColor(TColor color) override;
     int Width() const override;

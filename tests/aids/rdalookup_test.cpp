@@ -3,6 +3,9 @@
 #include "aids/rdaregions.h"
 #include "app/entrylists.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -94,6 +97,25 @@ TEST_F(RdaLookupTest, ShowingStandsAtTheRightEdgeAlmostScreenHigh)
     EXPECT_EQ(Form8->Left(), 1280 - width - 3);
     EXPECT_EQ(Form8->Height(), 1024 - 50);
     EXPECT_EQ(Form8->Memo1->Height(), 1024 - 50 - 100);
+}
+
+// The list opens as many rows high as its drop-down count, not the whole screen high.
+TEST_F(RdaLookupTest, TheCodeListOpensTwentyOneRowsHigh)
+{
+    Form8->Show();
+    TComboBox* combo = Form8->ComboBox1;
+    combo->SetDroppedDown(true);
+    QAbstractItemView* view = combo->Combo()->view();
+    ASSERT_TRUE(view->isVisible());
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int i = 0; i < view->model()->rowCount(); ++i) {
+        const QRect row = view->visualRect(view->model()->index(i, 0));
+        shown += row.top() >= 0 && row.bottom() < view->viewport()->height();
+    }
+    EXPECT_EQ(shown, 21);
+    combo->SetDroppedDown(false);
+    Form8->Hide();
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -65,6 +69,59 @@ TEST_F(ReferenceWindowTest, HelpAndPhrasebookShowTheirOwnTexts)
         EXPECT_TRUE(view->isReadOnly());
         EXPECT_EQ(view->lineWrapMode() != QPlainTextEdit::NoWrap, c.wrapped);
     }
+}
+
+// The help has a section for each menu, headed by the menu's caption. A line there that starts
+// with quoted names describes those items, which must be items of that menu as it shows them;
+// every other quoted name must be an item of some menu; and no item of a menu is left out.
+TEST_F(ReferenceWindowTest, HelpNamesTheMenuItemsAsTheMenusShowThem)
+{
+    struct Menu { QSet<QString> captions; QStringList items; QSet<QString> described; };
+    std::map<QString, Menu> menus;
+    QSet<QString> anyCaption;
+    const std::function<void(const TMenuItem*, QSet<QString>&)> collect = [&](const TMenuItem* item, QSet<QString>& into) {
+        for (const TMenuItem* child : item->Items()) {
+            into.insert(child->Caption().simplified());
+            anyCaption.insert(child->Caption().simplified());
+            collect(child, into);
+        }
+    };
+    const auto addMenu = [&](const QString& heading, const TMenuItem* root) {
+        Menu& menu = menus[heading];
+        collect(root, menu.captions);
+        for (const TMenuItem* item : root->Items())
+            menu.items << item->Caption().simplified();
+    };
+    for (const TMenuItem* top : Form1->MainMenu1->Items()->Items()) {
+        anyCaption.insert(top->Caption().simplified());
+        addMenu(QStringLiteral("МЕНЮ \"%1\"").arg(top->Caption().simplified().toUpper()), top);
+    }
+    addMenu(QStringLiteral("КОНТЕКСТНОЕ МЕНЮ"), Form1->PopupMenu1->Items());
+    ASSERT_EQ(menus.size(), 8u);
+    ASSERT_TRUE(anyCaption.contains(QStringLiteral("Импорт страницы журнала из Excel формата")));
+
+    const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    const QRegularExpression leading(QStringLiteral("^\\s+\"[^\"]+\"(?:[,:]\\s*\"[^\"]+\")*"));
+    Menu* section = nullptr;
+    for (const QString& line : HelpText().split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.front().isSpace() && line == line.toUpper()) {
+            const auto found = menus.find(line);
+            section = found == menus.end() ? nullptr : &found->second;
+            continue;
+        }
+        if (!section)
+            continue;
+        const QString entry = leading.match(line).captured();
+        for (const auto& m : quoted.globalMatch(entry)) {
+            EXPECT_TRUE(section->captions.contains(m.captured(1))) << line.toStdString();
+            section->described.insert(m.captured(1));
+        }
+        for (const auto& m : quoted.globalMatch(line))
+            EXPECT_TRUE(anyCaption.contains(m.captured(1))) << line.toStdString();
+    }
+    for (const auto& [heading, menu] : menus)
+        for (const QString& item : menu.items)
+            EXPECT_TRUE(menu.described.contains(item)) << heading.toStdString() << ": " << item.toStdString();
 }
 
 TEST(Phrasebook, EveryPhraseHasItsRussianEnglishAndPronunciationLines)

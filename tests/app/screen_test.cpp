@@ -2,11 +2,18 @@
 // Xvfb with openbox, runs build/trv there and reads what X11 reports.
 #include "support/screensession.h"
 
+#include "app/programfixture.h"
 #include "app/settingsstore.h"
 #include "app/tform1.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -338,4 +345,71 @@ TEST(Screen, TheCorrespondentWindowReopenedAfterAMessageBoxKeepsItsTitleBar)
     s.Click(window, s.FrameRect(window).width() - 11, 11);
     EXPECT_TRUE(s.WaitFor([&] { return !s.Viewable(window); })) << Titles(s).toStdString();
     EXPECT_TRUE(s.ProgramRuns());
+}
+
+namespace {
+
+const char kCaptionsChild[] = "TRV_ENTRY_CAPTIONS_CHILD";
+
+// Runs the events until the condition holds or the time is up.
+bool Settles(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace
+
+// Run by the test below on a screen of its own with a window manager: the whole program, its
+// main window shown and maximised there as at start, then each caption above the entry fields
+// measured in the font it shows.
+TEST_F(ProgramTest, EntryCaptionsChild)
+{
+    if (qEnvironmentVariableIsEmpty(kCaptionsChild))
+        GTEST_SKIP() << "runs only as the child of Screen.EntryCaptionsFitTheirText";
+    Start();
+    Form1->Show();
+    ASSERT_TRUE(Settles([] { return Form1->ReallyMaximized() && !Form1->Label10->Caption().isEmpty(); }));
+    // The window manager's last resize may follow the maximised state.
+    ASSERT_TRUE(Settles([] { return Form1->AutoPanel2->Width() >= Screen->Width() - 16; }));
+    QElapsedTimer settle;
+    settle.start();
+    Settles([&] { return settle.elapsed() > 500; });
+
+    for (TLabel* label : {Form1->Label3, Form1->Label9, Form1->Label4, Form1->Label1, Form1->Label2, Form1->Label5,
+                          Form1->Label6, Form1->Label7, Form1->Label8}) {
+        const auto* shown = static_cast<QLabel*>(label->Widget());
+        EXPECT_EQ(label->Font()->Size(), 10) << label->Name().toStdString();
+        EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), label->Width())
+            << shown->text().toStdString() << " at " << Screen->Width() << " x " << Screen->Height();
+    }
+}
+
+// The captions above the entry fields show their whole text at the screen sizes the program
+// takes, with the window maximised by a real window manager after the captions got their font.
+TEST(Screen, EntryCaptionsFitTheirText)
+{
+    for (const char* screen : {"1024x768x24", "800x600x24"}) {
+        ScreenSession s(QString::fromLatin1(screen));
+        ASSERT_TRUE(s.Ready()) << screen;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), s.DisplayName());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QString::fromLatin1(kCaptionsChild), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProgramTest.EntryCaptionsChild")});
+        ASSERT_TRUE(child.waitForFinished(120000)) << screen;
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << screen << "\n" << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << screen << "\n" << output.toStdString();
+    }
 }

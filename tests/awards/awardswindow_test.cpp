@@ -334,6 +334,19 @@ TEST_F(AwardsTest, PageWindowTakesTheRestOfTheScreenAndItsFontByScreenClass)
     }
 }
 
+// The panel of buttons and fields is painted money green where no control covers it.
+TEST_F(AwardsTest, ButtonPanelIsMoneyGreen)
+{
+    Screen->SetTestMetrics(1024, 768, 96);
+    Form9->Show();
+    const QImage panel = Form9->AutoPanel1->Widget()->grab().toImage();
+    const int x = Form9->AutoPanel1->Width() / 2;
+    const int y = Form9->Label1->Top() - 2;
+    ASSERT_GT(y, Form9->SpeedButton3->Top() + Form9->SpeedButton3->Height());
+    EXPECT_EQ(panel.pixel(x, y) & 0xFFFFFF, 0xC0DCC0u);
+    Form9->BitBtn3->Click();
+}
+
 TEST_F(AwardsTest, FieldHints)
 {
     Form9->SpeedButton3->Click();

@@ -1,8 +1,10 @@
 #include "components/autopnl.h"
 
 #include "toolkit/stdctrls.h"
+#include "toolkit/sysutils.h"
 #include "toolkit/tform.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +94,33 @@ TEST(TAutoPanel, SwitchesOffNeverRescale)
     p.form->LoadTree();
     p.panel->SetWidth(1606);
     EXPECT_EQ(Bounds(p.child), QRect(100, 10, 200, 21));
+}
+
+// A caption sized to its text keeps fitting it when its font grows after the panel recorded it:
+// the panel moves it with the layout and leaves its size to the text. A label of fixed size is
+// scaled like any other child.
+TEST(TAutoPanel, ALabelSizedToItsTextKeepsFittingItAfterAFontChange)
+{
+    for (const bool autoSize : {true, false}) {
+        PanelWithChild p = Build(803, true);
+        auto* label = new TLabel(p.form.get());
+        label->SetParent(p.panel);
+        label->SetAutoSize(autoSize);
+        label->SetBounds(100, 2, 60, 14);
+        label->SetCaption(QStringLiteral("QTH локатор"));
+        p.form->LoadTree();
+        label->Font()->SetSize(10);
+        const int fitted = label->Width();
+        for (const int width : {803, 1024, 1606, 700}) {
+            p.panel->SetWidth(width);
+            const QFontMetrics metrics(label->Widget()->font());
+            EXPECT_EQ(label->Left(), MulDiv(100, width, 803)) << autoSize << " " << width;
+            if (autoSize) {
+                EXPECT_EQ(label->Width(), fitted) << width;
+                EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("QTH локатор")), label->Width()) << width;
+            } else {
+                EXPECT_EQ(label->Width(), MulDiv(60, width, 803)) << width;
+            }
+        }
+    }
 }
