@@ -369,11 +369,11 @@ void TControl::Click()
     Fire(OnClick, this);
 }
 
+namespace {
+
 // A control's colours are those of its enabled looks, active and inactive; the disabled group is
 // left to the system, so a control that cannot be used looks it whatever colours it was given.
 // The roles set here pass on to the widget's inner parts, such as a combo box's edit field.
-namespace {
-
 void SetEnabledLook(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
 {
     QPalette pal = widget.palette();
