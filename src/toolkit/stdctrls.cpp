@@ -310,8 +310,8 @@ public:
     // one stands in while the field is set.
     void MakeEditable()
     {
+        // The field takes the combo box's colours from it, now and at every later change.
         auto* edit = new QLineEdit(this);
-        edit->setPalette(palette());
         QCompleter none;
         edit->setCompleter(&none);
         setLineEdit(edit);
@@ -546,16 +546,6 @@ void TComboBox::SelectAll()
 {
     if (combo_->lineEdit())
         combo_->lineEdit()->selectAll();
-}
-
-void TComboBox::SetColor(TColor color)
-{
-    TWinControl::SetColor(color);
-    if (combo_->lineEdit()) {
-        QPalette pal = combo_->lineEdit()->palette();
-        pal.setColor(QPalette::Base, ToQColor(color));
-        combo_->lineEdit()->setPalette(pal);
-    }
 }
 
 // ---------------------------------------------------------------- TMemo

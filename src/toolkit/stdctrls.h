@@ -99,7 +99,6 @@ public:
     int MaxLength() const;
     void SetMaxLength(int length);
     void SelectAll();
-    void SetColor(TColor color) override;
     QComboBox* Combo() const { return combo_; }
 
     // Owner-drawn items: DrawItem (OnDrawItem when set) paints each item, in the list and in the

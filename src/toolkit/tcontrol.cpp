@@ -12,9 +12,11 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QVariant>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 const char* const kControlProperty = "trvControl";
@@ -381,29 +383,35 @@ void TControl::Click()
     Fire(OnClick, this);
 }
 
+namespace {
+
+// A control's colours are those of its enabled looks, active and inactive; the disabled group is
+// left to the system, so a control that cannot be used looks it whatever colours it was given.
+// The roles set here pass on to the widget's inner parts, such as a combo box's edit field.
+void SetEnabledLook(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
+{
+    QPalette pal = widget.palette();
+    for (const QPalette::ColorRole role : roles)
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, role, colour);
+    widget.setPalette(pal);
+}
+
+} // namespace
+
 void TControl::ApplyFont()
 {
     if (!widget_)
         return;
     widget_->setFont(font_.ToQFont());
-    QPalette pal = widget_->palette();
-    const QColor c = ToQColor(font_.Color());
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    pal.setColor(QPalette::ButtonText, c);
-    widget_->setPalette(pal);
+    SetEnabledLook(*widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, ToQColor(font_.Color()));
 }
 
 void TControl::ApplyColor()
 {
     if (!widget_)
         return;
-    QPalette pal = widget_->palette();
-    const QColor c = ToQColor(color_);
-    pal.setColor(QPalette::Window, c);
-    pal.setColor(QPalette::Base, c);
-    pal.setColor(QPalette::Button, c);
-    widget_->setPalette(pal);
+    SetEnabledLook(*widget_, {QPalette::Window, QPalette::Base, QPalette::Button}, ToQColor(color_));
     widget_->setAutoFillBackground(true);
 }
 

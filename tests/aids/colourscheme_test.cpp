@@ -6,6 +6,10 @@
 #include "platform/notifyarea.h"
 #include "logpage/logcellpaint.h"
 #include "platform/screen.h"
+#include "support/controlpixels.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -112,6 +116,21 @@ TEST_F(ColourSchemeTest, SavedSchemeReachesFieldsPageCellsAndHints)
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->Surface().Image().pixel(3, 3) & 0xFFFFFF, qRgb(250, 240, 100) & 0xFFFFFF);
     app->CancelHint();
+}
+
+TEST_F(ColourSchemeTest, ChosenTextColourPaintsTheTextTypedInTheFields)
+{
+    Start();
+    Form1->Show();
+    Form24->ColorBox3->Choose(RGB(255, 0, 0));
+    Form24->SpeedButton2Click();
+    for (TComboBox* c : {Form1->ComboBox1, Form1->ComboBox5, Form1->ComboBox9}) {
+        QLineEdit* field = static_cast<QComboBox*>(c->Widget())->lineEdit();
+        field->insert(QStringLiteral("WWWW"));
+        const QImage shot = ControlImage(c);
+        EXPECT_GT(PixelsNear(shot, Qt::red, 40, field->geometry()), 10) << c->Name().toStdString();
+        EXPECT_EQ(PixelsNear(shot, Qt::black, 60, field->geometry()), 0) << c->Name().toStdString();
+    }
 }
 
 TEST_F(ColourSchemeTest, ActivationAppliesHintColoursAndTodayBox)

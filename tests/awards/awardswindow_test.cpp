@@ -1,5 +1,9 @@
 #include "awards/awardsfixture.h"
 
+#include "support/controlpixels.h"
+
+#include <QApplication>
+
 namespace {
 
 struct WindowState {
@@ -61,6 +65,30 @@ TEST_F(AwardsTest, PageCommandsStateTable)
     EXPECT_TRUE(Responder().boxes.empty());
     // ОК with no record writes nothing.
     EXPECT_FALSE(QFileInfo::exists(Host("C:\\TRV\\Диплом безымянный.rvd")));
+}
+
+TEST_F(AwardsTest, PageButtonsLookDisabledWithNoPageOpen)
+{
+    Form9->Show();
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    for (TControl* b : std::initializer_list<TControl*>{Form9->SpeedButton6, Form9->SpeedButton3})
+        EXPECT_GT(PixelsNear(ControlImage(b), Qt::black, 40), 10) << b->Name().toStdString();
+    const std::initializer_list<TControl*> pageButtons{Form9->SpeedButton7, Form9->BitBtn1, Form9->SpeedButton2,
+                                                       Form9->SpeedButton4, Form9->SpeedButton5, Form9->SpeedButton8,
+                                                       Form9->BitBtn2};
+    for (TControl* b : pageButtons) {
+        const QImage shot = ControlImage(b);
+        EXPECT_GT(PixelsNear(shot, grey, 8), 10) << b->Name().toStdString();
+        EXPECT_EQ(PixelsNear(shot, Qt::black, 40), 0) << b->Name().toStdString();
+    }
+
+    // With a page open they are drawn black again.
+    WriteFile("C:\\TRV\\RDA.rvd", AwardFile({Record(1, "RDA", "UA1A", "7")}));
+    OpenPage("C:\\TRV\\RDA.rvd");
+    for (TControl* b : pageButtons) {
+        ASSERT_TRUE(b->Enabled()) << b->Name().toStdString();
+        EXPECT_GT(PixelsNear(ControlImage(b), Qt::black, 40), 10) << b->Name().toStdString();
+    }
 }
 
 TEST_F(AwardsTest, LabelLineAfterClosingCommands)

@@ -1,3 +1,5 @@
+#include "support/controlpixels.h"
+#include "toolkit/buttons.h"
 #include "toolkit/formbuilder.h"
 #include "toolkit/stdctrls.h"
 #include "toolkit/tapplication.h"
@@ -113,4 +115,36 @@ TEST_F(StdControls, AComboBoxListMadeAtFirstUseHasTheFontAndItemsSetBefore)
     // A font change after the list exists reaches it too.
     combo->Font()->SetSize(10);
     EXPECT_EQ(list->font().pointSize(), 10);
+}
+
+// A control's font colour paints its text while it is enabled; disabled, it is drawn in the
+// system's disabled look. Colours set after the control was made reach a combo box's edit field.
+TEST_F(StdControls, FontColourPaintsEnabledTextAndLeavesTheDisabledLookToTheSystem)
+{
+    auto* combo = CreateControl<TComboBox>(form, form, "ComboBox1");
+    combo->SetCaption(QStringLiteral("WWWW"));
+    const std::pair<const char*, TControl*> controls[] = {
+        {"label", CreateControl<TLabel>(form, form, "Label1")},
+        {"edit", CreateControl<TEdit>(form, form, "Edit1")},
+        {"button", CreateControl<TButton>(form, form, "Button1")},
+        {"speed button", CreateControl<TSpeedButton>(form, form, "SpeedButton1")},
+        {"combo box", combo},
+    };
+    int top = 0;
+    for (const auto& [name, c] : controls) {
+        c->SetBounds(10, top += 40, 120, 30);
+        if (c != combo)
+            c->SetCaption(QStringLiteral("WWWW"));
+        c->Font()->SetSize(14);
+        c->Font()->SetColor(clRed);
+    }
+    combo->SetColor(RGB(0, 0, 255));
+    form->Show();
+    const QRect field = combo->Combo()->lineEdit()->geometry();
+    EXPECT_GT(PixelsNear(ControlImage(combo), Qt::blue, 0, field), field.width() * field.height() / 2);
+    for (const auto& [name, c] : controls) {
+        EXPECT_GT(PixelsNear(ControlImage(c), Qt::red, 40), 10) << name;
+        c->SetEnabled(false);
+        EXPECT_EQ(PixelsNear(ControlImage(c), Qt::red, 100), 0) << name;
+    }
 }
