@@ -1,6 +1,7 @@
 #include "app/programfixture.h"
 
 #include "aids/lookupaddress.h"
+#include "support/x11windows.h"
 #include "toolkit/messages.h"
 #include "../platform/waitfor.h"
 
@@ -128,6 +129,13 @@ TEST_F(CorrespondentTest, ShownWindowRequestsTheLookupAndTheAddressBarsAddress)
 TEST_F(CorrespondentTest, ShowingCoversThePictureAreaOrTakesTheRememberedRectangle)
 {
     Form1->Show();
+    // A window manager maximises the main window a moment after it shows, and its panels follow:
+    // the place below them is known once the window is on the screen and the program has learnt
+    // the size the server holds.
+    QWidget* main = Form1->Widget()->window();
+    ASSERT_TRUE(waitFor([&] {
+        return Form1->ReallyMaximized() && X11WindowViewable(main->winId()) && X11WindowSize(main->winId()) == main->size();
+    }));
     const int top = Form1->Height() - (Form1->AutoPanel3->Height() + Form1->StatusBar1->Height() + 5);
     const TRect below = Rect(2, top, 2 + 1280 - 4, top + Form1->AutoPanel3->Height() - 5);
 
