@@ -27,6 +27,15 @@ std::optional<FrameExtents> readExtents(Display* d, Window w)
     return FrameExtents{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
 }
 
+// The window asks for a frame: its Motif hints, when it has any, name some decoration.
+bool asksForDecorations(Display* d, Window w)
+{
+    constexpr unsigned long kAnyPropertyType = 0;
+    constexpr unsigned long kHasDecorations = 2;
+    const auto hints = readCardinals(d, w, "_MOTIF_WM_HINTS", kAnyPropertyType);
+    return hints.size() < 3 || !(hints[0] & kHasDecorations) || hints[2] != 0;
+}
+
 int ignoreErrors(Display*, XErrorEvent*)
 {
     return 0;
@@ -70,7 +79,10 @@ FrameExtents X11WindowFrames::extents(unsigned long window)
     {
         Display* shared = sharedDisplay();
         ErrorGuard guard(shared);
-        if (const auto known = readExtents(shared, window)) {
+        // Zeros on a window that asks for a frame are the window manager's for a withdrawn
+        // window: shown again, it is not framed yet.
+        if (const auto known = readExtents(shared, window);
+            known && !(*known == FrameExtents{} && asksForDecorations(shared, window))) {
             lastKnown_ = *known;
             return *known;
         }
@@ -110,17 +122,27 @@ FrameExtents X11WindowFrames::askExtents(unsigned long window)
     XFlush(d);
     const Atom wanted = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
-    std::optional<FrameExtents> answer;
+    // A window just withdrawn may still get the window manager's zeros for it after the request
+    // went out: a window that asks for decorations takes no frame only when nothing else comes.
+    const bool decorated = asksForDecorations(d, window);
+    std::optional<FrameExtents> answer, noFrame;
     while (!answer) {
         XEvent e;
         while (!answer && XCheckTypedWindowEvent(d, window, PropertyNotify, &e))
-            if (e.xproperty.atom == wanted)
+            if (e.xproperty.atom == wanted) {
                 answer = readExtents(d, window);
+                if (answer && decorated && *answer == FrameExtents{}) {
+                    noFrame = answer;
+                    answer.reset();
+                }
+            }
         if (answer)
             break;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (left.count() <= 0) {
+            answer = noFrame;
             break;
+        }
         pollfd fd{ConnectionNumber(d), POLLIN, 0};
         poll(&fd, 1, int(left.count()));
         XEventsQueued(d, QueuedAfterReading);

@@ -101,4 +101,16 @@ QString x11WindowTitle(Display* display, Window window)
     return name.isEmpty() ? wmName(display, window) : name;
 }
 
+void x11SetMotifHints(Window window, unsigned long flags, unsigned long functions, unsigned long decorations)
+{
+    Display* d = programDisplay();
+    if (!d || !window)
+        return;
+    // Five items: flags, functions, decorations, input mode, status.
+    const long hints[5] = {long(flags), long(functions), long(decorations), 0, 0};
+    const Atom atom = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(d, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+    XFlush(d);
+}
+
 } // namespace platform

@@ -8,11 +8,14 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/titlebar_p.h"
 
+#include "platform/x11windows.h"
+
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QPointer>
 #include <QWindow>
@@ -77,6 +80,13 @@ protected:
         e->ignore();
         if (form_)
             Dispatch([&] { form_->Perform(WM_CLOSE); });
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QWidget::moveEvent(e);
+        // The server has placed the window: what Qt knows of its place comes from there again.
+        if (form_ && e->spontaneous())
+            form_->placeAsked_ = false;
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -201,7 +211,9 @@ void TForm::KeepTrueFramelessPlace() const
     // out from it (the title bar's hit tests, remembered places, menus) would be off. The
     // display's own answer, asked when the place is needed, puts it right; moving the window to
     // where it stands changes nothing on the screen.
-    if (!formWidget_->isVisible() || !(formWidget_->windowFlags() & Qt::FramelessWindowHint)
+    // A place the program has just asked for is not on the server until the window manager has
+    // carried it out: reading the server then would put the window back where it stood.
+    if (placeAsked_ || !formWidget_->isVisible() || !(formWidget_->windowFlags() & Qt::FramelessWindowHint)
         || !formWidget_->testAttribute(Qt::WA_WState_Created))
         return;
     if (const auto real = platform::windowFrames().position(NativeWindow()); real && *real != formWidget_->geometry().topLeft())
@@ -212,6 +224,7 @@ void TForm::SetFrameRect(const QRect& frame)
 {
     const platform::FrameExtents e = CurrentExtents();
     const QRect client = frame.adjusted(e.left, e.top, -e.right, -e.bottom);
+    placeAsked_ = true;
     formWidget_->setGeometry(client.x(), client.y(), std::max(1, client.width()), std::max(1, client.height()));
 }
 
@@ -284,44 +297,22 @@ void TForm::SetDrawnTitleBar(bool drawn)
 
 void TForm::ApplyWindowFlags()
 {
-    Qt::WindowFlags flags = Qt::Window;
-    switch (borderStyle_) {
-    case bsNone:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    case bsDialog:
-        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu)
-            flags |= Qt::WindowCloseButtonHint;
-        break;
-    case bsToolWindow:
-    case bsSizeToolWin:
-        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu)
-            flags |= Qt::WindowCloseButtonHint;
-        break;
-    default:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu) {
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (borderIcons_ & biMinimize)
-                flags |= Qt::WindowMinimizeButtonHint;
-            if (borderIcons_ & biMaximize)
-                flags |= Qt::WindowMaximizeButtonHint;
-        }
-        break;
-    }
-    // A drawn title bar replaces the window manager's. Qt takes the frameless hint back when title
-    // or button hints come with it, so the window keeps only its type.
-    if (drawnTitleBar_)
-        flags = (flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint;
-    if (formStyle_ == fsStayOnTop)
-        flags |= Qt::WindowStaysOnTopHint;
+    const Qt::WindowFlags flags = BorderHintsFor(borderStyle_, borderIcons_, drawnTitleBar_, formStyle_ == fsStayOnTop).flags;
     const bool shown = formWidget_->isVisible();
     formWidget_->setWindowFlags(flags);
     stoodAside_ = false;
+    WriteMotifHints();
     if (shown)
         formWidget_->show();
+}
+
+void TForm::WriteMotifHints() const
+{
+    // Qt writes its own on making the native window and on each change of flags; ours follow.
+    if (!formWidget_->testAttribute(Qt::WA_WState_Created) || !formWidget_->windowHandle())
+        return;
+    const MotifHints m = BorderHintsFor(borderStyle_, borderIcons_, drawnTitleBar_, formStyle_ == fsStayOnTop).motif;
+    platform::x11SetMotifHints(NativeWindow(), m.flags, m.functions, m.decorations);
 }
 
 TWindowState TForm::WindowState() const
@@ -377,6 +368,7 @@ void TForm::SetStoodAside(bool aside)
         return;
     // The window manager is told through the window's state, so the window is not remapped.
     handle->setFlag(Qt::WindowStaysOnTopHint, !aside);
+    WriteMotifHints();
     stoodAside_ = aside;
     // Standing aside it stays above the program's other windows, only the modal one covers it.
     if (formWidget_->isVisible())
@@ -408,6 +400,7 @@ void TForm::PlaceForShowing()
     // frame's outer corner lands where Left and Top say from the very first showing.
     const QRect frame = FrameRect();
     extents_ = platform::windowFrames().extentsOnMapping(NativeWindow());
+    placeAsked_ = true;
     if (sizedByClient_)
         formWidget_->setGeometry(QRect(frame.topLeft() + QPoint(extents_.left, extents_.top), formWidget_->size()));
     else
@@ -448,7 +441,11 @@ void TForm::Show()
     showing_ = false;
     if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
         SetStoodAside(true);
+    WriteMotifHints();
     formWidget_->show();
+    // The display plugin may have made the window again while showing it, with its own hints; the
+    // window manager reads them again when they change.
+    WriteMotifHints();
     formWidget_->activateWindow();
     if (Application)
         Application->FormActivated(this);

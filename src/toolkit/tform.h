@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/borderhints.h"
 #include "toolkit/builtonuse.h"
 #include "toolkit/tcontrol.h"
 
@@ -13,12 +14,10 @@ class TCanvas;
 class TBitmap;
 class FormWidget;
 
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
@@ -138,6 +137,8 @@ protected:
 private:
     friend class FormWidget;
     void ApplyWindowFlags();
+    // Writes the Motif hints of the native window, made again by Qt at times.
+    void WriteMotifHints() const;
     void PlaceForShowing();
     void FinishModal();
     void LayOutClient();
@@ -177,4 +178,6 @@ private:
     bool bringingNonClientUpToDate_ = false;
     // The frame the window manager gives this window, as last learnt.
     mutable platform::FrameExtents extents_;
+    // The program has placed the window and the server has not told of a place since.
+    bool placeAsked_ = false;
 };

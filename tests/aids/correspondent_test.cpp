@@ -1,10 +1,13 @@
 #include "app/programfixture.h"
 
 #include "aids/lookupaddress.h"
+#include "support/x11windows.h"
 #include "toolkit/messages.h"
 #include "../platform/waitfor.h"
 
+#include <QGuiApplication>
 #include <QMutex>
+#include <QScreen>
 #include <unistd.h>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
@@ -128,6 +131,15 @@ TEST_F(CorrespondentTest, ShownWindowRequestsTheLookupAndTheAddressBarsAddress)
 TEST_F(CorrespondentTest, ShowingCoversThePictureAreaOrTakesTheRememberedRectangle)
 {
     Form1->Show();
+    // A window manager maximises the main window a moment after it shows, in steps, and its
+    // panels follow: the place below them is known once the window is on the screen, covers the
+    // work area, and the program has learnt the size the server holds.
+    QWidget* main = Form1->Widget()->window();
+    const QRect workArea = X11WindowManagerRuns() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    ASSERT_TRUE(waitFor([&] {
+        return Form1->ReallyMaximized() && X11WindowViewable(main->winId()) && X11WindowSize(main->winId()) == main->size()
+            && (workArea.isNull() || QRect(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()) == workArea);
+    })) << Form1->Left() << ',' << Form1->Top() << ' ' << Form1->Width() << 'x' << Form1->Height();
     const int top = Form1->Height() - (Form1->AutoPanel3->Height() + Form1->StatusBar1->Height() + 5);
     const TRect below = Rect(2, top, 2 + 1280 - 4, top + Form1->AutoPanel3->Height() - 5);
 

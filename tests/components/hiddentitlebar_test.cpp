@@ -24,11 +24,12 @@ protected:
         return form;
     }
 
-    // The same window's bar painted at once: shown, then redrawn.
-    static QImage PaintedWhileShown(TForm* form)
+    // The same window's bar painted at once: shown, then redrawn in the given look. A window
+    // manager activates a shown window when it gets to it, so the look is set here.
+    static QImage PaintedWhileShown(TForm* form, bool active)
     {
         form->Show();
-        form->RedrawNonClient();
+        form->Perform(WM_NCACTIVATE, active ? 1 : 0);
         EXPECT_FALSE(form->NonClientOutOfDate());
         return form->WindowPicture().copy();
     }
@@ -65,7 +66,7 @@ TEST_F(HiddenTitleBarTest, APictureReadFromAHiddenWindowIsTheWholePaintedBar)
     EXPECT_TRUE(HasCaptionText(read));
     EXPECT_EQ(Pixel(read, 254, 10), 0xFFFFFFu);
     EXPECT_EQ(Pixel(read, 263, 10), 0u);
-    EXPECT_EQ(read, PaintedWhileShown(form));
+    EXPECT_EQ(read, PaintedWhileShown(form, false));
 }
 
 TEST_F(HiddenTitleBarTest, AWindowShownAfterItsCaptionChangedWhileHiddenShowsTheNewCaptionAndItsButton)
@@ -81,10 +82,11 @@ TEST_F(HiddenTitleBarTest, AWindowShownAfterItsCaptionChangedWhileHiddenShowsThe
     // Drawn as the window shows, before anything reads it.
     EXPECT_FALSE(form->NonClientOutOfDate());
     const QImage shown = form->WindowPicture().copy();
+    const bool active = form->ActiveLook();
     EXPECT_NE(shown, before);
     EXPECT_EQ(Pixel(shown, 254, 10), 0xFFFFFFu);
     EXPECT_EQ(Pixel(shown, 263, 10), 0u);
-    EXPECT_EQ(shown, PaintedWhileShown(MakeForm(QStringLiteral("Новый заголовок окна"))));
+    EXPECT_EQ(shown, PaintedWhileShown(MakeForm(QStringLiteral("Новый заголовок окна")), active));
 }
 
 TEST_F(HiddenTitleBarTest, AHiddenWindowsButtonIsFoundWhereItWillBeDrawn)

@@ -91,12 +91,14 @@ TEST_F(KeyboardTest, OnlyOneKeyboardIsOpenAndEachStandsByItsAnchor)
         {Form31, Form1->ComboBox8, -220}, {Form32, Form1->ComboBox8, -215},
     };
     for (const auto& c : cases) {
-        const int width = c.keyboard->Width(), height = c.keyboard->Height();
+        // The client area is the fixed size: the outer size of a window never shown has no frame
+        // yet, which a window manager adds when the window first shows.
+        const int width = c.keyboard->ClientWidth(), height = c.keyboard->ClientHeight();
         c.keyboard->Show();
         EXPECT_EQ(c.keyboard->Left(), c.anchor->Left() + c.dx) << c.keyboard->Name().toStdString();
         EXPECT_EQ(c.keyboard->Top(), c.anchor->Top() + 110);
-        EXPECT_EQ(c.keyboard->Width(), width);
-        EXPECT_EQ(c.keyboard->Height(), height);
+        EXPECT_EQ(c.keyboard->ClientWidth(), width);
+        EXPECT_EQ(c.keyboard->ClientHeight(), height);
         for (TScreenKeyboard* other : All())
             EXPECT_EQ(other->Visible(), other == c.keyboard) << other->Name().toStdString();
     }

@@ -1,5 +1,19 @@
 #pragma once
 
+#include <QSize>
+#include <QStringList>
+
+#include <vector>
+
 // How the X server finds one of this program's windows, asked over a connection of its own to
 // $DISPLAY: viewable means mapped with every ancestor (the window manager's frame) mapped.
 bool X11WindowViewable(unsigned long window);
+// The window's size as the server holds it: what the window manager last gave it, which the
+// toolkit learns a moment later; an empty size when the window is unknown.
+QSize X11WindowSize(unsigned long window);
+// A property of 32-bit items of any type; empty when the window has none.
+std::vector<unsigned long> X11Cardinals(unsigned long window, const char* property);
+// The names of the atoms a property lists (_NET_WM_WINDOW_TYPE, _NET_WM_ALLOWED_ACTIONS).
+QStringList X11AtomNames(unsigned long window, const char* property);
+// A window manager has announced itself on the root window.
+bool X11WindowManagerRuns();
