@@ -5,6 +5,7 @@
 #include "app/programfixture.h"
 #include "app/settingsstore.h"
 #include "app/tform1.h"
+#include "platform/waitfor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -351,20 +352,6 @@ namespace {
 
 const char kCaptionsChild[] = "TRV_ENTRY_CAPTIONS_CHILD";
 
-// Runs the events until the condition holds or the time is up.
-bool Settles(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 } // namespace
 
 // Run by the test below on a screen of its own with a window manager: the whole program, its
@@ -376,12 +363,12 @@ TEST_F(ProgramTest, EntryCaptionsChild)
         GTEST_SKIP() << "runs only as the child of Screen.EntryCaptionsFitTheirText";
     Start();
     Form1->Show();
-    ASSERT_TRUE(Settles([] { return Form1->ReallyMaximized() && !Form1->Label10->Caption().isEmpty(); }));
+    ASSERT_TRUE(waitFor([] { return Form1->ReallyMaximized() && !Form1->Label10->Caption().isEmpty(); }, 20000));
     // The window manager's last resize may follow the maximised state.
-    ASSERT_TRUE(Settles([] { return Form1->AutoPanel2->Width() >= Screen->Width() - 16; }));
+    ASSERT_TRUE(waitFor([] { return Form1->AutoPanel2->Width() >= Screen->Width() - 16; }, 20000));
     QElapsedTimer settle;
     settle.start();
-    Settles([&] { return settle.elapsed() > 500; });
+    waitFor([&] { return settle.elapsed() > 500; }, 20000);
 
     for (TLabel* label : {Form1->Label3, Form1->Label9, Form1->Label4, Form1->Label1, Form1->Label2, Form1->Label5,
                           Form1->Label6, Form1->Label7, Form1->Label8}) {
