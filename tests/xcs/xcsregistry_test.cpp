@@ -77,7 +77,7 @@ auto WithoutDescriptors(Call call)
 
 TEST_F(XcsRegistry, AChangeWaitIsArmedOrInvalidWithTheSystemsError)
 {
-    const QString key = QStringLiteral("Software\TRV");
+    const QString key = QStringLiteral("Software\\TRV");
     memory->setValue(RegistryRoot::CurrentUser, key, QStringLiteral("a"), {RegistryValue::String, QStringLiteral("1"), 0});
     const struct {
         const char* name;
@@ -88,7 +88,7 @@ TEST_F(XcsRegistry, AChangeWaitIsArmedOrInvalidWithTheSystemsError)
     } rows[] = {
         {"values of a key", key, xcsRegValueChange, false, 0},
         {"every kind", key, xcsRegNameChange | xcsRegAttributeChange | xcsRegValueChange | xcsRegSecurityChange, false, 0},
-        {"a missing key, which may appear", QStringLiteral("Software\Nowhere"), xcsRegNameChange, false, 0},
+        {"a missing key, which may appear", QStringLiteral("Software\\Nowhere"), xcsRegNameChange, false, 0},
         {"nothing asked for", key, 0, false, EINVAL},
         {"not a filter flag", key, xcsRegValueChange | 0x10, false, EINVAL},
         {"no descriptor for the notices", key, xcsRegValueChange, true, EMFILE},
@@ -117,7 +117,7 @@ TEST_F(XcsRegistry, AChangeWaitIsArmedOrInvalidWithTheSystemsError)
         EXPECT_EQ(::poll(&poll, 1, 0), 0);
         EXPECT_TRUE(xcsCloseHandle(wait));
         EXPECT_EQ(wait, nullptr);
-        memory->deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\Nowhere"));
+        memory->deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\Nowhere"));
         memory->deleteValue(RegistryRoot::CurrentUser, key, QStringLiteral("b"));
     }
 }
