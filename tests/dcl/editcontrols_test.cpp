@@ -37,10 +37,14 @@ protected:
     {
         form->Show();
         form->WaitUntilOnScreen();
+        HoldActivation();
         c->SetFocus();
         QCoreApplication::processEvents();
         ASSERT_TRUE(c->Focused());
     }
+    // Other programs on the same display may take the activation whenever events are processed,
+    // and a field of an inactive window has no caret to keep in view; give it back to this window.
+    void HoldActivation() { QApplication::setActiveWindow(form->Widget()->window()); }
     static void Type(TWinControl* c, const QString& text)
     {
         for (QChar ch : text)
@@ -439,6 +443,7 @@ TEST_F(EditControls, TheSpinFieldKeepsItsUndoThroughItsMenuAndItsTextInsideTheBo
     EXPECT_TRUE(s->Focused());
 
     // Typed past the right edge, then left: the clamped value shows from the left edge.
+    HoldActivation();
     for (int i = 0; i < 23; ++i)
         Type(s, QStringLiteral("8"));
     ASSERT_GT(s->ScrollOffset(), 0);
