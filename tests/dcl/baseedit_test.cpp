@@ -1,3 +1,5 @@
+#include "dcl/editform.h"
+
 #include "dcl/dclapplication.h"
 #include "dcl/dclcustomedit.h"
 #include "dcl/dcltimers.h"
@@ -13,41 +15,19 @@
 
 namespace {
 
-class BaseEdit : public ::testing::Test {
+class BaseEdit : public EditFormTest {
 protected:
     void SetUp() override
     {
-        app = std::make_unique<TApplication>();
-        form = new TForm(app.get());
-        form->SetBounds(0, 0, 320, 120);
-        platform::installClipboard(std::make_unique<platform::MemoryClipboard>());
+        EditFormTest::SetUp();
         SetDclEditKeyState(ksInsert);
     }
     void TearDown() override
     {
         form->Hide();
         FreeDclApplication();
-        platform::installClipboard(nullptr);
+        EditFormTest::TearDown();
     }
-    template <class T = TDclCustomEdit>
-    T* Place(int left, int top, int width = 120, int height = 21)
-    {
-        auto* c = new T(form);
-        c->SetParent(form);
-        c->SetBounds(left, top, width, height);
-        c->Loaded();
-        return c;
-    }
-    void ShowAndFocus(TWinControl* c)
-    {
-        form->Show();
-        form->WaitUntilOnScreen();
-        c->SetFocus();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(c->Focused());
-    }
-    std::unique_ptr<TApplication> app;
-    TForm* form = nullptr;
 };
 
 int PosOf(TDclBaseEdit* e, int index)

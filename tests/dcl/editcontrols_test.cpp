@@ -1,3 +1,5 @@
+#include "dcl/editform.h"
+
 #include "dcl/dclcustomedit.h"
 #include "dcl/dclspinedit.h"
 #include "platform/clipboard.h"
@@ -12,39 +14,8 @@
 
 namespace {
 
-class EditControls : public ::testing::Test {
+class EditControls : public EditFormTest {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<TApplication>();
-        form = new TForm(app.get());
-        form->SetBounds(0, 0, 320, 120);
-        auto owned = std::make_unique<platform::MemoryClipboard>();
-        clip = owned.get();
-        platform::installClipboard(std::move(owned));
-    }
-    void TearDown() override { platform::installClipboard(nullptr); }
-    template <class T>
-    T* Place(int left, int top, int width, int height)
-    {
-        auto* c = new T(form);
-        c->SetParent(form);
-        c->SetBounds(left, top, width, height);
-        c->Loaded();
-        return c;
-    }
-    void ShowAndFocus(TWinControl* c)
-    {
-        form->Show();
-        form->WaitUntilOnScreen();
-        HoldActivation();
-        c->SetFocus();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(c->Focused());
-    }
-    // Other programs on the same display may take the activation whenever events are processed,
-    // and a field of an inactive window has no caret to keep in view; give it back to this window.
-    void HoldActivation() { QApplication::setActiveWindow(form->Widget()->window()); }
     static void Type(TWinControl* c, const QString& text)
     {
         for (QChar ch : text)
@@ -54,9 +25,6 @@ protected:
     {
         c->DoKeyDown(key, shift);
     }
-    std::unique_ptr<TApplication> app;
-    TForm* form = nullptr;
-    platform::MemoryClipboard* clip = nullptr;
 };
 
 QRgb Pixel(TControl* c, int x, int y)
