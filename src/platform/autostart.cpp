@@ -14,12 +14,6 @@
 namespace platform {
 namespace {
 
-QString envOr(const char* name, const QString& fallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? fallback : value;
-}
-
 QString sanitized(const QString& name)
 {
     QString result = name;
@@ -32,8 +26,8 @@ QString sanitized(const QString& name)
 QString XdgAutostart::folder(AutostartScope scope)
 {
     if (scope == AutostartScope::User)
-        return envOr("XDG_CONFIG_HOME", QDir::homePath() + QLatin1String("/.config")) + QLatin1String("/autostart");
-    const QString dirs = envOr("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+        return desktopEntry::xdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QLatin1String("/.config")) + QLatin1String("/autostart");
+    const QString dirs = desktopEntry::xdgFolder("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
     return dirs.section(u':', 0, 0) + QLatin1String("/autostart");
 }
 

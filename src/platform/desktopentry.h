@@ -15,5 +15,7 @@ QString stringValue(const QString& text);
 // A line break would end the value and start a key of its own; the format has no way to carry
 // the other control characters either.
 bool hasControlCharacter(const QString& text);
+// An XDG base folder variable ($XDG_CONFIG_HOME, $XDG_DATA_HOME ...), or the fallback where it is unset or empty.
+QString xdgFolder(const char* variable, const QString& fallback);
 
 } // namespace platform::desktopEntry

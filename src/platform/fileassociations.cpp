@@ -1,5 +1,6 @@
 #include "platform/fileassociations.h"
 
+#include "platform/childprogram.h"
 #include "platform/desktopentry.h"
 #include "platform/files.h"
 #include "platform/service.h"
@@ -17,15 +18,9 @@
 namespace platform {
 namespace {
 
-QString envOr(const char* name, const QString& fallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? fallback : value;
-}
-
 QString dataHome()
 {
-    return envOr("XDG_DATA_HOME", QDir::homePath() + QLatin1String("/.local/share"));
+    return desktopEntry::xdgFolder("XDG_DATA_HOME", QDir::homePath() + QLatin1String("/.local/share"));
 }
 
 // The extension as a part of a file name: without its dot, "/" and blanks made "_".
@@ -46,12 +41,14 @@ QString entryId(const QString& extension)
 // Runs one of the desktop's database tools; true when it ran and succeeded.
 bool runTool(const QString& program, const QStringList& arguments)
 {
-    if (QStandardPaths::findExecutable(program).isEmpty())
+    const QString path = findProgram(program);
+    if (path.isEmpty())
         return false;
     QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Their messages would only reach the program's console; the result tells what matters.
     tool.setStandardOutputFile(QProcess::nullDevice());
-    tool.start(program, arguments);
+    tool.setStandardErrorFile(QProcess::nullDevice());
+    tool.start(path, arguments);
     return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
@@ -167,7 +164,7 @@ QString XdgFileAssociations::entryFile(const QString& extension)
 
 QString XdgFileAssociations::defaultsFile()
 {
-    return envOr("XDG_CONFIG_HOME", QDir::homePath() + QLatin1String("/.config")) + QLatin1String("/mimeapps.list");
+    return desktopEntry::xdgFolder("XDG_CONFIG_HOME", QDir::homePath() + QLatin1String("/.config")) + QLatin1String("/mimeapps.list");
 }
 
 QString XdgFileAssociations::newMimeType(const QString& name)

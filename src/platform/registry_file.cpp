@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -81,9 +83,10 @@ QString keptAside(const QString& file, QString* error)
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + u'-' + QString::number(n);
     QFile damaged(file);
+    errno = 0;
     if (damaged.rename(aside))
         return aside;
-    *error = damaged.errorString();
+    *error = fileErrorReason(damaged, errno);
     return {};
 }
 

@@ -3,7 +3,7 @@
 // its second half in a copy of this program on a screen of its own.
 
 #include "support/screensession.h"
-#include "support/x11probe.h"
+#include "support/x11windows.h"
 #include "../platform/waitfor.h"
 
 #include "components/trayicon.h"
@@ -90,15 +90,15 @@ TEST(TrayIconInsideTheHost, PointerOnTheIconShowsQtsTipWithTheIconsText)
         QRect place;
         ASSERT_TRUE(waitFor([&] {
             QWidget* w = TopLevelOfClass("QSystemTrayIconSys");
-            place = w ? x11probe::EmbeddedWindowRect(w->winId()) : QRect();
+            place = w ? X11EmbeddedWindowRect(w->winId()) : QRect();
             return place.width() > 4 && place.height() > 4;
         }, 20000)) << "the tray did not take the icon in";
 
         // In from beside the icon, then onto it: Qt starts its tip timer on a move inside a widget.
-        x11probe::MovePointer(place.bottomRight() + QPoint(40, 40));
+        X11MovePointer(place.bottomRight() + QPoint(40, 40));
         waitFor([] { return false; }, 200);   // the move outside arrives first
-        x11probe::MovePointer(place.center());
-        x11probe::MovePointer(place.center() + QPoint(1, 0));
+        X11MovePointer(place.center());
+        X11MovePointer(place.center() + QPoint(1, 0));
         EXPECT_TRUE(waitFor([] { return ShownQtTip() == kTip; }, 10000)) << ShownQtTip().toStdString();
         delete icon;
     }

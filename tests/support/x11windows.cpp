@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 bool X11WindowViewable(unsigned long window)
 {
@@ -50,4 +51,33 @@ bool X11WindowManagerRuns()
         return false;
     const auto check = platform::readCardinals(display.get(), DefaultRootWindow(display.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return !check.empty() && check.front() != 0;
+}
+
+QRect X11EmbeddedWindowRect(unsigned long window)
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return {};
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display.get(), window, &root, &parent, &children, &count))
+        return {};
+    if (children)
+        XFree(children);
+    XWindowAttributes a {};
+    if (parent == root || !XGetWindowAttributes(display.get(), window, &a) || a.map_state != IsViewable)
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display.get(), window, root, 0, 0, &x, &y, &child);
+    return QRect(x, y, a.width, a.height);
+}
+
+void X11MovePointer(QPoint to)
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return;
+    XTestFakeMotionEvent(display.get(), DefaultScreen(display.get()), to.x(), to.y(), CurrentTime);
+    XSync(display.get(), False);
 }

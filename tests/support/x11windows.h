@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -17,3 +19,8 @@ std::vector<unsigned long> X11Cardinals(unsigned long window, const char* proper
 QStringList X11AtomNames(unsigned long window, const char* property);
 // A window manager has announced itself on the root window.
 bool X11WindowManagerRuns();
+// Where a window stands on the screen once another window has taken it in (as a tray takes an
+// icon) and it can be seen; an empty rectangle before that.
+QRect X11EmbeddedWindowRect(unsigned long window);
+// Moves the pointer as the operator's mouse would (XTest).
+void X11MovePointer(QPoint to);
