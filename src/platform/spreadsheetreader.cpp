@@ -109,7 +109,7 @@ std::optional<Worksheet> withFormulaResults(std::optional<Worksheet> sheet, QByt
         return sheet;
     auto results = workbookFormulaResults(file);
     if (!results) {
-        fail(errorText, QStringLiteral("книга Excel повреждена: не прочитаны значения формул"));
+        fail(errorText, QStringLiteral("Книга Excel повреждена: не прочитаны значения формул."));
         return std::nullopt;
     }
     for (FormulaResult& result : *results) {
@@ -151,7 +151,7 @@ public:
             return std::nullopt;
         }
         if (isOfficeOpenWorkbook(bytes)) {
-            fail(errorText, QStringLiteral("это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
+            fail(errorText, QStringLiteral("Это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
                                            "Откройте файл в Excel или LibreOffice Calc и сохраните его как Книга Excel 97-2003."));
             return std::nullopt;
         }

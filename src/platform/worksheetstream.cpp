@@ -81,7 +81,7 @@ std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* erro
     }
     for (FormulaResult& result : formulas.results()) {
         if (result.col >= kMaxWorksheetCols) {
-            fail(errorText, QStringLiteral("лист Excel слишком велик"));
+            fail(errorText, QStringLiteral("Лист Excel слишком велик."));
             return std::nullopt;
         }
         labels.push_back({result.row, result.col, std::move(result.text)});

@@ -229,7 +229,7 @@ TEST_F(FileReader, AWorkbookOfTheNewerFormatIsNamedWithWhatToDo)
     for (const char* name : {"book.xlsx", "book.xls"}) {
         QString error;
         EXPECT_FALSE(spreadsheetReader().readFirstWorksheet(put(name, xlsx), &error)) << name;
-        EXPECT_EQ(error, QStringLiteral("это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
+        EXPECT_EQ(error, QStringLiteral("Это книга Excel 2007 или новее (.xlsx), а программа читает книги Excel 97-2003 (.xls). "
                                         "Откройте файл в Excel или LibreOffice Calc и сохраните его как Книга Excel 97-2003."))
             << name;
     }
