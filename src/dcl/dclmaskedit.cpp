@@ -1,6 +1,7 @@
 #include "dcl/dclmaskedit.h"
 
 #include <QWidget>
+#include <utility>
 
 TDclCustomMaskEdit::TDclCustomMaskEdit(TComponent* Owner) : TDclCustomEdit(Owner)
 {
@@ -28,8 +29,53 @@ void TDclCustomMaskEdit::TextAssigned()
     assigning_ = false;
 }
 
+bool TDclCustomMaskEdit::CanModify(const QString& S)
+{
+    filtered_ = false;
+    return TDclCustomEdit::CanModify(S);
+}
+
+void TDclCustomMaskEdit::FilterInsert(int At, QString& S)
+{
+    filtered_ = true;   // an undo skips the filter
+    format_.FilterInsert(Edit(), At, S);
+}
+
+void TDclCustomMaskEdit::AfterDelete(int At, const QString& Deleted)
+{
+    deleted_ = {Text(), At, int(Deleted.size()), filtered_ && !rewriting_};
+    filtered_ = false;
+}
+
+void TDclCustomMaskEdit::TakeBackUnfitEdit()
+{
+    // The edit goes with its undo record; the positions it deleted come back as blanks, as
+    // Backspace and Delete leave them, in one change of their own that undo takes back whole.
+    const Deletion d = deleted_;
+    const bool deletedOnly = d.length > 0 && Text().size() == d.before.size() - d.length;
+    rewriting_ = true;
+    quiet_ = true;
+    Edit().Undo();
+    quiet_ = false;
+    if (deletedOnly) {
+        Edit().SetSel(d.at - 1, d.at - 1 + d.length);
+        Edit().ReplaceSelection(format_.BlanksFor(Text(), d.at, d.length));
+    }
+    rewriting_ = false;
+}
+
 void TDclCustomMaskEdit::Change()
 {
+    if (quiet_)
+        return;
+    const bool edited = std::exchange(deleted_.edit, false);
+    // A text that already did not fit (set by the program, or a mask changed under it) is
+    // left to the focus-loss check.
+    if (edited && !rewriting_ && !assigning_ && format_.DataType() == mdMask && !format_.FitsMask(Text())
+        && format_.FitsMask(deleted_.before)) {
+        TakeBackUnfitEdit();
+        return;
+    }
     if (!rewriting_ && !assigning_) {
         if (const auto formatted = format_.ChangedText(Text())) {
             // Rewritten as a change of its own: it can be undone, and an edit under way keeps

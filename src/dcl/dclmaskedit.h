@@ -29,8 +29,12 @@ public:
     void WndProc(TMessage& Message) override;
 
 protected:
-    // After an edit the text is rewritten in its type's format.
+    // After an edit the text is rewritten in its type's format; in a mask field an edit that
+    // leaves the text unfit for the mask is taken back.
     void Change() override;
+    bool CanModify(const QString& S) override;
+    // Remembers the text as it stood and the range deleted, for the check after the edit.
+    void AfterDelete(int At, const QString& Deleted) override;
     void TextAssigned() override;
     // The group separators before the caret, counted before an edit and after it, keep the
     // caret behind the same digit.
@@ -40,11 +44,24 @@ protected:
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
     void EditKeyDown(int& Key, TShiftState Shift) override;
     void EditKeyPress(QChar Ch) override { format_.KeyPress(Edit(), Ch); }
-    void FilterInsert(int At, QString& S) override { format_.FilterInsert(Edit(), At, S); }
+    void FilterInsert(int At, QString& S) override;
     void FocusLost() override;
 
 private:
     void SelectDateField();
+    void TakeBackUnfitEdit();
+
+    // The text before the last change and the range it deleted; `edit` is false for an undo,
+    // which puts back a text the field had and is never taken back itself.
+    struct Deletion {
+        QString before;
+        int at = 0;
+        int length = 0;
+        bool edit = false;
+    };
+    Deletion deleted_;
+    bool filtered_ = false;   // the change under way went through the insertion filter
+    bool quiet_ = false;      // an edit being taken back tells no one of its undoing
 
     TDclMaskFormat format_;
     int separatorsBefore_ = 0;

@@ -465,6 +465,14 @@ void TDclMaskFormat::PasteFromClipboard(TDclEditText& edit) const
         edit.PasteFromClipboard();
 }
 
+QString TDclMaskFormat::BlanksFor(const QString& text, int at, int length) const
+{
+    QString blanks;
+    for (int pos = at; pos < at + length && pos <= text.size(); ++pos)
+        blanks += parsedMask_.IsLiteral(pos) ? text[pos - 1] : BlankChar;
+    return blanks;
+}
+
 void TDclMaskFormat::KeyDown(TDclEditText& edit, int& key, TShiftState shift) const
 {
     const bool back = key == VK_BACK, del = key == VK_DELETE && !(shift & ssShift);
@@ -478,11 +486,8 @@ void TDclMaskFormat::KeyDown(TDclEditText& edit, int& key, TShiftState shift) co
             if (start < 1 || start > edit.Length())
                 return;
             length = std::min(length, edit.Length() + 1 - start);
-            QString blanks;
-            for (int pos = start; pos < start + length; ++pos)
-                blanks += parsedMask_.IsLiteral(pos) ? edit.Text()[pos - 1] : BlankChar;
             edit.SetSel(start - 1, start - 1 + length);
-            edit.ReplaceSelection(blanks);
+            edit.ReplaceSelection(BlanksFor(edit.Text(), start, length));
             edit.SetSel(start - 1, start - 1);
             return;
         }

@@ -85,6 +85,11 @@ public:
     bool ClipboardEditAllowed(const TDclEditText& edit) const;
     void CutToClipboard(TDclEditText& edit) const;
     void PasteFromClipboard(TDclEditText& edit) const;
+    // The mask type: whether the text fits the mask, a blank standing for a free position.
+    bool FitsMask(const QString& text) const { return parsedMask_.Fits(text, BlankChar, OnCustomCheck); }
+    // What takes the place of `length` characters of the text from `at` when they are deleted
+    // in a mask field: the blank, or the literal's own character.
+    QString BlanksFor(const QString& text, int at, int length) const;
     // A key after OnKeyDown; what this type leaves goes on to the edit.
     void KeyDown(TDclEditText& edit, int& key, TShiftState shift) const;
     // Applies the focus-loss rules; for the mask type, the required position that does not fit

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -330,6 +332,61 @@ TEST_F(EditControls, AMaskedFieldTakesTheFocusBackForAnUnfitRequiredPosition)
     EXPECT_TRUE(m->Focused());
     EXPECT_EQ(std::make_pair(m->SelStart(), m->SelLength()), std::make_pair(1, 1));
     form->Hide();
+}
+
+// Every way of deleting from a mask field leaves blanks where the characters were, as Backspace
+// and Delete do, and the caret at the start of the range; one undo gives the characters back.
+TEST_F(EditControls, DeletingFromAMaskFieldByAnyRouteLeavesBlanks)
+{
+    struct Case {
+        const char* name;
+        int start, end;   // the selection, 0-based
+        std::function<void(TDclCustomMaskEdit*)> act;
+        const char* text;
+        int caret;
+    };
+    const QString none;
+    const std::vector<Case> cases = {
+        {"Ctrl+X", 0, 2, [](TDclCustomMaskEdit* m) { Key(m, 'X', ssCtrl); }, "__-34", 1},
+        {"Shift+Delete over the literal", 1, 4, [](TDclCustomMaskEdit* m) { Key(m, VK_DELETE, ssShift); }, "1_-_4", 2},
+        {"WM_CUT", 3, 5, [](TDclCustomMaskEdit* m) { m->Perform(WM_CUT); }, "12-__", 4},
+        {"WM_CLEAR", 1, 4, [](TDclCustomMaskEdit* m) { m->Perform(WM_CLEAR); }, "1_-_4", 2},
+        {"the menu's Delete", 0, -1, [](TDclCustomMaskEdit* m) { m->Edit().RunContextMenuItem(5); }, "__-__", 1},
+        {"EM_REPLACESEL with nothing", 0, 1,
+         [&](TDclCustomMaskEdit* m) { m->Perform(EM_REPLACESEL, 1, std::intptr_t(&none)); }, "_2-34", 1},
+        {"pasting an empty text", 0, 2, [this](TDclCustomMaskEdit* m) { clip->setText({}); Key(m, 'V', ssCtrl); },
+         "__-34", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+        m->Format().SetMask(QStringLiteral("00\\-00"));
+        m->SetDataType(mdMask);
+        m->SetText(QStringLiteral("12-34"));
+        int changes = 0;
+        QString seen;
+        m->OnChange = [&](TComponent*) { ++changes; seen = m->Text(); };
+        m->Perform(EM_SETSEL, c.start, c.end);
+        c.act(m);
+        EXPECT_EQ(m->Text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(std::make_pair(m->CaretPos(), m->SelLength()), std::make_pair(c.caret, 0));
+        EXPECT_EQ(changes, 1);   // told once, of the text it shows
+        EXPECT_EQ(seen, m->Text());
+        m->Perform(EM_UNDO);
+        EXPECT_EQ(m->Text(), QStringLiteral("12-34"));
+        EXPECT_EQ(m->Perform(EM_CANUNDO), 0);
+        delete m;
+    }
+
+    // A text the program set unfit for the mask is the focus check's to report: cutting from it
+    // is not taken back.
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+    m->Format().SetMask(QStringLiteral("00\\-00"));
+    m->SetDataType(mdMask);
+    m->SetText(QStringLiteral("12"));
+    m->Perform(EM_SETSEL, 0, 1);
+    Key(m, 'X', ssCtrl);
+    EXPECT_EQ(m->Text(), QStringLiteral("2"));
 }
 
 TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
