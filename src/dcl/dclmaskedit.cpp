@@ -1,10 +1,17 @@
 #include "dcl/dclmaskedit.h"
+#include "toolkit/dispatch.h"
 
 #include <QWidget>
 #include <utility>
 
 TDclCustomMaskEdit::TDclCustomMaskEdit(TComponent* Owner) : TDclCustomEdit(Owner)
 {
+    format_.OnValidationError = [this] { DoValidationError(); };
+}
+
+void TDclCustomMaskEdit::DoValidationError()
+{
+    Fire(OnValidationError, this);
 }
 
 void TDclCustomMaskEdit::Loaded()

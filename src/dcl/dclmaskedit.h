@@ -23,12 +23,16 @@ public:
     double DateTime() const { return format_.DateTimeValue(Text()); }
     void SetDateTime(double Value) { format_.ApplyDateTimeValue(Edit(), Value); }
 
+    // A text that does not convert to the field's kind of value, found by any read-out.
+    TNotifyEvent OnValidationError;
+
     void CutToClipboard() override { format_.CutToClipboard(Edit()); }
     void PasteFromClipboard() override { format_.PasteFromClipboard(Edit()); }
     void Loaded() override;
     void WndProc(TMessage& Message) override;
 
 protected:
+    virtual void DoValidationError();
     // After an edit the text is rewritten in its type's format; in a mask field an edit that
     // leaves the text unfit for the mask is taken back.
     void Change() override;

@@ -389,6 +389,38 @@ TEST_F(EditControls, DeletingFromAMaskFieldByAnyRouteLeavesBlanks)
     EXPECT_EQ(m->Text(), QStringLiteral("2"));
 }
 
+// A text that does not read as the field's value tells the field's handler, whichever read
+// found it: the stored value, the range check on leaving, the spin edit's own value.
+TEST_F(EditControls, AnUnreadableTextFiresTheFieldsValidationEvent)
+{
+    std::vector<TComponent*> senders;
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+    m->OnValidationError = [&](TComponent* Sender) { senders.push_back(Sender); };
+    m->SetDataType(mdFloat);
+    m->SetText(QStringLiteral("abc"));
+    EXPECT_EQ(m->DateTime(), 0.0);
+    ASSERT_EQ(senders, std::vector<TComponent*>{m});
+
+    auto* other = Place<TDclCustomEdit>(10, 40, 120, 21);
+    m->SetDataType(mdSignedInteger);
+    m->Format().RangeCheck = true;
+    m->SetMinValue(1);
+    m->SetMaxValue(5);
+    m->SetText(QStringLiteral("12x"));
+    ShowAndFocus(m);
+    other->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(senders.size(), 2u);
+    EXPECT_EQ(m->Text(), QStringLiteral("1"));   // read as 0, then held to the range
+
+    auto* s = Place<TDclSpinEdit>(10, 70, 120, 21);
+    s->OnValidationError = [&](TComponent* Sender) { senders.push_back(Sender); };
+    s->SetText(QStringLiteral("--"));
+    EXPECT_EQ(s->Value(), 0);
+    EXPECT_EQ(senders.back(), s);
+    form->Hide();
+}
+
 TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
 {
     auto* e = Place<TDclCustomEdit>(10, 10, 40, 21);
