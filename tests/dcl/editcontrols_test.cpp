@@ -421,6 +421,33 @@ TEST_F(EditControls, AnUnreadableTextFiresTheFieldsValidationEvent)
     form->Hide();
 }
 
+// The cut keys leave a unit behind the number alone, as the field's own cut does.
+TEST_F(EditControls, TheCutKeysKeepAFieldsSuffix)
+{
+    struct Case {
+        const char* name;
+        int key;
+        TShiftState shift;
+    };
+    for (const Case& c : {Case{"Ctrl+X", 'X', ssCtrl}, Case{"Shift+Delete", VK_DELETE, ssShift}}) {
+        SCOPED_TRACE(c.name);
+        auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+        m->SetDataType(mdSignedInteger);
+        m->SetSuffix(QStringLiteral(" m"));
+        m->SetText(QStringLiteral("12 m"));
+        clip->setText(QStringLiteral("7"));
+        m->Perform(EM_SETSEL, 1, -1);   // from the 2 into the unit
+        Key(m, c.key, c.shift);
+        EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
+        EXPECT_EQ(clip->text(), QStringLiteral("7"));
+        m->Perform(EM_SETSEL, 0, 2);   // the number alone
+        Key(m, c.key, c.shift);
+        EXPECT_EQ(m->Text(), QStringLiteral(" m"));
+        EXPECT_EQ(clip->text(), QStringLiteral("12"));
+        delete m;
+    }
+}
+
 TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
 {
     auto* e = Place<TDclCustomEdit>(10, 10, 40, 21);
