@@ -111,6 +111,7 @@ void TDclCustomMaskEdit::BeforeChange()
 
 void TDclCustomMaskEdit::AfterChange()
 {
+    deleted_.edit = false;   // a change inside an update told no one and is checked by no one
     if (rewriting_)
         return;
     const int added = format_.GroupSeparatorsBefore(Edit()) - separatorsBefore_;
