@@ -387,6 +387,15 @@ TEST_F(EditControls, DeletingFromAMaskFieldByAnyRouteLeavesBlanks)
     m->Perform(EM_SETSEL, 0, 1);
     Key(m, 'X', ssCtrl);
     EXPECT_EQ(m->Text(), QStringLiteral("2"));
+
+    // A deletion inside an update tells no one and is not taken back by a later notice.
+    m->SetText(QStringLiteral("12-34"));
+    m->BeginUpdate();
+    m->Perform(EM_SETSEL, 0, 2);
+    m->Perform(WM_CLEAR);
+    m->EndUpdate(false);
+    m->Perform(EM_SETPASSWORDCHAR, u'*');
+    EXPECT_EQ(m->Text(), QStringLiteral("-34"));
 }
 
 // A text that does not read as the field's value tells the field's handler, whichever read
