@@ -162,6 +162,9 @@ protected:
     void ModifiedChanged() override;
     void NextControl() override;
     bool ClipboardAllowed() override { return true; }
+    // Keys and the menu cut and paste through the control, so a derived field's rules apply.
+    bool CutByHost() override { CutToClipboard(); return true; }
+    bool PasteByHost() override { PasteFromClipboard(); return true; }
 
 private:
     void StopDragTimer();

@@ -150,16 +150,6 @@ void TDclCustomMaskEdit::EditKeyDown(int& Key, TShiftState Shift)
 {
     if (!Enabled())
         return;
-    // The cut keys cut through the field, which keeps its suffix whole (a paste is kept from
-    // the suffix by the insertion filter).
-    const bool ctrlX = Key == 'X' && (Shift & ssCtrl) && !(Shift & ssAlt);
-    if (ctrlX || (Key == VK_DELETE && (Shift & ssShift))) {
-        Edit().KeyUp(Shift);   // the shared shift bits follow every key
-        CutToClipboard();
-        if (ctrlX)
-            Key = 0;
-        return;
-    }
     format_.KeyDown(Edit(), Key, Shift);
 }
 

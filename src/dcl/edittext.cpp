@@ -332,6 +332,18 @@ void TDclEditText::CutToClipboard()
     DeleteSelection();
 }
 
+void TDclEditText::RequestCut()
+{
+    if (!hooks_->CutByHost())
+        CutToClipboard();
+}
+
+void TDclEditText::RequestPaste()
+{
+    if (!hooks_->PasteByHost())
+        PasteFromClipboard();
+}
+
 void TDclEditText::PasteFromClipboard()
 {
     if (hooks_->ClipboardAllowed() && platform::clipboard().holdsText())
@@ -409,7 +421,7 @@ void TDclEditText::KeyDown(int& key, TShiftState shift)
         break;
     case VK_DELETE:
         if (withShift) {
-            CutToClipboard();
+            RequestCut();
         } else if (!ReadOnly && Length() > 0) {
             if (selLength_ > 0)
                 DeleteSelection();
@@ -419,7 +431,7 @@ void TDclEditText::KeyDown(int& key, TShiftState shift)
         break;
     case VK_INSERT:
         if (withShift)
-            PasteFromClipboard();
+            RequestPaste();
         else if (ctrl)
             CopyToClipboard();
         else if (!alt)
@@ -443,9 +455,9 @@ void TDclEditText::KeyDown(int& key, TShiftState shift)
         else if (key == 'C')
             CopyToClipboard();
         else if (key == 'V')
-            PasteFromClipboard();
+            RequestPaste();
         else
-            CutToClipboard();
+            RequestCut();
         key = 0;
         break;
     default:
@@ -556,9 +568,9 @@ void TDclEditText::RunContextMenuItem(int index)
 {
     switch (index) {
     case 0: Undo(); break;
-    case 2: CutToClipboard(); break;
+    case 2: RequestCut(); break;
     case 3: CopyToClipboard(); break;
-    case 4: PasteFromClipboard(); break;
+    case 4: RequestPaste(); break;
     case 5: DeleteSelection(); break;
     case 7: SelectAll(); break;
     default: break;

@@ -37,6 +37,10 @@ public:
     virtual void SelectionChanged() {}
     virtual void ModifiedChanged() {}
     virtual bool ClipboardAllowed() { return true; }
+    // Cut and paste asked for by a key or the context menu: a host with rules of its own (a
+    // mask field keeps the unit behind its number) does them its way and answers true.
+    virtual bool CutByHost() { return false; }
+    virtual bool PasteByHost() { return false; }
     // Backspace with a selection takes the character before it too.
     virtual bool DeleteBeforeSelection() { return false; }
     // Enter with TabOnEnter: the form moves the focus on.
@@ -133,6 +137,9 @@ public:
     void RunContextMenuItem(int index);
 
 private:
+    // A key's or the menu's cut and paste: the host's way, else the model's.
+    void RequestCut();
+    void RequestPaste();
     struct UndoRecord {
         QString Inserted;
         QString Removed;

@@ -430,15 +430,20 @@ TEST_F(EditControls, AnUnreadableTextFiresTheFieldsValidationEvent)
     form->Hide();
 }
 
-// The cut keys leave a unit behind the number alone, as the field's own cut does.
-TEST_F(EditControls, TheCutKeysKeepAFieldsSuffix)
+// Cutting by a key or by the field's own menu leaves a unit behind the number alone, as the
+// field's own cut does; the menu's paste cannot reach into the unit either.
+TEST_F(EditControls, CutAndPasteByKeyOrMenuKeepAFieldsSuffix)
 {
     struct Case {
         const char* name;
-        int key;
-        TShiftState shift;
+        std::function<void(TDclCustomMaskEdit*)> cut;
     };
-    for (const Case& c : {Case{"Ctrl+X", 'X', ssCtrl}, Case{"Shift+Delete", VK_DELETE, ssShift}}) {
+    const Case cases[] = {
+        {"Ctrl+X", [this](TDclCustomMaskEdit* m) { Key(m, 'X', ssCtrl); }},
+        {"Shift+Delete", [this](TDclCustomMaskEdit* m) { Key(m, VK_DELETE, ssShift); }},
+        {"the menu's Cut", [](TDclCustomMaskEdit* m) { m->Edit().RunContextMenuItem(2); }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
         m->SetDataType(mdSignedInteger);
@@ -446,11 +451,13 @@ TEST_F(EditControls, TheCutKeysKeepAFieldsSuffix)
         m->SetText(QStringLiteral("12 m"));
         clip->setText(QStringLiteral("7"));
         m->Perform(EM_SETSEL, 1, -1);   // from the 2 into the unit
-        Key(m, c.key, c.shift);
+        c.cut(m);
         EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
         EXPECT_EQ(clip->text(), QStringLiteral("7"));
+        m->Edit().RunContextMenuItem(4);   // the menu's Paste over the same reach
+        EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
         m->Perform(EM_SETSEL, 0, 2);   // the number alone
-        Key(m, c.key, c.shift);
+        c.cut(m);
         EXPECT_EQ(m->Text(), QStringLiteral(" m"));
         EXPECT_EQ(clip->text(), QStringLiteral("12"));
         delete m;
