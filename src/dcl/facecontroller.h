@@ -163,6 +163,7 @@ public:
     explicit TDclFaceController(TComponent* Owner = nullptr);
 
     TDclCFCStateObjects& States() { return states_; }
+    const TDclCFCStateObjects& States() const { return states_; }
     TDclCFCStateObject* AddState(int Kind);
     TDclCFCSettingObjects& SettingObjects() { return *settings_; }
     int AddSetting(std::unique_ptr<TDclObject> Object, const QString& Name = {});

@@ -446,11 +446,9 @@ void ReadProperties(TStream& stream, TDclObject& object)
     while (!EndOfValueList(stream)) {
         const QString name = ReadPropertyName(stream);
         const Property<TDclObject>* found = nullptr;
-        for (const Property<TDclObject>& p : *properties)
-            if (p.name == name) {
-                found = &p;
-                break;
-            }
+        for (std::size_t i = 0; properties && i < properties->size() && !found; ++i)
+            if ((*properties)[i].name == name)
+                found = &(*properties)[i];
         if (!found)
             throw EReadError();
         found->read(stream, object);

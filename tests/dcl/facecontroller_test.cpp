@@ -374,7 +374,7 @@ QByteArray Pixels(TBitmap& bitmap)
 QByteArray Stored(const TDclFaceController& controller)
 {
     TMemoryStream stream;
-    const_cast<TDclFaceController&>(controller).States().WriteStates(stream);
+    controller.States().WriteStates(stream);
     controller.WriteSettings(stream);
     return stream.Bytes();
 }
