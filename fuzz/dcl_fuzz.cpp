@@ -36,6 +36,7 @@ const std::vector<Reader>& Readers()
         all.push_back([](const QByteArray& b) { LifoBuffer(b, 2, false); });
         all.push_back([](const QByteArray& b) { FaceSettings(b); });
         all.push_back([](const QByteArray& b) { FaceStateKind(b); });
+        all.push_back([](const QByteArray& b) { FaceStates(b); });
         return all;
     }();
     return readers;

@@ -124,4 +124,14 @@ int FaceStateKind(const QByteArray& bytes)
     return state->Kind();
 }
 
+int FaceStates(const QByteArray& bytes)
+{
+    TDclFaceController controller;
+    TMemoryStream stream(bytes);
+    controller.States().ReadStates(stream);
+    controller.ReadSettings(stream);
+    controller.Loaded();
+    return controller.States().Count();
+}
+
 } // namespace dclreaders

@@ -27,5 +27,7 @@ int ContainerFile(const QByteArray& bytes);
 int FaceSettings(const QByteArray& bytes);
 // A face controller state's "Kind" value: the kind's index.
 int FaceStateKind(const QByteArray& bytes);
+// Face controller state list then setting objects, as a form stores them; answers the state count.
+int FaceStates(const QByteArray& bytes);
 
 } // namespace dclreaders

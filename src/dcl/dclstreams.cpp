@@ -8,7 +8,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 void WriteStreamInt(TStream& Stream, std::int32_t Value)
@@ -92,12 +94,13 @@ void WriteValueString(TStream& Stream, const QString& Text)
     const QByteArray bytes = platform::toCp1251(Text);
     if (bytes.size() <= 255) {
         WriteType(Stream, vaString);
-        WriteStreamShortString(Stream, Text);
+        const std::uint8_t n = std::uint8_t(bytes.size());
+        Stream.WriteBuffer(&n, 1);
     } else {
         WriteType(Stream, vaLString);
         WriteStreamInt(Stream, std::int32_t(bytes.size()));
-        Stream.WriteBytes(bytes);
     }
+    Stream.WriteBytes(bytes);
 }
 
 void WriteValueIdent(TStream& Stream, const QString& Ident)
@@ -127,6 +130,39 @@ void WriteValueListBegin(TStream& Stream)
 void WriteValueListEnd(TStream& Stream)
 {
     WriteType(Stream, vaNull);
+}
+
+void WriteValueFloat(TStream& Stream, double Value)
+{
+    // The 80-bit extended layout: a 64-bit mantissa with its leading bit, a 15-bit exponent
+    // biased by 16383 and the sign, little-endian.
+    std::uint64_t mantissa = 0;
+    std::uint16_t exponent = 0;
+    if (std::isfinite(Value) && Value != 0) {
+        int e = 0;
+        const double m = std::frexp(std::fabs(Value), &e);   // in [0.5, 1)
+        mantissa = std::uint64_t(std::ldexp(m, 64));
+        exponent = std::uint16_t(e - 1 + 16383);
+    }
+    if (std::signbit(Value))
+        exponent |= 0x8000;
+    WriteType(Stream, vaExtended);
+    const std::uint64_t m = qToLittleEndian(mantissa);
+    const std::uint16_t x = qToLittleEndian(exponent);
+    Stream.WriteBuffer(&m, 8);
+    Stream.WriteBuffer(&x, 2);
+}
+
+void WriteValueBinary(TStream& Stream, const QByteArray& Bytes)
+{
+    WriteType(Stream, vaBinary);
+    WriteStreamInt(Stream, std::int32_t(Bytes.size()));
+    Stream.WriteBytes(Bytes);
+}
+
+void WriteValueCollectionBegin(TStream& Stream)
+{
+    WriteType(Stream, vaCollection);
 }
 
 void WritePropertyName(TStream& Stream, const QString& Name)
@@ -230,6 +266,54 @@ bool EndOfValueList(TStream& Stream)
     return true;
 }
 
+double ReadValueFloat(TStream& Stream)
+{
+    double value = 0;
+    switch (NextValueType(Stream)) {
+    case vaExtended: {
+        ReadValueType(Stream);
+        std::uint64_t m = 0;
+        std::uint16_t x = 0;
+        Stream.ReadBuffer(&m, 8);
+        Stream.ReadBuffer(&x, 2);
+        m = qFromLittleEndian(m);
+        x = qFromLittleEndian(x);
+        if ((x & 0x7fff) == 0x7fff)   // infinity or not a number
+            throw EReadError();
+        value = std::ldexp(double(m), int(x & 0x7fff) - 16383 - 63);
+        if (x & 0x8000)
+            value = -value;
+        break;
+    }
+    case vaSingle: {
+        ReadValueType(Stream);
+        std::uint32_t bits = 0;
+        Stream.ReadBuffer(&bits, 4);
+        float f = 0;
+        bits = qFromLittleEndian(bits);
+        std::memcpy(&f, &bits, 4);
+        value = f;
+        break;
+    }
+    default:
+        value = ReadValueInteger(Stream);
+    }
+    if (!std::isfinite(value))
+        throw EReadError();
+    return value;
+}
+
+QByteArray ReadValueBinary(TStream& Stream)
+{
+    Expect(Stream, vaBinary);
+    return Stream.ReadBytes(ReadStreamInt(Stream));
+}
+
+void ReadValueCollectionBegin(TStream& Stream)
+{
+    Expect(Stream, vaCollection);
+}
+
 QString ReadPropertyName(TStream& Stream)
 {
     return ReadStreamShortString(Stream);
@@ -257,6 +341,23 @@ void Skip(TStream& stream, int depth)
     case vaFalse:
     case vaTrue: return;
     case vaSet: ReadSetMembers(stream); return;
+    case vaExtended: stream.ReadBytes(10); return;
+    case vaSingle: stream.ReadBytes(4); return;
+    case vaBinary: stream.ReadBytes(ReadStreamInt(stream)); return;
+    case vaCollection:
+        if (depth >= kMaxListDepth)
+            throw EReadError();
+        while (!EndOfValueList(stream)) {
+            const TDclValueType next = NextValueType(stream);
+            if (next == vaInt8 || next == vaInt16 || next == vaInt32)
+                ReadValueInteger(stream);
+            ReadValueListBegin(stream);
+            while (!EndOfValueList(stream)) {
+                ReadPropertyName(stream);
+                Skip(stream, depth + 1);
+            }
+        }
+        return;
     default: throw EReadError();
     }
 }

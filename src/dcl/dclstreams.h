@@ -22,9 +22,13 @@ QString ReadStreamShortString(TStream& Stream);
 
 // Typed values as the component properties are stored: a type byte, then the value. Integers
 // take the smallest of 1, 2 or 4 bytes; a list is its items between a list byte and a null byte.
+// A float is written as the 80-bit extended type; a binary value is a 4-byte count and the bytes;
+// a collection is its items between a collection byte and a null byte, each item an optional
+// integer and a list of properties.
 enum TDclValueType : std::uint8_t {
-    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaString = 6, vaIdent = 7,
-    vaFalse = 8, vaTrue = 9, vaSet = 11, vaLString = 12
+    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6,
+    vaIdent = 7, vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12,
+    vaCollection = 14, vaSingle = 15
 };
 void WriteValueInteger(TStream& Stream, std::int32_t Value);
 void WriteValueString(TStream& Stream, const QString& Text);   // Windows-1251
@@ -34,6 +38,9 @@ void WriteValueBool(TStream& Stream, bool Value);
 void WriteValueSet(TStream& Stream, const QStringList& Members);
 void WriteValueListBegin(TStream& Stream);
 void WriteValueListEnd(TStream& Stream);
+void WriteValueFloat(TStream& Stream, double Value);
+void WriteValueBinary(TStream& Stream, const QByteArray& Bytes);
+void WriteValueCollectionBegin(TStream& Stream);   // ended by WriteValueListEnd
 // A property's name: a length byte and the name, no type byte.
 void WritePropertyName(TStream& Stream, const QString& Name);
 TDclValueType ReadValueType(TStream& Stream);
@@ -46,6 +53,10 @@ bool ReadValueBool(TStream& Stream);
 QStringList ReadValueSet(TStream& Stream);
 void ReadValueListBegin(TStream& Stream);
 bool EndOfValueList(TStream& Stream);   // true (and past it) at the list's null byte
+// Extended, single or integer; a value that is no finite number raises EReadError.
+double ReadValueFloat(TStream& Stream);
+QByteArray ReadValueBinary(TStream& Stream);
+void ReadValueCollectionBegin(TStream& Stream);   // then items until EndOfValueList
 QString ReadPropertyName(TStream& Stream);
 // Reads past one value of the types above, lists nested up to a bound.
 void SkipValue(TStream& Stream);

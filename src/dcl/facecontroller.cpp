@@ -197,11 +197,16 @@ void TDclCFCStateObject::Resolve()
         Resolve(*collection_->SettingObjects());
 }
 
-void TDclCFCStateObject::Assign(const TDclCFCStateObject& Source)
+void TDclCFCStateObject::CopyFrom(const TDclCFCStateObject& Source)
 {
     kind_ = Source.kind_;
     Settings = Source.Settings;
     Resolve();
+}
+
+void TDclCFCStateObject::Assign(const TDclCFCStateObject& Source)
+{
+    CopyFrom(Source);
     if (collection_)
         collection_->Changed();
 }
@@ -252,9 +257,7 @@ void TDclCFCStateObjects::Assign(const TDclCFCStateObjects& Source)
     items_.clear();
     for (const auto& state : Source.items_) {
         items_.push_back(std::make_unique<TDclCFCStateObject>(this));
-        items_.back()->kind_ = state->kind_;
-        items_.back()->Settings = state->Settings;
-        items_.back()->Resolve();
+        items_.back()->CopyFrom(*state);
     }
     Changed();
 }

@@ -117,6 +117,7 @@ public:
 
 private:
     friend class TDclCFCStateObjects;
+    void CopyFrom(const TDclCFCStateObject& Source);   // kind and names, resolved; no notice
     TDclCFCStateObjects* collection_;
     int kind_ = kNormalStateKind;
     std::vector<TDclObject*> objects_;
@@ -141,6 +142,13 @@ public:
     void Assign(const TDclCFCStateObjects& Source);
     void ResolveAll();
 
+    // The state list as a stored collection: per state its setting names ("Settings.Strings",
+    // when there are any) and its "Kind". Reading replaces the states whole, leaving the names
+    // to be resolved once the setting objects are loaded; a damaged value raises EReadError and
+    // leaves the states as they were.
+    void WriteStates(TStream& Stream) const;
+    void ReadStates(TStream& Stream);
+
     std::function<void()> OnChange;
     void Changed();
 
@@ -155,6 +163,7 @@ public:
     explicit TDclFaceController(TComponent* Owner = nullptr);
 
     TDclCFCStateObjects& States() { return states_; }
+    const TDclCFCStateObjects& States() const { return states_; }
     TDclCFCStateObject* AddState(int Kind);
     TDclCFCSettingObjects& SettingObjects() { return *settings_; }
     int AddSetting(std::unique_ptr<TDclObject> Object, const QString& Name = {});

@@ -2,8 +2,12 @@
 #include "dcl/bitmapeffects.h"
 #include "dcl/shapefill.h"
 #include "dcl/captions.h"
+#include "dcl/dclcontainer.h"
+#include "dcl/dclstreams.h"
 #include "dcl/facecontroller.h"
 #include "dcl/faceinterfaces.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -345,5 +349,376 @@ TEST(FaceController, SettingsOfUnknownClassesAndDamagedValues)
         TMemoryStream in(bytes);
         EXPECT_THROW(target.ReadSettings(in), EReadError) << bytes.toHex(' ').toStdString();
         EXPECT_EQ(target.SettingObjects().Count(), 0);
+    }
+}
+
+namespace {
+
+// A small picture whose every pixel differs, so a lost or shifted row shows.
+QImage Picture()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgb(40 * x, 100 * y, 7 + x + 10 * y));
+    return image;
+}
+
+QByteArray Pixels(TBitmap& bitmap)
+{
+    const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+}
+
+// A controller stored as its form stream holds it: the state list, then the setting objects.
+QByteArray Stored(const TDclFaceController& controller)
+{
+    TMemoryStream stream;
+    controller.States().WriteStates(stream);
+    controller.WriteSettings(stream);
+    return stream.Bytes();
+}
+
+void Load(TDclFaceController& controller, const QByteArray& bytes)
+{
+    TMemoryStream stream(bytes);
+    controller.States().ReadStates(stream);
+    controller.ReadSettings(stream);
+    controller.Loaded();
+    EXPECT_EQ(stream.Position(), bytes.size());
+}
+
+} // namespace
+
+TEST(FaceController, StatesAndSettingsRoundTrip)
+{
+    struct Row {
+        const char* name;
+        int kind;
+        std::function<std::unique_ptr<TDclObject>()> make;
+        std::function<void(TDclObject&)> check;
+    };
+    const Row rows[] = {
+        {"font", 2,
+         [] {
+             auto font = std::make_unique<TDclFontObject>();
+             font->Font.SetName("Times New Roman");
+             font->Font.SetSize(11);
+             font->Font.SetColor(0x00A0B0C0);
+             font->Font.SetStyle(fsItalic | fsStrikeOut);
+             return font;
+         },
+         [](TDclObject& o) {
+             const TFont& font = dynamic_cast<TDclFontObject&>(o).Font;
+             EXPECT_EQ(font.Name(), "Times New Roman");
+             EXPECT_EQ(font.Size(), 11);
+             EXPECT_EQ(font.Color(), TColor(0x00A0B0C0));
+             EXPECT_EQ(font.Style(), unsigned(fsItalic | fsStrikeOut));
+         }},
+        {"plain font", 7, [] { return std::make_unique<TDclFontObject>(); },
+         [](TDclObject& o) {
+             const TFont& font = dynamic_cast<TDclFontObject&>(o).Font;
+             const TFont fresh;
+             EXPECT_EQ(font.Name(), fresh.Name());
+             EXPECT_EQ(font.Size(), fresh.Size());
+             EXPECT_EQ(font.Style(), 0u);
+         }},
+        {"fill: bitmap, brush", 4,
+         [] {
+             auto fill = std::make_unique<TDclFillObject>();
+             fill->SetStyle(sfBitmap);
+             fill->Bitmap().SetImage(Picture());
+             fill->Brush().SetColor(clYellow);
+             fill->Brush().SetStyle(bsClear);
+             fill->SetAlignment(agBottomRight);
+             return fill;
+         },
+         [](TDclObject& o) {
+             auto& fill = dynamic_cast<TDclFillObject&>(o);
+             EXPECT_EQ(fill.Style(), sfBitmap);
+             TBitmap expected;
+             expected.SetImage(Picture());
+             EXPECT_EQ(Pixels(fill.Bitmap()), Pixels(expected));
+             EXPECT_EQ(fill.Brush().Color(), clYellow);
+             EXPECT_EQ(fill.Brush().Style(), bsClear);
+             EXPECT_EQ(fill.Alignment(), agBottomRight);
+         }},
+        {"fill: gradient", 0,
+         [] {
+             auto fill = std::make_unique<TDclFillObject>();
+             fill->SetStyle(sfGradient);
+             TDclGradient& g = fill->Gradient();
+             g.SetColorCount(40);
+             g.SetColor(clLime);
+             g.SetEndColor(0x102030);
+             g.SetPaletteRealize(true);
+             g.SetStyle(gstElliptic);
+             g.SetTwoColors(false);
+             g.SetColorList({clRed, 0x123456, clBlue});
+             return fill;
+         },
+         [](TDclObject& o) {
+             const TDclGradient& g = dynamic_cast<TDclFillObject&>(o).Gradient();
+             EXPECT_EQ(g.ColorCount(), 40);
+             EXPECT_EQ(g.Color(), clLime);
+             EXPECT_EQ(g.EndColor(), TColor(0x102030));
+             EXPECT_TRUE(g.PaletteRealize());
+             EXPECT_EQ(g.Style(), gstElliptic);
+             EXPECT_FALSE(g.TwoColors());
+             EXPECT_EQ(g.ColorList(), (std::vector<TColor>{clRed, 0x123456, clBlue}));
+             EXPECT_EQ(g.StepColors().size(), 25u);   // 13 + 12 steps from the three colours
+         }},
+        {"effect: alpha blend with its fill", 1,
+         [] {
+             auto effect = std::make_unique<TDclBitmapEffectObject>();
+             effect->SetFlag(TDclBitmapEffectObject::FlipHorizontal, true);
+             effect->SetBrightness(17);
+             TDclAlphaObject& alpha = effect->AlphaBlend();
+             alpha.SetStrength(0.61f);
+             alpha.SetImageIndex(3);
+             alpha.SetListIndex(2);
+             alpha.SetImageList(DefaultContainer()->ImageList());
+             alpha.FillObject().SetStyle(sfBitmapList);
+             alpha.FillObject().SetTileMode(tmCenter);
+             alpha.FillObject().Bitmap().SetImage(Picture());
+             alpha.FillObject().Gradient().SetStyle(gstSquare);
+             return effect;
+         },
+         [](TDclObject& o) {
+             auto& effect = dynamic_cast<TDclBitmapEffectObject&>(o);
+             EXPECT_TRUE(effect.GetFlag(TDclBitmapEffectObject::FlipHorizontal));
+             EXPECT_FALSE(effect.GetFlag(TDclBitmapEffectObject::FlipVertical));
+             EXPECT_EQ(effect.Brightness(), 17);
+             TDclAlphaObject& alpha = effect.AlphaBlend();
+             EXPECT_EQ(alpha.Strength(), 0.61f);
+             EXPECT_EQ(alpha.ImageIndex(), 3);
+             EXPECT_EQ(alpha.ListIndex(), 2);
+             EXPECT_EQ(alpha.ImageList(), DefaultContainer()->ImageList());
+             EXPECT_EQ(alpha.FillObject().Style(), sfBitmapList);
+             EXPECT_EQ(alpha.FillObject().TileMode(), tmCenter);
+             EXPECT_EQ(alpha.FillObject().Bitmap().Width(), 3);
+             EXPECT_EQ(alpha.FillObject().Gradient().Style(), gstSquare);
+         }},
+        {"effect: strength 0", 3,
+         [] {
+             auto effect = std::make_unique<TDclBitmapEffectObject>();
+             effect->AlphaBlend().SetStrength(0);
+             return effect;
+         },
+         [](TDclObject& o) { EXPECT_EQ(dynamic_cast<TDclBitmapEffectObject&>(o).AlphaBlend().Strength(), 0.0f); }},
+        {"fx caption", 5,
+         [] {
+             auto caption = std::make_unique<TDclFxCaption>();
+             caption->SetOrientation(toBottomRight);
+             caption->SetPosX(40000);
+             caption->SetTracing(-2);
+             return caption;
+         },
+         [](TDclObject& o) {
+             auto& caption = dynamic_cast<TDclFxCaption&>(o);
+             EXPECT_EQ(caption.Orientation(), toBottomRight);
+             EXPECT_EQ(caption.PosX(), 40000);
+             EXPECT_EQ(caption.Tracing(), -2);
+         }},
+        {"bevel", 6,
+         [] {
+             auto bevel = std::make_unique<TDclBevel>();
+             bevel->SetMode(bmEdge);
+             bevel->SetBorderSides(0);
+             bevel->SetColor(2, 0x0000FE);
+             return bevel;
+         },
+         [](TDclObject& o) {
+             auto& bevel = dynamic_cast<TDclBevel&>(o);
+             EXPECT_EQ(bevel.Mode(), bmEdge);
+             EXPECT_EQ(bevel.BorderSides(), 0);
+             EXPECT_EQ(bevel.ShadowColor(), TColor(0x0000FE));
+         }},
+    };
+
+    TDclFaceController source;
+    for (const Row& row : rows) {
+        source.AddSetting(row.make(), row.name);
+        source.AddSetting(std::make_unique<TDclColorObject>(), QString(row.name) + " colour");
+        source.AddState(row.kind)->SetSettings({row.name, QString(row.name) + " colour"});
+    }
+    source.States().Add();   // a state naming nothing
+    const QByteArray bytes = Stored(source);
+
+    TDclFaceController target;
+    target.AddState(0)->SetSettings({"replaced"});
+    Load(target, bytes);
+    ASSERT_EQ(target.States().Count(), source.States().Count());
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        TDclCFCStateObject* state = target.States().Items(int(i));
+        EXPECT_EQ(state->Kind(), rows[i].kind);
+        EXPECT_EQ(state->Settings, source.States().Items(int(i))->Settings);
+        ASSERT_EQ(state->Objects().size(), 2u);
+        EXPECT_EQ(state->Objects()[0]->ClassName(), source.SettingObjects().Find(rows[i].name)->ClassName());
+        rows[i].check(*state->Objects()[0]);
+    }
+    EXPECT_TRUE(target.States().Items(int(std::size(rows)))->Settings.isEmpty());
+    // Nothing read is lost on the way back out.
+    EXPECT_EQ(Stored(target).toHex(' ').toStdString(), bytes.toHex(' ').toStdString());
+
+    // Every cut, inside a nested object or the state list, is refused and changes nothing.
+    TMemoryStream statesOnly;
+    source.States().WriteStates(statesOnly);
+    const qsizetype statesSize = statesOnly.Bytes().size();
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+        TDclFaceController damaged;
+        damaged.AddState(4)->Settings = QStringList{"kept"};
+        damaged.AddSetting(std::make_unique<TDclBevel>(), "kept");
+        TMemoryStream cut(bytes.left(n));
+        EXPECT_THROW(
+            {
+                damaged.States().ReadStates(cut);
+                damaged.ReadSettings(cut);
+            },
+            EReadError)
+            << n;
+        ASSERT_EQ(damaged.SettingObjects().Count(), 1);
+        if (n < statesSize)
+            EXPECT_EQ(damaged.States().Items(0)->Settings, QStringList{"kept"}) << n;
+    }
+}
+
+TEST(FaceController, StoredLayoutOfFontsNestedObjectsAndStates)
+{
+    TDclFaceController controller;
+    auto font = std::make_unique<TDclFontObject>();
+    font->Font.SetName("Arial");
+    font->Font.SetSize(10);
+    font->Font.SetColor(clRed);
+    font->Font.SetStyle(fsBold | fsUnderline);
+    controller.AddSetting(std::move(font), "f");
+    auto effect = std::make_unique<TDclBitmapEffectObject>();
+    effect->SetFlag(TDclBitmapEffectObject::Invert, true);
+    effect->AlphaBlend().SetStrength(0.75f);
+    TDclFillObject& fill = effect->AlphaBlend().FillObject();
+    fill.SetStyle(sfBrush);
+    fill.Brush().SetStyle(bsClear);
+    fill.Gradient().SetColorList({clRed, 0x123456});
+    controller.AddSetting(std::move(effect), "fx");
+    controller.AddState(4)->SetSettings({"f", "fx"});
+    controller.AddState(7);
+
+    TMemoryStream stream;
+    controller.WriteSettings(stream);
+    const QByteArray settings = QByteArray("\x01") +
+        "\x06" + Short("TFont") + "\x06" + Short("f") + "\x01" +
+            Short("Charset") + "\x07" + Short("DEFAULT_CHARSET") +
+            Short("Color") + "\x07" + Short("clRed") +
+            Short("Height") + "\x02\xf3" +   // 10 points at 96 pixels per inch
+            Short("Name") + "\x06" + Short("Arial") +
+            Short("Style") + "\x0b" + Short("fsBold") + Short("fsUnderline") + '\0' + '\0' +
+        "\x06" + Short("TDclBitmapEffectObject") + "\x06" + Short("fx") + "\x01" +
+            Short("AlphaBlend.Strength") + QByteArray("\x05\x00\x00\x00\x00\x00\x00\x00\xc0\xfe\x3f", 11) +
+            Short("AlphaBlend.FillObject.Style") + "\x07" + Short("sfBrush") +
+            Short("AlphaBlend.FillObject.Gradient.ColorList") + QByteArray("\x01\x03\xff\x00\x04\x56\x34\x12\x00\x00", 10) +
+            Short("AlphaBlend.FillObject.Brush.Style") + "\x07" + Short("bsClear") +
+            Short("Invert") + "\x09" + '\0' +
+        '\0';
+    EXPECT_EQ(stream.Bytes().toHex(' ').toStdString(), settings.toHex(' ').toStdString());
+
+    TMemoryStream states;
+    controller.States().WriteStates(states);
+    const QByteArray list = QByteArray("\x0e\x01") +
+        Short("Settings.Strings") + "\x01\x06" + Short("f") + "\x06" + Short("fx") + '\0' +
+        Short("Kind") + QByteArray("\x01\x02\x02\x02\x01\x02\x00\x02\x00\x02\x02\x02\x02\x02\x02\x00", 16) + '\0' +
+        "\x01" + Short("Kind") + QByteArray("\x01\x02\x02\x02\x02\x02\x02\x02\x02\x02\x02\x02\x02\x02\x02\x00", 16) + '\0' +
+        '\0';
+    EXPECT_EQ(states.Bytes().toHex(' ').toStdString(), list.toHex(' ').toStdString());
+}
+
+TEST(FaceController, StoredValuesFromOtherWriters)
+{
+    // A character set and pitch are read past; a strength may come as a single; a state may carry
+    // its order index.
+    const QByteArray settings = QByteArray("\x01") +
+        "\x06" + Short("TFont") + "\x06" + Short("f") + "\x01" +
+            Short("Charset") + "\x07" + Short("RUSSIAN_CHARSET") + Short("Pitch") + "\x07" + Short("fpFixed") +
+            Short("Height") + "\x02\x10" + '\0' +   // a positive height: the cell height
+        "\x06" + Short("TFont") + "\x06" + Short("g") + "\x01" + Short("Charset") + QByteArray("\x03\xcc\x00", 3) + '\0' +
+        "\x06" + Short("TDclBitmapEffectObject") + "\x06" + Short("fx") + "\x01" +
+            Short("AlphaBlend.Strength") + QByteArray("\x0f\x00\x00\x40\x3f", 5) + '\0' +
+        '\0';
+    TDclFaceController controller;
+    TMemoryStream stream(settings);
+    controller.ReadSettings(stream);
+    ASSERT_EQ(controller.SettingObjects().Count(), 3);
+    EXPECT_EQ(static_cast<TDclFontObject*>(controller.SettingObjects().Find("f"))->Font.Size(), -12);
+    EXPECT_EQ(static_cast<TDclBitmapEffectObject*>(controller.SettingObjects().Find("fx"))->AlphaBlend().Strength(), 0.75f);
+
+    const QByteArray states = QByteArray("\x0e") + "\x02\x05\x01" + Short("Kind") +
+        QByteArray("\x01\x02\x01\x02\x00\x02\x00\x02\x00\x02\x00\x02\x02\x02\x02\x00", 16) + '\0' + '\0';
+    TMemoryStream list(states);
+    controller.States().ReadStates(list);
+    ASSERT_EQ(controller.States().Count(), 1);
+    EXPECT_EQ(StateKindName(controller.States().Items(0)->Kind()), "Focused");
+}
+
+TEST(FaceController, DamagedNestedObjectsAndStatesAreRefused)
+{
+    const auto object = [](const char* className, const QByteArray& properties) {
+        return QByteArray("\x01\x06") + Short(className) + "\x06" + Short("o") + "\x01" + properties + '\0' + '\0';
+    };
+    const auto binary = [](const QByteArray& bytes) {
+        return QByteArray("\x0a") + char(bytes.size()) + QByteArray(3, '\0') + bytes;
+    };
+    QByteArray bmp;
+    {
+        TBitmap bitmap;
+        bitmap.SetImage(Picture());
+        TMemoryStream data;
+        WriteGraphicBlock(data, bitmap, false, -1);
+        bmp = data.Bytes();
+    }
+    const QByteArray extendedInfinity("\x05\x00\x00\x00\x00\x00\x00\x00\x80\xff\x7f", 11);
+    const QByteArray settings[] = {
+        object("TDclFillObject", Short("Bitmap.Data") + binary(QByteArray("\x04\x00\x00\x00XXXX", 8))),   // not a picture
+        object("TDclFillObject", Short("Bitmap.Data") + binary(bmp + "extra")),   // the picture does not fill it
+        object("TDclFillObject", Short("Bitmap.Data") + QByteArray("\x0a\xff\xff\x00\x00", 5) + bmp),   // past the end
+        object("TDclFillObject", Short("Bitmap.Data") + binary(bmp.left(bmp.size() - 1))),
+        object("TDclFillObject", Short("Bitmap.Pixels") + "\x02\x01"),
+        object("TDclFillObject", Short("Brush.Style") + "\x07" + Short("bsCross")),
+        object("TDclFillObject", Short("Gradient.ColorCount") + "\x02\x01"),
+        object("TDclFillObject", Short("Gradient.ColorList") + "\x01\x06" + Short("red") + '\0'),
+        object("TDclFillObject", Short("Gradient") + "\x02\x01"),
+        object("TDclBitmapEffectObject", Short("AlphaBlend.Strength") + extendedInfinity),
+        object("TDclBitmapEffectObject", Short("AlphaBlend.Strength") + QByteArray("\x05\x00\x00\x00\x00\x00\x00\x00\x80\x40\x40", 11)),   // 2^65
+        object("TDclBitmapEffectObject", Short("AlphaBlend.Strength") + "\x06" + Short("0.6")),
+        object("TDclBitmapEffectObject", Short("AlphaBlend.FillObject.Style") + "\x07" + Short("sfWave")),
+        object("TDclBitmapEffectObject", Short("FillObject.Style") + "\x07" + Short("sfBrush")),
+        object("TFont", Short("Height") + QByteArray("\x04\x00\x00\x01\x00", 5)),
+        object("TFont", Short("Name") + "\x07" + Short("Arial")),
+        object("TFont", Short("Charset") + "\x06" + Short("x")),
+        object("TFont", Short("Size") + "\x02\x08"),
+        // An unknown class's binary value past its end.
+        object("TOther", Short("Data") + QByteArray("\x0a\x40\x00\x00\x00", 5)),
+    };
+    for (const QByteArray& bytes : settings) {
+        TDclFaceController target;
+        TMemoryStream in(bytes);
+        EXPECT_THROW(target.ReadSettings(in), EReadError) << bytes.toHex(' ').toStdString();
+        EXPECT_EQ(target.SettingObjects().Count(), 0);
+    }
+
+    const QByteArray kind = Short("Kind") + QByteArray("\x01\x02\x01\x00", 4);
+    const QByteArray states[] = {
+        QByteArray("\x01\x01", 2) + kind + '\0' + '\0',                  // a list, not a collection
+        QByteArray("\x0e\x01", 2) + Short("Colour") + "\x02\x01" + '\0' + '\0',
+        QByteArray("\x0e\x01", 2) + Short("Settings.Strings") + "\x01\x02\x01" + '\0' + '\0' + '\0',
+        QByteArray("\x0e\x01", 2) + Short("Kind") + "\x06" + Short("Hot") + '\0' + '\0',
+        QByteArray("\x0e\x06", 2) + Short("1") + "\x01" + kind + '\0' + '\0',   // a text for the index
+    };
+    for (const QByteArray& bytes : states) {
+        TDclFaceController target;
+        target.AddState(4)->Settings = QStringList{"kept"};
+        TMemoryStream in(bytes);
+        EXPECT_THROW(target.States().ReadStates(in), EReadError) << bytes.toHex(' ').toStdString();
+        ASSERT_EQ(target.States().Count(), 1);
+        EXPECT_EQ(target.States().Items(0)->Settings, QStringList{"kept"});
     }
 }
