@@ -2,6 +2,7 @@
 
 #include "dcl/dclcustomcontrol.h"
 
+// A windowed control that holds others and gives them its background to copy.
 class TDclCustomPanel : public TDclCustomControl {
 public:
     explicit TDclCustomPanel(TComponent* Owner);
