@@ -10,13 +10,13 @@ TForm24* Form24 = nullptr;
 const std::array<TForm24::BoxLines, 7>& TForm24::Lines()
 {
     static const std::array<BoxLines, 7> lines = {{
-        {1, 7, RGB(255, 255, 255)},
-        {2, 10, RGB(128, 0, 0)},
-        {3, 1, RGB(0, 0, 0)},
-        {4, 4, RGB(166, 202, 240)},
-        {5, 13, RGB(196, 196, 255)},
-        {6, 16, RGB(0, 0, 0)},
-        {7, 30, RGB(166, 202, 240)},
+        {1, SettingsLine::FilterTextColor, RGB(255, 255, 255)},
+        {2, SettingsLine::FilterBackColor, RGB(128, 0, 0)},
+        {3, SettingsLine::EntryTextColor, RGB(0, 0, 0)},
+        {4, SettingsLine::EntryBackColor, RGB(166, 202, 240)},
+        {5, SettingsLine::HintColor, RGB(196, 196, 255)},
+        {6, SettingsLine::HintTextColor, RGB(0, 0, 0)},
+        {7, SettingsLine::TodayRowColor, RGB(166, 202, 240)},
     }};
     return lines;
 }

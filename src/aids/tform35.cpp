@@ -69,7 +69,7 @@ void TForm35::FormShow()
     }
     // A damaged remembered rectangle keeps the place above.
     if (Form1->N93->Checked())
-        if (const auto kept = Form1->Settings().windowRectangle(48))
+        if (const auto kept = Form1->Settings().windowRectangle(SettingsLine::CorrespondentWindow))
             SetBounds(kept->left, kept->top, kept->width, kept->height);
 }
 

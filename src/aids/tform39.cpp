@@ -36,11 +36,11 @@ void TForm39::BuildControls()
 
 void TForm39::FormShow()
 {
-    Edit1->SetText(Form1->Settings().line(39));
+    Edit1->SetText(Form1->Settings().line(SettingsLine::BackupFolder));
 }
 
 void TForm39::Button1Click()
 {
-    Form1->Settings().setLine(39, Edit1->Text());
+    Form1->Settings().setLine(SettingsLine::BackupFolder, Edit1->Text());
     Close();
 }

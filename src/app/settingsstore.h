@@ -6,6 +6,38 @@
 #include <array>
 #include <optional>
 
+// The store's lines by what they hold. A colour triple (red, green, blue) and a window
+// rectangle (Top, Left, Height, Width) are named by their first line; lines 24 to 29, 34 and 54
+// on are template lines nothing reads.
+namespace SettingsLine {
+enum Index : int {
+    ShowCallsignMatches = 0,        // "yes" / "no"
+    EntryTextColor = 1,             // colour triple
+    EntryBackColor = 4,             // colour triple
+    FilterTextColor = 7,            // colour triple: a log page cell equal to the page filter
+    FilterBackColor = 10,           // colour triple
+    HintColor = 13,                 // colour triple
+    HintTextColor = 16,             // colour triple
+    FillFromEarlierContact = 19,    // "yes" / "no"
+    ShowLastContact = 20,           // "yes" / "no"
+    GmtCorrection = 21,             // whole hours
+    KeepGmtCorrection = 22,         // "yes" / "no"
+    GmtStatusText = 23,             // text of the GMT status panel
+    TodayRowColor = 30,             // colour triple: row numbers of today's rows
+    OpenPageMaximised = 33,         // "yes" / "no"
+    MapPicture = 35,                // "1" to "4"
+    MapUtcOffset = 36,              // hours
+    BackupAtExit = 37,              // "1" / "0"
+    RememberWindowPositions = 38,   // "1" / "0"
+    BackupFolder = 39,              // path
+    LogPageWindow = 40,             // window rectangle
+    MapWindow = 44,                 // window rectangle
+    CorrespondentWindow = 48,       // window rectangle
+    ShowCorrespondentWindow = 52,   // "1" / "0"
+    ShowMapWindow = 53,             // "1" / "0"
+};
+} // namespace SettingsLine
+
 // The program's one configuration: text lines addressed by index, kept in a rich-text file.
 // Its length is fixed by what was loaded; writing never adds a line.
 class SettingsStore {

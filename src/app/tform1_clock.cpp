@@ -79,7 +79,7 @@ void TForm1::GmtCorrectionClick(int hours, const QString& statusText)
 {
     GmtCorrectionHours = hours;
     StatusBar1->SetPanelText(3, statusText);
-    settings_.setLine(21, QString::number(hours));
+    settings_.setLine(SettingsLine::GmtCorrection, QString::number(hours));
     Form4->Close();
 }
 

@@ -13,17 +13,17 @@
 
 void TForm1::N45Click()
 {
-    settings_.setLine(0, N45->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
+    settings_.setLine(SettingsLine::ShowCallsignMatches, N45->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 void TForm1::N46Click()
 {
-    settings_.setLine(19, N46->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
+    settings_.setLine(SettingsLine::FillFromEarlierContact, N46->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 void TForm1::N47Click()
 {
-    settings_.setLine(20, N47->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
+    settings_.setLine(SettingsLine::ShowLastContact, N47->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 void TForm1::N87Click()
@@ -31,7 +31,7 @@ void TForm1::N87Click()
     if (N87->Checked())
         return;
     N87->SetChecked(true);
-    settings_.setLine(33, QStringLiteral("yes"));
+    settings_.setLine(SettingsLine::OpenPageMaximised, QStringLiteral("yes"));
     N88->SetChecked(false);
 }
 
@@ -40,33 +40,35 @@ void TForm1::N88Click()
     if (N88->Checked())
         return;
     N88->SetChecked(true);
-    settings_.setLine(33, QStringLiteral("no"));
+    settings_.setLine(SettingsLine::OpenPageMaximised, QStringLiteral("no"));
     N87->SetChecked(false);
 }
 
 void TForm1::N93Click()
 {
     if (N93->Checked()) {
-        settings_.setLine(38, QStringLiteral("1"));
+        settings_.setLine(SettingsLine::RememberWindowPositions, QStringLiteral("1"));
         StoreWindowRectangles();
     } else {
-        settings_.setLine(38, QStringLiteral("0"));
+        settings_.setLine(SettingsLine::RememberWindowPositions, QStringLiteral("0"));
     }
 }
 
 void TForm1::N94Click()
 {
     if (N94->Checked()) {
-        settings_.setLine(37, QStringLiteral("1"));
+        settings_.setLine(SettingsLine::BackupAtExit, QStringLiteral("1"));
         Form39->Show();
     } else {
-        settings_.setLine(37, QStringLiteral("0"));
+        settings_.setLine(SettingsLine::BackupAtExit, QStringLiteral("0"));
     }
 }
 
 void TForm1::StoreWindowRectangles()
 {
-    const std::pair<int, TForm*> windows[] = {{40, Form5}, {44, Form34}, {48, Form35}};
+    const std::pair<int, TForm*> windows[] = {{SettingsLine::LogPageWindow, Form5},
+                                              {SettingsLine::MapWindow, Form34},
+                                              {SettingsLine::CorrespondentWindow, Form35}};
     for (const auto& [first, form] : windows)
         settings_.setWindowRectangle(first, {form->Top(), form->Left(), form->Height(), form->Width()});
 }

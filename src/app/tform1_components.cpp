@@ -53,10 +53,10 @@ void TForm1::BuildWindowComponents()
 
 void TForm1::ApplyStoredColours()
 {
-    const auto text = settings_.rgb(1, {0, 0, 0});
-    const auto background = settings_.rgb(4, {166, 202, 240});
-    const auto hintBack = settings_.rgb(13, {196, 196, 255});
-    const auto hintText = settings_.rgb(16, {0, 0, 0});
+    const auto text = settings_.rgb(SettingsLine::EntryTextColor, {0, 0, 0});
+    const auto background = settings_.rgb(SettingsLine::EntryBackColor, {166, 202, 240});
+    const auto hintBack = settings_.rgb(SettingsLine::HintColor, {196, 196, 255});
+    const auto hintText = settings_.rgb(SettingsLine::HintTextColor, {0, 0, 0});
     const std::array<TComboBox*, 9> fields = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
                                               ComboBox6, ComboBox7, ComboBox8, ComboBox9};
     for (TComboBox* c : fields)

@@ -171,7 +171,7 @@ void TForm1::ComboBox4Exit()
 
     // Selecting the whole page for a moment repaints it, with the matches of the filter
     // highlighted; without the highlight option the filter is emptied first.
-    if (Edit1->Text().isEmpty() || !settings_.isYes(0))
+    if (Edit1->Text().isEmpty() || !settings_.isYes(SettingsLine::ShowCallsignMatches))
         Edit1->SetText(QString());
     TStringGrid* grid = Form5->StringGrid1;
     grid->SetSelection({1, 1, 13, grid->RowCount()});
@@ -182,7 +182,7 @@ void TForm1::ComboBox4Exit()
     RunPageAutoFill();
     LookUpCorrespondent(callsign);
 
-    if (const std::optional<QString> line = LastContactText(*grid, callsign, settings_.isYes(20)))
+    if (const std::optional<QString> line = LastContactText(*grid, callsign, settings_.isYes(SettingsLine::ShowLastContact)))
         Label11->SetCaption(*line);
 }
 

@@ -47,11 +47,11 @@ bool TForm1::RunExit()
     StopAwardBlink(false);
     ToolButton5->SetEnabled(true);
 
-    settings_.setLine(23, StatusBar1->PanelText(3));
+    settings_.setLine(SettingsLine::GmtStatusText, StatusBar1->PanelText(3));
     if (N93->Checked())
         StoreWindowRectangles();
-    settings_.setLine(52, N110->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
-    settings_.setLine(53, N210->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_.setLine(SettingsLine::ShowCorrespondentWindow, N110->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_.setLine(SettingsLine::ShowMapWindow, N210->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
     QString error;
     // Reported as the toolkit reports a file that cannot be created: under the program's title.
     if (!settings_.save(platform::hostPath(QString::fromLatin1(kSettingsFile)), &error))
@@ -100,7 +100,7 @@ bool TForm1::OfferToSaveOpenPage()
 
 void TForm1::BackUpDataFolder()
 {
-    const QString target = settings_.line(39);
+    const QString target = settings_.line(SettingsLine::BackupFolder);
     if (const QString problem = BackupProblem(target); !problem.isEmpty()) {
         Application->MessageBox(problem, kNoticeCaption, MB_OK | MB_ICONWARNING);
         return;

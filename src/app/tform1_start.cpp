@@ -32,7 +32,7 @@ void TForm1::StartPictureReads()
     StartSplashPicture();
     SettingsStore stored;
     LoadStoredSettings(stored, kSettingsFile, nullptr);
-    StartMapPictureRead(stored.line(35));
+    StartMapPictureRead(stored.line(SettingsLine::MapPicture));
 }
 
 void TForm1::FormCreate()
@@ -50,12 +50,16 @@ void TForm1::FormCreate()
     ForceFolder(QString::fromLatin1(kDataFolder));
     LoadSettings();
     // The map window, created later, checks its picture; the reading goes on meanwhile.
-    StartMapPictureRead(settings_.line(35));
+    StartMapPictureRead(settings_.line(SettingsLine::MapPicture));
 
     // A hand-edited correction that is not a number means no correction rather than a failed start.
-    GmtCorrectionHours = settings_.isYes(22) ? settings_.wholeNumber(21).value_or(0) : 0;
+    GmtCorrectionHours = settings_.isYes(SettingsLine::KeepGmtCorrection)
+                             ? settings_.wholeNumber(SettingsLine::GmtCorrection).value_or(0)
+                             : 0;
     ApplyMarksFromStore();
-    StatusBar1->SetPanelText(3, settings_.isYes(22) ? settings_.line(23) : QStringLiteral(" Без поправки GMT"));
+    StatusBar1->SetPanelText(3, settings_.isYes(SettingsLine::KeepGmtCorrection)
+                                    ? settings_.line(SettingsLine::GmtStatusText)
+                                    : QStringLiteral(" Без поправки GMT"));
 }
 
 void TForm1::LoadSettings()
@@ -67,17 +71,17 @@ void TForm1::LoadSettings()
 
 void TForm1::ApplyMarksFromStore()
 {
-    N45->SetChecked(settings_.line(0) == QLatin1String("yes"));
-    N46->SetChecked(settings_.line(19) == QLatin1String("yes"));
-    N47->SetChecked(settings_.line(20) == QLatin1String("yes"));
-    const bool opensMaximised = settings_.line(33) != QLatin1String("no");
+    N45->SetChecked(settings_.line(SettingsLine::ShowCallsignMatches) == QLatin1String("yes"));
+    N46->SetChecked(settings_.line(SettingsLine::FillFromEarlierContact) == QLatin1String("yes"));
+    N47->SetChecked(settings_.line(SettingsLine::ShowLastContact) == QLatin1String("yes"));
+    const bool opensMaximised = settings_.line(SettingsLine::OpenPageMaximised) != QLatin1String("no");
     N87->SetChecked(opensMaximised);
     if (!opensMaximised)
         N88->SetChecked(true);
-    N94->SetChecked(settings_.isOne(37));
-    N93->SetChecked(settings_.isOne(38));
-    N110->SetChecked(settings_.isOne(52));
-    N210->SetChecked(settings_.isOne(53));
+    N94->SetChecked(settings_.isOne(SettingsLine::BackupAtExit));
+    N93->SetChecked(settings_.isOne(SettingsLine::RememberWindowPositions));
+    N110->SetChecked(settings_.isOne(SettingsLine::ShowCorrespondentWindow));
+    N210->SetChecked(settings_.isOne(SettingsLine::ShowMapWindow));
 }
 
 void TForm1::FormActivate()
@@ -95,7 +99,7 @@ void TForm1::FormActivate()
     ApplyScreenClassFonts();
     ApplyStoredColours();
     if (Form24) {
-        const auto today = settings_.rgb(30, {166, 202, 240});
+        const auto today = settings_.rgb(SettingsLine::TodayRowColor, {166, 202, 240});
         Form24->SetTodayColour(RGB(today[0], today[1], today[2]));
     }
 }

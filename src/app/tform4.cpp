@@ -59,7 +59,7 @@ void TForm4::FormCreate()
 {
     // The mark shows the choice stored at start-up; wiring the click afterwards keeps start-up
     // from rewriting the store.
-    controlsOnShow_.Add([this, kept = Form1->Settings().isYes(22)] {
+    controlsOnShow_.Add([this, kept = Form1->Settings().isYes(SettingsLine::KeepGmtCorrection)] {
         CheckBox1->SetChecked(kept);
         CheckBox1->OnClick = [this](TComponent*) { CheckBox1Click(); };
     });
@@ -69,8 +69,8 @@ void TForm4::BitBtn1Click()
 {
     Form1->GmtCorrectionHours = 0;
     Form1->StatusBar1->SetPanelText(3, QStringLiteral(" Без поправки GMT"));
-    Form1->Settings().setLine(21, QStringLiteral("0"));
-    Form1->Settings().setLine(22, QStringLiteral("no"));
+    Form1->Settings().setLine(SettingsLine::GmtCorrection, QStringLiteral("0"));
+    Form1->Settings().setLine(SettingsLine::KeepGmtCorrection, QStringLiteral("no"));
     // The mark follows the store, so it never claims a correction is kept when it is not.
     if (CheckBox1->Checked())
         CheckBox1->SetChecked(false);
@@ -79,8 +79,9 @@ void TForm4::BitBtn1Click()
 
 void TForm4::CheckBox1Click()
 {
-    Form1->Settings().setLine(21, QString::number(Form1->GmtCorrectionHours));
-    Form1->Settings().setLine(22, CheckBox1->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
+    Form1->Settings().setLine(SettingsLine::GmtCorrection, QString::number(Form1->GmtCorrectionHours));
+    Form1->Settings().setLine(SettingsLine::KeepGmtCorrection,
+                              CheckBox1->Checked() ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 void TForm4::SpeedButton1Click()
@@ -90,8 +91,8 @@ void TForm4::SpeedButton1Click()
 
 void TForm4::FormCloseQuery(bool&)
 {
-    if (Form1->Settings().line(22) == QLatin1String("no"))
-        Form1->Settings().setLine(23, QStringLiteral("Без поправки GMT"));
+    if (Form1->Settings().line(SettingsLine::KeepGmtCorrection) == QLatin1String("no"))
+        Form1->Settings().setLine(SettingsLine::GmtStatusText, QStringLiteral("Без поправки GMT"));
     else
         platform::sound().beep();
 }

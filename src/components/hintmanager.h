@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/paintstyles.h"
+#include "components/passivepaintstyle.h"
 #include "toolkit/tcomponent.h"
 #include "toolkit/tfont.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/paintstyles.h"
+#include "components/passivegradient.h"
 #include "toolkit/tcanvas.h"
 
 #include <QImage>

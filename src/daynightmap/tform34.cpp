@@ -170,7 +170,7 @@ void TForm34::SetupGlView()
 
 void TForm34::ReadMapPicture()
 {
-    PendingLoad load = TakeUnconvertedMapPicture(Form1->Settings().line(35));
+    PendingLoad load = TakeUnconvertedMapPicture(Form1->Settings().line(SettingsLine::MapPicture));
     if (load.hasMessage())
         Application->MessageBox(load.text, load.caption, MB_OK);
     mapPicture_ = std::move(load.picture);
@@ -253,14 +253,14 @@ void TForm34::FormShow()
                   panel - 5);
     }
     SettingsStore& settings = Form1->Settings();
-    if (const auto kept = Form1->N93->Checked() ? settings.windowRectangle(44) : std::nullopt)
+    if (const auto kept = Form1->N93->Checked() ? settings.windowRectangle(SettingsLine::MapWindow) : std::nullopt)
         SetBounds(kept->left, kept->top, kept->width, kept->height);
     const std::pair<const char*, TMenuItem*> maps[] = {{"1", N11}, {"2", N21}, {"3", N31}, {"4", N41}};
     for (const auto& [line35, item] : maps) {
-        if (settings.line(35) == QLatin1String(line35))
+        if (settings.line(SettingsLine::MapPicture) == QLatin1String(line35))
             item->SetChecked(true);
     }
-    const QString offset = settings.line(36);
+    const QString offset = settings.line(SettingsLine::MapUtcOffset);
     Edit2->SetText(offset.isEmpty() ? QStringLiteral("3") : offset);
     UtcOffsetHours = StrToInt(Edit2->Text());
     // The first frame shown already uses the stored offset.
@@ -280,14 +280,14 @@ void TForm34::N1Click()
     }
     // Converted first: a text that is no number leaves the stored offset as it was.
     const int hours = StrToInt(Edit2->Text());
-    Form1->Settings().setLine(36, Edit2->Text());
+    Form1->Settings().setLine(SettingsLine::MapUtcOffset, Edit2->Text());
     UtcOffsetHours = hours;
 }
 
 void TForm34::ChooseMap(TMenuItem* item, const char* line35)
 {
     if (item->Checked())
-        Form1->Settings().setLine(35, QString::fromLatin1(line35));
+        Form1->Settings().setLine(SettingsLine::MapPicture, QString::fromLatin1(line35));
     Application->MessageBox(QStringLiteral("Для вступления изменений в силу - необходимо перезапустить программу"),
                             QStringLiteral("Внимание!"), MB_OK);
 }

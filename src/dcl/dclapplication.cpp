@@ -1,6 +1,6 @@
 #include "dcl/dclapplication.h"
 
-#include "dcl/controlbase.h"
+#include "dcl/dclmessages.h"
 #include "dcl/dclstrings.h"
 #include "dcl/sysqueries.h"
 #include "platform/namedmutex.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dcl/captions.h"
-#include "dcl/controlbase.h"
 #include "dcl/dclcaret.h"
+#include "dcl/dclpanel.h"
 #include "dcl/edittext.h"
 #include "toolkit/stdctrls.h"
 

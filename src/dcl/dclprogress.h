@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dcl/controlbase.h"
+#include "dcl/dclgraphiccontrol.h"
 #include "dcl/progressmeter.h"
 
 // The windowless meter: a percentage and an application value kept in step, painted off-screen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dcl/controlbase.h"
+#include "dcl/dclgraphiccontrol.h"
 #include "dcl/spinparts.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dcl/captions.h"
-#include "dcl/controlbase.h"
+#include "dcl/dclgraphiccontrol.h"
 #include "dcl/dcltimers.h"
 #include "dcl/glyphs.h"
 

@@ -54,9 +54,9 @@ LogCellStyle LogCellStyleFromSettings(const SettingsStore& settings, const QStri
     LogCellStyle style;
     style.filterText = filterText;
     style.todayText = todayText;
-    style.todayColor = FromTriple(settings.rgb(30, {166, 202, 240}));
-    style.filterTextColor = FromTriple(settings.rgb(7, {255, 255, 255}));
-    style.filterBackColor = FromTriple(settings.rgb(10, {128, 0, 0}));
+    style.todayColor = FromTriple(settings.rgb(SettingsLine::TodayRowColor, {166, 202, 240}));
+    style.filterTextColor = FromTriple(settings.rgb(SettingsLine::FilterTextColor, {255, 255, 255}));
+    style.filterBackColor = FromTriple(settings.rgb(SettingsLine::FilterBackColor, {128, 0, 0}));
     return style;
 }
 

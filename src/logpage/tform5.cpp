@@ -108,7 +108,7 @@ void TForm5::PlaceWindow()
         return;
     }
     // A damaged remembered position gives the default place rather than a half-set-up page.
-    const auto kept = Form1->N93->Checked() ? Form1->Settings().windowRectangle(40) : std::nullopt;
+    const auto kept = Form1->N93->Checked() ? Form1->Settings().windowRectangle(SettingsLine::LogPageWindow) : std::nullopt;
     if (kept) {
         SetBounds(kept->left, kept->top, kept->width, kept->height);
     } else {

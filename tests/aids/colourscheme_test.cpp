@@ -169,11 +169,11 @@ TEST_F(ColourSchemeTest, TodayBoxTakesTheColourOfTheLatestActivation)
     Start();
     Form1->Show();
     // Activated again with another stored colour before the scheme window was ever opened.
-    Form1->Settings().setRgb(30, 10, 20, 30);
+    Form1->Settings().setRgb(SettingsLine::TodayRowColor, 10, 20, 30);
     Form1->FormActivate();
     EXPECT_EQ(Form24->ColorBox7->Selected(), RGB(10, 20, 30));
     // Once the box exists, an activation sets it at once.
-    Form1->Settings().setRgb(30, 40, 50, 60);
+    Form1->Settings().setRgb(SettingsLine::TodayRowColor, 40, 50, 60);
     Form1->FormActivate();
     EXPECT_EQ(Form24->ColorBox7->Selected(), RGB(40, 50, 60));
     EXPECT_EQ(Form24->ColorBox3->Selected(), clBlack);   // the others keep their design colours

@@ -149,10 +149,10 @@ TEST_F(CorrespondentTest, ShowingCoversThePictureAreaOrTakesTheRememberedRectang
         {"двести", true, below},   // a damaged line keeps the place below
     };
     for (const auto& c : cases) {
-        Form1->Settings().setLine(48, QString::fromUtf8(c.line48));
-        Form1->Settings().setLine(49, QStringLiteral("30"));
-        Form1->Settings().setLine(50, QStringLiteral("250"));
-        Form1->Settings().setLine(51, QStringLiteral("700"));
+        Form1->Settings().setLine(SettingsLine::CorrespondentWindow, QString::fromUtf8(c.line48));
+        Form1->Settings().setLine(SettingsLine::CorrespondentWindow + 1, QStringLiteral("30"));
+        Form1->Settings().setLine(SettingsLine::CorrespondentWindow + 2, QStringLiteral("250"));
+        Form1->Settings().setLine(SettingsLine::CorrespondentWindow + 3, QStringLiteral("700"));
         Form1->N93->SetChecked(c.remember);
         Form35->Show();
         EXPECT_EQ(Form35->BoundsRect(), c.expected) << c.line48 << c.remember;

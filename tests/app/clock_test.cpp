@@ -84,10 +84,10 @@ TEST_F(ProgramTest, CorrectionMenuHoldsTheItemsAndEachStoresItsValue)
         item->Click();
         EXPECT_EQ(Form1->GmtCorrectionHours, items[i].hours);
         EXPECT_EQ(Form1->StatusBar1->PanelText(3), items[i].statusText);
-        EXPECT_EQ(Form1->Settings().line(21), QString::number(items[i].hours));
+        EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtCorrection), QString::number(items[i].hours));
     }
     // Closing the check window with the correction not kept marks line 23.
-    EXPECT_EQ(Form1->Settings().line(23), QStringLiteral("Без поправки GMT"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtStatusText), QStringLiteral("Без поправки GMT"));
     EXPECT_TRUE(sound->played.empty());
 }
 
@@ -109,13 +109,13 @@ TEST_F(ProgramTest, CorrectionIsKeptForTheNextRunOnlyWhenChosenSo)
     Restart();
     EXPECT_EQ(Form1->GmtCorrectionHours, 0);
     EXPECT_EQ(Form1->StatusBar1->PanelText(3), QStringLiteral(" Без поправки GMT"));
-    EXPECT_EQ(Form1->Settings().line(21), QStringLiteral("2"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtCorrection), QStringLiteral("2"));
 
     // The check window's mark keeps it: the next run starts with it and its saved status text.
     Responder().onModal[QStringLiteral("Form4")] = [](TForm&) { Form4->CheckBox1->SetChecked(true); };
     Form1->N67->Click();
     GmtItem("N22")->Click();
-    EXPECT_EQ(Form1->Settings().line(22), QStringLiteral("yes"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::KeepGmtCorrection), QStringLiteral("yes"));
     Form1->Close();
     Restart();
     EXPECT_EQ(Form1->GmtCorrectionHours, 2);
@@ -130,15 +130,15 @@ TEST_F(ProgramTest, CheckWindowKeepsOrDropsTheCorrection)
     EXPECT_TRUE(Form4->CheckBox1->Checked());
     EXPECT_EQ(Form4->Caption(), QStringLiteral("Проверка поправки времени согласно GMT"));
     EXPECT_EQ(Form4->PopupMenu(), Form1->PopupMenu1);
-    EXPECT_EQ(Form1->Settings().line(21), QStringLiteral("-4"));   // creation writes nothing
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtCorrection), QStringLiteral("-4"));   // creation writes nothing
 
     // Unticking stores the current correction and "no".
     Responder().onModal[QStringLiteral("Form4")] = [](TForm&) { Form4->CheckBox1->SetChecked(false); };
     Form1->N67->Click();
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form4")), 1);
-    EXPECT_EQ(Form1->Settings().line(21), QStringLiteral("-4"));
-    EXPECT_EQ(Form1->Settings().line(22), QStringLiteral("no"));
-    EXPECT_EQ(Form1->Settings().line(23), QStringLiteral("Без поправки GMT"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtCorrection), QStringLiteral("-4"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::KeepGmtCorrection), QStringLiteral("no"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtStatusText), QStringLiteral("Без поправки GMT"));
     EXPECT_TRUE(sound->played.empty());
 
     // The default button: no correction, not kept, and the mark follows.
@@ -147,8 +147,8 @@ TEST_F(ProgramTest, CheckWindowKeepsOrDropsTheCorrection)
     Form1->N67->Click();
     EXPECT_EQ(Form1->GmtCorrectionHours, 0);
     EXPECT_EQ(Form1->StatusBar1->PanelText(3), QStringLiteral(" Без поправки GMT"));
-    EXPECT_EQ(Form1->Settings().line(21), QStringLiteral("0"));
-    EXPECT_EQ(Form1->Settings().line(22), QStringLiteral("no"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::GmtCorrection), QStringLiteral("0"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::KeepGmtCorrection), QStringLiteral("no"));
     EXPECT_FALSE(Form4->CheckBox1->Checked());
     EXPECT_FALSE(Form4->Visible());
 

@@ -29,13 +29,13 @@ TEST_F(ProgramTest, PageOpeningChoiceIsARadioPair)
     Form1->N88->Click();
     EXPECT_TRUE(Form1->N88->Checked());
     EXPECT_FALSE(Form1->N87->Checked());
-    EXPECT_EQ(Form1->Settings().line(33), QStringLiteral("no"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::OpenPageMaximised), QStringLiteral("no"));
     Form1->N88->Click();   // already marked: nothing
     EXPECT_TRUE(Form1->N88->Checked());
     Form1->N87->Click();
     EXPECT_TRUE(Form1->N87->Checked());
     EXPECT_FALSE(Form1->N88->Checked());
-    EXPECT_EQ(Form1->Settings().line(33), QStringLiteral("yes"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::OpenPageMaximised), QStringLiteral("yes"));
 }
 
 TEST_F(ProgramTest, BackupOptionShowsTheBackupWindowWhichStoresTheFolder)
@@ -43,15 +43,15 @@ TEST_F(ProgramTest, BackupOptionShowsTheBackupWindowWhichStoresTheFolder)
     WriteSettings({{39, "E:\\Копия"}});
     Start();
     Form1->N94->Click();
-    EXPECT_EQ(Form1->Settings().line(37), QStringLiteral("1"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::BackupAtExit), QStringLiteral("1"));
     ASSERT_TRUE(Form39->Visible());
     EXPECT_EQ(Form39->Edit1->Text(), QStringLiteral("E:\\Копия"));
     Form39->Edit1->SetText(QStringLiteral("F:\\"));
     Form39->Button1Click();
     EXPECT_FALSE(Form39->Visible());
-    EXPECT_EQ(Form1->Settings().line(39), QStringLiteral("F:\\"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::BackupFolder), QStringLiteral("F:\\"));
     Form1->N94->Click();
-    EXPECT_EQ(Form1->Settings().line(37), QStringLiteral("0"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::BackupAtExit), QStringLiteral("0"));
 }
 
 TEST_F(ProgramTest, AwardButtonNeedsASelectedContactOnALogPage)

@@ -89,8 +89,8 @@ TEST_F(ProgramTest, ExitWithRememberedPositionsWritesTheThreeRectangles)
     Start();
     Form5->SetBounds(10, 20, 300, 200);
     Form1->N93->Click();
-    EXPECT_EQ(Form1->Settings().line(38), QStringLiteral("1"));
-    EXPECT_EQ(Form1->Settings().line(40), QStringLiteral("20"));   // Top first
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::RememberWindowPositions), QStringLiteral("1"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::LogPageWindow), QStringLiteral("20"));   // Top first
     Form5->SetBounds(15, 25, 310, 210);
     Form1->Close();
     const SettingsStore saved = SavedSettings();

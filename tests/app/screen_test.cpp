@@ -132,7 +132,7 @@ TEST(Screen, AQtBoxOpenedFromTheMainWindowLeavesThePageAboveIt)
 TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
 {
     ScreenSession s;
-    WriteSettings(s, [](SettingsStore& store) { store.setLine(33, QStringLiteral("no")); });
+    WriteSettings(s, [](SettingsStore& store) { store.setLine(SettingsLine::OpenPageMaximised, QStringLiteral("no")); });
     ASSERT_TRUE(s.StartProgram());
     const unsigned long page = OpenNewPage(s);
     ASSERT_NE(page, 0u);
@@ -182,9 +182,9 @@ TEST(Screen, RememberedPositionsSurviveRestartsUnchanged)
 {
     ScreenSession s;
     WriteSettings(s, [](SettingsStore& store) {
-        store.setLine(33, QStringLiteral("no"));
-        store.setLine(38, QStringLiteral("1"));
-        store.setWindowRectangle(40, {100, 400, 700, 300});   // top, left, height, width
+        store.setLine(SettingsLine::OpenPageMaximised, QStringLiteral("no"));
+        store.setLine(SettingsLine::RememberWindowPositions, QStringLiteral("1"));
+        store.setWindowRectangle(SettingsLine::LogPageWindow, {100, 400, 700, 300});   // top, left, height, width
     });
     for (int run = 0; run < 3; ++run) {
         ASSERT_TRUE(s.StartProgram()) << run;
@@ -195,7 +195,7 @@ TEST(Screen, RememberedPositionsSurviveRestartsUnchanged)
         ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(kPage) == 0; })) << run;
         s.CloseWindow(s.MainWindow());   // ends the program
         ASSERT_TRUE(s.ProgramEnds()) << run << " " << Titles(s).toStdString();
-        const auto kept = ReadSettings(s).windowRectangle(40);
+        const auto kept = ReadSettings(s).windowRectangle(SettingsLine::LogPageWindow);
         ASSERT_TRUE(kept) << run;
         EXPECT_EQ(kept->left, 400) << run;
         EXPECT_EQ(kept->top, 100) << run;

@@ -75,7 +75,7 @@ TEST_F(ProgramTest, SettingsPanelTogglesAndStoresTheOffsetOnlyWhenItIsANumber)
     EXPECT_TRUE(Form34->AutoPanel1->Visible());
     EXPECT_TRUE(Form34->N1->Checked());
     EXPECT_EQ(Form34->N1->Caption(), QStringLiteral("Скрыть панель настройки"));
-    EXPECT_EQ(Form1->Settings().line(36), QStringLiteral("-4"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::MapUtcOffset), QStringLiteral("-4"));
     EXPECT_EQ(Form34->UtcOffsetHours, -4);
 
     Form34->Edit2->SetText(QStringLiteral("abc"));
@@ -85,7 +85,7 @@ TEST_F(ProgramTest, SettingsPanelTogglesAndStoresTheOffsetOnlyWhenItIsANumber)
     EXPECT_EQ(Form34->N1->Caption(), QStringLiteral("Показать панель настройки"));
     ASSERT_EQ(Responder().boxes.size(), 1u);
     EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("'abc' is not a valid integer value."));
-    EXPECT_EQ(Form1->Settings().line(36), QStringLiteral("-4"));
+    EXPECT_EQ(Form1->Settings().line(SettingsLine::MapUtcOffset), QStringLiteral("-4"));
     EXPECT_EQ(Form34->UtcOffsetHours, -4);
 
     // The next tick uses the offset.
@@ -107,7 +107,7 @@ TEST_F(ProgramTest, ChoosingAMapStoresItAndAsksForARestart)
         Responder().Clear();
         (Form34->*c.item)->Click();
         EXPECT_TRUE((Form34->*c.item)->Checked());
-        EXPECT_EQ(Form1->Settings().line(35), QString::fromLatin1(c.line35));
+        EXPECT_EQ(Form1->Settings().line(SettingsLine::MapPicture), QString::fromLatin1(c.line35));
         ASSERT_EQ(Responder().boxes.size(), 1u);
         EXPECT_EQ(Responder().boxes[0].text, kRestartNotice);
         EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("Внимание!"));
@@ -136,19 +136,19 @@ TEST_F(ProgramTest, ShowPlacesTheMapAlongTheBottomOrWhereItWasKept)
     Form34->Hide();
 
     Form1->N93->SetChecked(true);
-    Form1->Settings().setLine(44, QStringLiteral("100"));
-    Form1->Settings().setLine(45, QStringLiteral("50"));
-    Form1->Settings().setLine(46, QStringLiteral("320"));
-    Form1->Settings().setLine(47, QStringLiteral("640"));
+    Form1->Settings().setLine(SettingsLine::MapWindow, QStringLiteral("100"));
+    Form1->Settings().setLine(SettingsLine::MapWindow + 1, QStringLiteral("50"));
+    Form1->Settings().setLine(SettingsLine::MapWindow + 2, QStringLiteral("320"));
+    Form1->Settings().setLine(SettingsLine::MapWindow + 3, QStringLiteral("640"));
     Form34->Show();
     EXPECT_EQ(Form34->BoundsRect(), Rect(50, 100, 690, 420));
     Form34->Hide();
 
     // A damaged line leaves the map where it is (the log page is showing), and the rest of
     // the show goes on.
-    Form1->Settings().setLine(44, QStringLiteral("120"));
-    Form1->Settings().setLine(46, QStringLiteral("x"));
-    Form1->Settings().setLine(36, QStringLiteral("6"));
+    Form1->Settings().setLine(SettingsLine::MapWindow, QStringLiteral("120"));
+    Form1->Settings().setLine(SettingsLine::MapWindow + 2, QStringLiteral("x"));
+    Form1->Settings().setLine(SettingsLine::MapUtcOffset, QStringLiteral("6"));
     Form34->Show();
     EXPECT_EQ(Form34->BoundsRect(), Rect(50, 100, 690, 420));
     EXPECT_TRUE(Responder().boxes.empty());

@@ -1,5 +1,6 @@
-#include "dcl/controlbase.h"
 #include "dcl/dclcaret.h"
+#include "dcl/dclgraphiccontrol.h"
+#include "dcl/dclpanel.h"
 #include "dcl/facecontroller.h"
 #include "dcl/imagelists.h"
 #include "platform/themes.h"

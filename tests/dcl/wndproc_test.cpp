@@ -1,5 +1,5 @@
 #include "dcl/dclapplication.h"
-#include "dcl/controlbase.h"
+#include "dcl/dclmessages.h"
 #include "dcl/dclwndproc.h"
 #include "platform/themes.h"
 #include "toolkit/extctrls.h"

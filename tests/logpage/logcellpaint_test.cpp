@@ -117,8 +117,9 @@ TEST(LogCellPaint, FilterMatchesAreHighlightedHeadersIncluded)
 {
     Page page;
     SettingsStore settings;
-    settings.setRgb(10, 0, 0, 255);
-    settings.setLine(7, QStringLiteral("not a number"));   // the text colour keeps its default red part
+    settings.setRgb(SettingsLine::FilterBackColor, 0, 0, 255);
+    // The text colour keeps its default red part.
+    settings.setLine(SettingsLine::FilterTextColor, QStringLiteral("not a number"));
     page.style = LogCellStyleFromSettings(settings, QStringLiteral("UA3ABC"), kToday);
     EXPECT_EQ(page.style.filterBackColor, RGB(0, 0, 255));
     EXPECT_EQ(page.style.filterTextColor, RGB(255, 255, 255));
