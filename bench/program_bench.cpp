@@ -14,7 +14,7 @@
 #include "collectingreporter.h"
 #include "displayplatform.h"
 
-#include "app/forms.h"
+#include "windows/main/forms.h"
 #include "logpage/pagelayout.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

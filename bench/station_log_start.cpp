@@ -5,7 +5,7 @@
 #include "displayplatform.h"
 #include "idleexit.h"
 
-#include "app/forms.h"
+#include "windows/main/forms.h"
 #include "platform/clock.h"
 #include "platform/fontconfigload.h"
 #include "toolkit/tapplication.h"

@@ -3,7 +3,7 @@
 #include "../platform/waitfor.h"
 #include "support/privatedesktop.h"
 
-#include "aids/tform12.h"
+#include "windows/aids/tform12.h"
 #include "platform/mail.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "app/programfixture.h"
 
 #include "aids/rdaregions.h"
-#include "app/entrylists.h"
+#include "program/entrylists.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "app/programfixture.h"
 
-#include "app/gmtcorrection.h"
+#include "program/gmtcorrection.h"
 
 #include <QAction>
 #include <QMenu>

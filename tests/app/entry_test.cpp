@@ -1,6 +1,6 @@
 #include "app/programfixture.h"
 
-#include "app/entrylists.h"
+#include "program/entrylists.h"
 #include "platform/codepage.h"
 
 #include <QApplication>

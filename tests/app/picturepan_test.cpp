@@ -1,6 +1,6 @@
 #include "app/programfixture.h"
 
-#include "app/picturepan.h"
+#include "program/picturepan.h"
 #include "../platform/waitfor.h"
 
 #include <QTemporaryDir>

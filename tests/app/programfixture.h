@@ -3,7 +3,7 @@
 #include "support/recordingresponder.h"
 #include "support/testfiles.h"
 
-#include "app/forms.h"
+#include "windows/main/forms.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/filewrites.h"

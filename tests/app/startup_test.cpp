@@ -1,5 +1,5 @@
 #include "app/programfixture.h"
-#include "app/toolpictures.h"
+#include "program/toolpictures.h"
 
 #include <QToolButton>
 #include <set>

@@ -1,5 +1,5 @@
 #include "app/programfixture.h"
-#include "daynightmap/tform34.h"
+#include "windows/daynightmap/tform34.h"
 
 #include <GL/gl.h>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/programfixture.h"
 
 #include "keyboards/keyboardentry.h"
-#include "keyboards/tscreenkeyboard.h"
+#include "windows/keyboards/tscreenkeyboard.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms.h"
+#include "windows/main/forms.h"
 
 #include <QStringList>
 

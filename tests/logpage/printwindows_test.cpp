@@ -3,7 +3,7 @@
 #include "logpage/pdfprinting.h"
 
 #include "logpage/pagelayout.h"
-#include "logpage/printjob.h"
+#include "windows/logpage/printjob.h"
 #include "platform/printing.h"
 #include "platform/printing_qt.h"
 
