@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform21.h"
+#include "windows/main/tform1.h"
 
 #include "../platform/waitfor.h"
 #include "support/privatedesktop.h"

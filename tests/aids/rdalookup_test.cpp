@@ -1,4 +1,5 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform8.h"
 
 #include "aids/rdaregions.h"
 #include "program/entrylists.h"

@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/main/tform1.h"
+#include "windows/main/tform4.h"
 
 #include "program/gmtcorrection.h"
 

@@ -1,4 +1,5 @@
 #include "app/programfixture.h"
+#include "windows/main/tform1.h"
 
 #include "program/picturepan.h"
 #include "../platform/waitfor.h"

@@ -1,4 +1,9 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform33.h"
+#include "windows/aids/tform39.h"
+#include "windows/aids/tform7.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "program/toolpictures.h"
 
 #include <QToolButton>

@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "windows/daynightmap/tform34.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
 
 #include <QStringList>
 

@@ -1,5 +1,10 @@
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
+#include "windows/logpage/tform15.h"
+#include "windows/logpage/tform36.h"
+#include "windows/logpage/tform37.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "logpage/pdfprinting.h"
 
 #include "logpage/pagelayout.h"

@@ -1,7 +1,8 @@
 #include "windows/aids/tform35.h"
 
 #include "aids/lookupaddress.h"
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "program/toolpictures.h"
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"

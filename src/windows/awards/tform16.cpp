@@ -1,6 +1,8 @@
 #include "windows/awards/tform16.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform9.h"
+#include "windows/main/tform1.h"
 #include "awards/awardpage.h"
 #include "awards/awardpoints.h"
 #include "logpage/selectedcontact.h"

@@ -1,6 +1,9 @@
 #include "windows/awards/tform17.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform18.h"
+#include "windows/awards/tform22.h"
+#include "windows/awards/tform9.h"
+#include "windows/main/tform1.h"
 #include "awards/awardpage.h"
 #include "windows/logpage/printjob.h"
 #include "logpage/spreadsheetwriter.h"

@@ -1,6 +1,7 @@
 #include "windows/awards/tform18.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform19.h"
+#include "windows/awards/tform9.h"
 #include "awards/awardpage.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/tstringgrid.h"

@@ -1,6 +1,6 @@
 #include "windows/awards/tform19.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform17.h"
 #include "windows/logpage/printjob.h"
 #include "toolkit/formbuilder.h"
 

@@ -1,6 +1,6 @@
 #include "windows/awards/tform22.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform17.h"
 
 TForm22* Form22 = nullptr;
 

@@ -1,6 +1,11 @@
 #include "windows/awards/tform9.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform19.h"
+#include "windows/awards/tform22.h"
+#include "windows/awards/tform3.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "awards/awardpage.h"
 #include "awards/awardpoints.h"
 #include "logpage/selectedcontact.h"

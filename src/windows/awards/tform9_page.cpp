@@ -1,6 +1,7 @@
 #include "windows/awards/tform9.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform17.h"
+#include "windows/logpage/tform2.h"
 #include "awards/awardpage.h"
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"

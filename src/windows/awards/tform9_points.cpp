@@ -1,6 +1,8 @@
 #include "windows/awards/tform9.h"
 
-#include "windows/main/forms.h"
+#include "windows/awards/tform16.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform18.h"
 #include "awards/awardpoints.h"
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"

@@ -1,6 +1,7 @@
 #include "windows/daynightmap/tform34.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "daynightmap/mapframe.h"
 #include "daynightmap/mappictureread.h"
 #include "daynightmap/textures.h"

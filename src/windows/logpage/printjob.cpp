@@ -1,6 +1,7 @@
 #include "windows/logpage/printjob.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform37.h"
+#include "windows/main/tform1.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "toolkit/filedialogs.h"

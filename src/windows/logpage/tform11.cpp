@@ -1,6 +1,7 @@
 #include "windows/logpage/tform11.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 
 TForm11* Form11 = nullptr;
 

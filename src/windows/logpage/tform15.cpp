@@ -1,6 +1,8 @@
 #include "windows/logpage/tform15.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform36.h"
+#include "windows/logpage/tform37.h"
+#include "windows/logpage/tform5.h"
 #include "windows/logpage/printjob.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/formbuilder.h"

@@ -1,6 +1,6 @@
 #include "windows/logpage/tform2.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform6.h"
 #include "toolkit/formbuilder.h"
 
 TForm2* Form2 = nullptr;

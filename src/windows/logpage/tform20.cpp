@@ -1,6 +1,6 @@
 #include "windows/logpage/tform20.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
 #include "toolkit/formbuilder.h"
 
 TForm20* Form20 = nullptr;

@@ -1,6 +1,6 @@
 #include "windows/logpage/tform30.h"
 
-#include "windows/main/forms.h"
+#include "windows/main/tform1.h"
 #include "toolkit/formbuilder.h"
 
 TForm30* Form30 = nullptr;

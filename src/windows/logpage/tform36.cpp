@@ -1,6 +1,9 @@
 #include "windows/logpage/tform36.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform15.h"
+#include "windows/logpage/tform37.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "logpage/pagelayout.h"
 #include "windows/logpage/printjob.h"
 #include "platform/files.h"

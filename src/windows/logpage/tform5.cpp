@@ -1,6 +1,8 @@
 #include "windows/logpage/tform5.h"
 
-#include "windows/main/forms.h"
+#include "windows/aids/tform35.h"
+#include "windows/daynightmap/tform34.h"
+#include "windows/main/tform1.h"
 #include "logpage/logcellpaint.h"
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"

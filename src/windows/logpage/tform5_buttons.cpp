@@ -1,6 +1,7 @@
 #include "windows/logpage/tform5.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform20.h"
+#include "windows/main/tform1.h"
 #include "logpage/gridrows.h"
 #include "windows/logpage/printjob.h"
 #include "logpage/spreadsheetimport.h"

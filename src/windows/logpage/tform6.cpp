@@ -1,6 +1,8 @@
 #include "windows/logpage/tform6.h"
 
-#include "windows/main/forms.h"
+#include "windows/logpage/tform2.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "platform/sound.h"
 #include "toolkit/filedialogs.h"
 #include "toolkit/formbuilder.h"

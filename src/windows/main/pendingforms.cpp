@@ -1,4 +1,5 @@
-#include "windows/main/forms.h"
+
+#include "windows/main/pendingforms.h"
 
 #include <QMap>
 

@@ -1,7 +1,8 @@
 #include "windows/main/tform1.h"
 
 #include "program/backgroundpicture.h"
-#include "windows/main/forms.h"
+#include "windows/keyboards/tscreenkeyboard.h"
+#include "windows/logpage/tform11.h"
 #include "program/programroutines.h"
 #include "program/screenclass.h"
 #include "program/toolpictures.h"

@@ -1,4 +1,4 @@
-#include "windows/main/forms.h"
+#include "windows/main/tform4.h"
 #include "program/gmtcorrection.h"
 #include "windows/main/tform1.h"
 

@@ -1,4 +1,9 @@
-#include "windows/main/forms.h"
+#include "windows/aids/tform35.h"
+#include "windows/aids/tform39.h"
+#include "windows/awards/tform9.h"
+#include "windows/daynightmap/tform34.h"
+#include "windows/keyboards/tscreenkeyboard.h"
+#include "windows/logpage/tform5.h"
 #include "program/programroutines.h"
 #include "windows/main/tform1.h"
 

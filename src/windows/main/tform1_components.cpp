@@ -1,4 +1,3 @@
-#include "windows/main/forms.h"
 #include "windows/main/tform1.h"
 
 #include "components/hintmanager.h"

@@ -1,6 +1,7 @@
 #include "program/addscroll.h"
 #include "program/entrylists.h"
-#include "windows/main/forms.h"
+#include "windows/aids/tform35.h"
+#include "windows/logpage/tform5.h"
 #include "program/gmtcorrection.h"
 #include "program/historylist.h"
 #include "program/keyfilters.h"

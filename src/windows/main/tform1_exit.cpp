@@ -1,4 +1,5 @@
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
+#include "windows/logpage/tform6.h"
 #include "program/programroutines.h"
 #include "windows/main/tform1.h"
 

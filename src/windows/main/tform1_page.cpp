@@ -1,4 +1,4 @@
-#include "windows/main/forms.h"
+#include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 
 #include "logpage/pagefiles.h"

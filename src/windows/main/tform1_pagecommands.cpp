@@ -1,4 +1,7 @@
-#include "windows/main/forms.h"
+#include "windows/logpage/tform15.h"
+#include "windows/logpage/tform2.h"
+#include "windows/logpage/tform5.h"
+#include "windows/logpage/tform6.h"
 #include "windows/main/tform1.h"
 
 #include "program/programroutines.h"

@@ -1,4 +1,6 @@
-#include "windows/main/forms.h"
+#include "windows/aids/tform24.h"
+#include "windows/aids/tform33.h"
+#include "windows/aids/tform7.h"
 #include "program/programroutines.h"
 #include "program/screenclass.h"
 #include "windows/main/tform1.h"
