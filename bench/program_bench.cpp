@@ -14,7 +14,9 @@
 #include "collectingreporter.h"
 #include "displayplatform.h"
 
-#include "app/forms.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/createforms.h"
+#include "windows/main/tform1.h"
 #include "logpage/pagelayout.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

@@ -5,10 +5,11 @@
 #include "displayplatform.h"
 #include "idleexit.h"
 
-#include "app/forms.h"
+#include "windows/main/createforms.h"
 #include "platform/clock.h"
 #include "platform/fontconfigload.h"
 #include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
 #include "xcs/xcsunits.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
-# trv_library(folder deps...): a static library trv_<folder> from every source in src/<folder>.
-# The cross-layer dependencies of the program are circular only through the program's own
-# windows (app/ reaches down, later windows reach Form1), so program folders are linked as a group.
+# trv_library(folder deps...): a static library trv_<folder> from every source under src/<folder>.
+# A dependency naming a source folder links that folder's library, which must be declared before:
+# libraries link only downwards. The folders each library links are recorded for the layer check
+# (cmake/CheckLayers.cmake), which holds them equal to the folders its sources include.
 function(trv_library folder)
-  file(GLOB sources CONFIGURE_DEPENDS
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp
        ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
   if(NOT sources)
@@ -11,13 +12,20 @@ function(trv_library folder)
   add_library(trv_${folder} STATIC ${sources})
   target_include_directories(trv_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set(deps)
+  set(folders)
   foreach(dep IN LISTS ARGN)
-    if(TARGET trv_${dep})
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dep})
+      if(NOT TARGET trv_${dep})
+        message(FATAL_ERROR "trv_${folder} links ${dep}, which is not declared before it: libraries link downwards only.")
+      endif()
       list(APPEND deps trv_${dep})
+      list(APPEND folders ${dep})
     else()
       list(APPEND deps ${dep})
     endif()
   endforeach()
   target_link_libraries(trv_${folder} PUBLIC ${deps})
   target_compile_options(trv_${folder} PRIVATE -Wall -Wextra)
+  list(JOIN folders "," linked)
+  set_property(GLOBAL APPEND PROPERTY TRV_LAYERS "${folder}:${linked}")
 endfunction()

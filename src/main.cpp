@@ -1,4 +1,4 @@
-#include "app/forms.h"
+#include "windows/main/createforms.h"
 #include "platform/fontconfigload.h"
 #include "toolkit/tapplication.h"
 #include "xcs/xcsunits.h"

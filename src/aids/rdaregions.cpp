@@ -1,6 +1,6 @@
 #include "aids/rdaregions.h"
 
-#include "app/entrylists.h"
+#include "program/entrylists.h"
 
 const std::vector<RdaPrefixRegion>& RdaPrefixRegions()
 {

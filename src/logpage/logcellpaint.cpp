@@ -1,6 +1,6 @@
 #include "logpage/logcellpaint.h"
 
-#include "app/settingsstore.h"
+#include "program/settingsstore.h"
 
 #include <algorithm>
 

@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform38.h"
+#include "windows/main/tform1.h"
 
 #include <QTemporaryDir>
 

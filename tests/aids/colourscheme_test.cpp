@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform24.h"
+#include "windows/main/tform1.h"
 
 #include "components/hintmanager.h"
 #include "components/hintwindows.h"

@@ -1,8 +1,11 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform35.h"
+#include "windows/main/tform1.h"
 
 #include "aids/lookupaddress.h"
 #include "support/x11windows.h"
 #include "toolkit/messages.h"
+#include "toolkit/sysutils.h"
 #include "../platform/waitfor.h"
 
 #include <QGuiApplication>

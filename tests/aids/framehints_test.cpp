@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform10.h"
+#include "windows/aids/tform7.h"
 
 #include "support/x11windows.h"
 #include "../platform/waitfor.h"

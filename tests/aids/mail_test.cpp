@@ -1,9 +1,11 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform21.h"
+#include "windows/main/tform1.h"
 
 #include "../platform/waitfor.h"
 #include "support/privatedesktop.h"
 
-#include "aids/tform12.h"
+#include "windows/aids/tform12.h"
 #include "platform/mail.h"
 
 #include <QTimer>

@@ -1,7 +1,8 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform8.h"
 
 #include "aids/rdaregions.h"
-#include "app/entrylists.h"
+#include "program/entrylists.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,10 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform10.h"
+#include "windows/aids/tform12.h"
+#include "windows/aids/tform13.h"
+#include "windows/aids/tform14.h"
+#include "windows/aids/tform23.h"
+#include "windows/main/tform1.h"
 
 #include "aids/referencetexts.h"
 

@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform7.h"
+#include "windows/main/tform1.h"
 
 #include "support/privatedesktop.h"
 

@@ -1,5 +1,5 @@
 #include "aids/splashpicture.h"
-#include "aids/tform33.h"
+#include "windows/aids/tform33.h"
 #include "platform/clock.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/types.h"

@@ -1,4 +1,4 @@
-#include "app/addscroll.h"
+#include "program/addscroll.h"
 
 #include <gtest/gtest.h>
 

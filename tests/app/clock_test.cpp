@@ -1,6 +1,8 @@
 #include "app/programfixture.h"
+#include "windows/main/tform1.h"
+#include "windows/main/tform4.h"
 
-#include "app/gmtcorrection.h"
+#include "program/gmtcorrection.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,6 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform39.h"
+#include "windows/main/tform1.h"
 
 #include "logpage/selectedcontact.h"
 

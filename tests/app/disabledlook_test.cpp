@@ -1,4 +1,5 @@
 #include "app/programfixture.h"
+#include "windows/main/tform1.h"
 
 #include "support/controlpixels.h"
 #include "toolkit/buttons.h"

@@ -1,6 +1,8 @@
 #include "app/programfixture.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 
-#include "app/entrylists.h"
+#include "program/entrylists.h"
 #include "platform/codepage.h"
 
 #include <QApplication>

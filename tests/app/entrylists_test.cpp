@@ -1,4 +1,4 @@
-#include "app/entrylists.h"
+#include "program/entrylists.h"
 
 #include <QSet>
 

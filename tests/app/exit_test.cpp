@@ -1,4 +1,9 @@
 #include "app/programfixture.h"
+#include "windows/aids/tform35.h"
+#include "windows/daynightmap/tform34.h"
+#include "windows/logpage/tform5.h"
+#include "windows/logpage/tform6.h"
+#include "windows/main/tform1.h"
 
 #include "logpage/pagelayout.h"
 

@@ -1,4 +1,4 @@
-#include "app/gmtcorrection.h"
+#include "program/gmtcorrection.h"
 #include "platform/locale.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/historylist.h"
+#include "program/historylist.h"
 
 #include "platform/paths.h"
 

@@ -1,4 +1,4 @@
-#include "app/keyfilters.h"
+#include "program/keyfilters.h"
 
 #include <gtest/gtest.h>
 

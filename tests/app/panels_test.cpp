@@ -1,4 +1,7 @@
 #include "app/programfixture.h"
+#include "windows/awards/tform9.h"
+#include "windows/daynightmap/tform34.h"
+#include "windows/main/tform1.h"
 
 TEST_F(ProgramTest, RescalingPanelsRecordTheirDesignLayoutAndFollowTheWindow)
 {

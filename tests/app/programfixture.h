@@ -3,7 +3,8 @@
 #include "support/recordingresponder.h"
 #include "support/testfiles.h"
 
-#include "app/forms.h"
+#include "program/settingsstore.h"
+#include "windows/main/createforms.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/filewrites.h"

@@ -1,4 +1,4 @@
-#include "app/programroutines.h"
+#include "program/programroutines.h"
 
 #include "platform/paths.h"
 #include "platform/processes.h"

@@ -3,8 +3,8 @@
 #include "support/screensession.h"
 
 #include "app/programfixture.h"
-#include "app/settingsstore.h"
-#include "app/tform1.h"
+#include "program/settingsstore.h"
+#include "windows/main/tform1.h"
 #include "platform/waitfor.h"
 
 #include <QCoreApplication>

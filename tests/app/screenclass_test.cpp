@@ -1,4 +1,4 @@
-#include "app/screenclass.h"
+#include "program/screenclass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/settingsstore.h"
+#include "program/settingsstore.h"
 
 #include "platform/paths.h"
 #include "toolkit/rtfcodec.h"

@@ -1,5 +1,10 @@
 #include "app/programfixture.h"
-#include "app/toolpictures.h"
+#include "windows/aids/tform33.h"
+#include "windows/aids/tform39.h"
+#include "windows/aids/tform7.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
+#include "program/toolpictures.h"
 
 #include <QToolButton>
 #include <set>

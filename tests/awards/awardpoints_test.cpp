@@ -1,4 +1,9 @@
 #include "awards/awardsfixture.h"
+#include "windows/awards/tform16.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform18.h"
+#include "windows/awards/tform9.h"
+#include "windows/main/tform1.h"
 
 #include "awards/awardpoints.h"
 

@@ -1,4 +1,11 @@
 #include "awards/awardsfixture.h"
+#include "windows/awards/tform18.h"
+#include "windows/awards/tform19.h"
+#include "windows/awards/tform22.h"
+#include "windows/awards/tform3.h"
+#include "windows/awards/tform9.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 
 #include "logpage/spreadsheetwriter.h"
 #include "platform/printing.h"

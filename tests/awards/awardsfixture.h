@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/programfixture.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform9.h"
 
 #include "awards/awardpage.h"
 #include "logpage/selectedcontact.h"

@@ -1,4 +1,8 @@
 #include "awards/awardsfixture.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform9.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 
 #include "support/controlpixels.h"
 

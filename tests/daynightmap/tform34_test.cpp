@@ -1,5 +1,7 @@
 #include "app/programfixture.h"
-#include "daynightmap/tform34.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
+#include "windows/daynightmap/tform34.h"
 
 #include <GL/gl.h>
 #include <QCoreApplication>

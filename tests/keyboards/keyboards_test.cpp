@@ -1,7 +1,8 @@
 #include "app/programfixture.h"
+#include "windows/main/tform1.h"
 
 #include "keyboards/keyboardentry.h"
-#include "keyboards/tscreenkeyboard.h"
+#include "windows/keyboards/tscreenkeyboard.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"

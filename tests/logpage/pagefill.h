@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms.h"
+#include "windows/logpage/tform5.h"
 
 #include <QStringList>
 

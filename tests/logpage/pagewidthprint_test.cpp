@@ -2,6 +2,8 @@
 // the enlarged one, five times its screen widths, would run to 17.5 in.
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "logpage/pdfprinting.h"
 
 #include "logpage/pagelayout.h"

@@ -1,9 +1,14 @@
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
+#include "windows/logpage/tform15.h"
+#include "windows/logpage/tform36.h"
+#include "windows/logpage/tform37.h"
+#include "windows/logpage/tform5.h"
+#include "windows/main/tform1.h"
 #include "logpage/pdfprinting.h"
 
 #include "logpage/pagelayout.h"
-#include "logpage/printjob.h"
+#include "windows/logpage/printjob.h"
 #include "platform/printing.h"
 #include "platform/printing_qt.h"
 

@@ -3,7 +3,7 @@
 #include "support/screensession.h"
 #include "support/x11windows.h"
 
-#include "logpage/tform37.h"
+#include "windows/logpage/tform37.h"
 #include "platform/clock.h"
 #include "toolkit/tapplication.h"
 
