@@ -14,6 +14,10 @@
 #include "collectingreporter.h"
 #include "displayplatform.h"
 
+#include "doubles/memoryprocesses.h"
+#include "doubles/memoryshell.h"
+#include "doubles/memorysound.h"
+
 #include "app/forms.h"
 #include "logpage/pagelayout.h"
 #include "platform/files.h"

@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "app/programfixture.h"
 
 #include "aids/referencetexts.h"

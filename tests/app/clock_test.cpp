@@ -1,3 +1,6 @@
+#include "doubles/fixedclock.h"
+#include "doubles/memorysound.h"
+
 #include "app/programfixture.h"
 
 #include "app/gmtcorrection.h"

@@ -1,3 +1,5 @@
+#include "doubles/memoryprinting.h"
+
 #include "awards/awardsfixture.h"
 
 #include "logpage/spreadsheetwriter.h"

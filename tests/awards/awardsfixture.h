@@ -1,5 +1,7 @@
 #pragma once
 
+#include "doubles/memorypointer.h"
+
 #include "app/programfixture.h"
 
 #include "awards/awardpage.h"

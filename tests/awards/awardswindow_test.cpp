@@ -1,5 +1,6 @@
 #include "awards/awardsfixture.h"
 
+#include "doubles/memorysound.h"
 #include "support/controlpixels.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/controlbase.h"
 #include "dcl/dclcaret.h"
 #include "dcl/facecontroller.h"

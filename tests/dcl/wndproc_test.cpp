@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/dclapplication.h"
 #include "dcl/controlbase.h"
 #include "dcl/dclwndproc.h"
