@@ -1,4 +1,6 @@
 // What one styled hint costs: the window's size, the screen copy and the composed picture.
+#include "doubles/memoryscreen.h"
+
 #include "components/hintmanager.h"
 #include "components/hintwindows.h"
 #include "components/paintroutines.h"

@@ -14,6 +14,10 @@
 #include "collectingreporter.h"
 #include "displayplatform.h"
 
+#include "doubles/memoryprocesses.h"
+#include "doubles/memoryshell.h"
+#include "doubles/memorysound.h"
+
 #include "windows/logpage/tform5.h"
 #include "windows/main/createforms.h"
 #include "windows/main/tform1.h"

@@ -5,6 +5,8 @@
 #include "displayplatform.h"
 #include "idleexit.h"
 
+#include "doubles/fixedclock.h"
+
 #include "windows/main/createforms.h"
 #include "platform/clock.h"
 #include "platform/fontconfigload.h"

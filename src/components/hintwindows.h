@@ -34,7 +34,8 @@ public:
     int WindowHeight() const;
 
 protected:
-    // The rectangle the body stands in for this shape (the whole window less the shadow).
+    // True for the shapes with a tail: the size asked for the hint is then ExOffset taller, the
+    // strip above or below the body (by the corner) where the tail reaches to the cursor.
     virtual bool ReservesTail() const { return false; }
     virtual bool HasEllipseRoom() const { return false; }
     // The whole client rectangle less the shadow (simply) or the whole window (shaped).

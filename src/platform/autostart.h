@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -38,22 +37,6 @@ public:
     static QString folder(AutostartScope scope);
     // "<name>.desktop", and "<name>.run-once.desktop" for the run-once kind.
     static QString entryFile(AutostartScope scope, const QString& name, bool runOnce);
-};
-
-class MemoryAutostart : public Autostart {
-public:
-    bool add(AutostartScope scope, const QString& name, const QString& program, bool runOnce) override;
-    bool remove(AutostartScope scope, const QString& name, bool runOnce) override;
-    bool exists(AutostartScope scope, const QString& name, bool runOnce) override;
-
-    // The program of each entry, by name.
-    struct Entries {
-        QMap<QString, QString> run, runOnce;
-    };
-    Entries user, machine;
-
-private:
-    QMap<QString, QString>& entries(AutostartScope scope, bool runOnce);
 };
 
 } // namespace platform

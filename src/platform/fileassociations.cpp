@@ -244,17 +244,6 @@ bool XdgFileAssociations::remove(const QString& extension)
     return found;
 }
 
-bool MemoryFileAssociations::add(const FileTypeAssociation& type)
-{
-    types.insert(type.extension, type);
-    return true;
-}
-
-bool MemoryFileAssociations::remove(const QString& extension)
-{
-    return types.remove(extension) > 0;
-}
-
 FileAssociations& fileAssociations()
 {
     return currentService<FileAssociations, XdgFileAssociations>();

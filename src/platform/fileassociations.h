@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -47,14 +46,6 @@ public:
     static QString defaultsFile();
     // "application/x-<name>", the name lower-cased, with what a type name cannot hold as "-".
     static QString newMimeType(const QString& name);
-};
-
-class MemoryFileAssociations : public FileAssociations {
-public:
-    bool add(const FileTypeAssociation& type) override;
-    bool remove(const QString& extension) override;
-
-    QMap<QString, FileTypeAssociation> types;   // by extension
 };
 
 } // namespace platform

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -36,16 +33,6 @@ public:
     std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) override;
     bool activateWindow(const QString& windowClass, const QString& title) override;
     static QString lockPath(const QString& name);
-};
-
-class MemoryInstances : public Instances {
-public:
-    std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) override;
-    bool activateWindow(const QString& windowClass, const QString& title) override;
-
-    QSet<QString> held;            // names held now; a test may add one for "another process"
-    QStringList windows;           // "class|title" of the windows activateWindow() finds
-    QStringList activated;         // every "class|title" asked for
 };
 
 } // namespace platform

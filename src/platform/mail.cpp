@@ -83,11 +83,4 @@ void installMail(std::unique_ptr<Mail> m)
     installService(std::move(m));
 }
 
-void MemoryMail::send(const MailMessage& message, MailDone done)
-{
-    sent.append(message);
-    if (done)
-        done({result, reason});
-}
-
 } // namespace platform

@@ -53,13 +53,4 @@ Mail& mail();
 // Takes ownership; nullptr restores the real backend.
 void installMail(std::unique_ptr<Mail> m);
 
-// Records every message and answers with `result`.
-class MemoryMail : public Mail {
-public:
-    void send(const MailMessage& message, MailDone done) override;
-    int result = kMailSent;
-    QString reason;
-    QList<MailMessage> sent;
-};
-
 } // namespace platform

@@ -3,7 +3,6 @@
 #include <QRect>
 
 #include <memory>
-#include <optional>
 
 namespace platform {
 
@@ -21,16 +20,5 @@ public:
 Pointer& pointer();
 // Takes ownership; nullptr restores the real backend.
 void installPointer(std::unique_ptr<Pointer> p);
-
-// Holds the confinement in memory.
-class MemoryPointer : public Pointer {
-public:
-    void confine(const QRect& screenArea) override { area = screenArea; ++confinements; }
-    void release() override { area.reset(); ++releases; }
-
-    std::optional<QRect> area;   // the present confinement, if any
-    int confinements = 0;
-    int releases = 0;
-};
 
 } // namespace platform

@@ -252,14 +252,6 @@ void Registry::report(const QString& problem)
         noticeOperator(problem);
 }
 
-bool MemoryRegistry::save(RegistryRoot root, const RegistryTree& tree)
-{
-    if (failWrites)
-        return false;
-    trees_[int(root)] = tree;
-    return true;
-}
-
 Registry& registry()
 {
     return currentService<Registry, FileRegistry>();

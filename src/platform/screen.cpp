@@ -87,23 +87,4 @@ QRect virtualDesktop(ScreenService& screens)
     return all;
 }
 
-MemoryScreen::MemoryScreen() : monitorList{QRect(0, 0, 1280, 1024)} {}
-
-QImage MemoryScreen::copyScreen(const QRect& area)
-{
-    ++copies;
-    QImage result(area.size(), QImage::Format_RGB32);
-    if (!copyAllowed) {
-        result.fill(Qt::black);
-        return result;
-    }
-    result.fill(QColor(128, 128, 128));
-    if (!desktop.isNull()) {
-        QPainter painter(&result);
-        const QRect all = virtualDesktop(*this);
-        painter.drawImage(QPoint(0, 0), desktop, area.translated(-all.topLeft()));
-    }
-    return result;
-}
-
 } // namespace platform

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-
 #include <memory>
 
 // Ending the session or the machine's run.
@@ -27,26 +25,6 @@ class LogindSession : public Session {
 public:
     bool allowed(SessionAction action) override;
     bool perform(SessionAction action, bool force) override;
-};
-
-// Records the requests; never ends anything.
-class MemorySession : public Session {
-public:
-    struct Request {
-        SessionAction action;
-        bool force;
-        friend bool operator==(const Request&, const Request&) = default;
-    };
-    bool allowed(SessionAction) override { return allow; }
-    bool perform(SessionAction action, bool force) override
-    {
-        requests.append({action, force});
-        return succeed;
-    }
-
-    bool allow = true;
-    bool succeed = true;
-    QList<Request> requests;
 };
 
 } // namespace platform

@@ -39,15 +39,4 @@ QString noMailProgramText();
 QString magnifierExecutable();
 QString magnifierWindowTitle();
 
-// Records every request; `succeed` is what the calls return.
-class MemoryShell : public Shell {
-public:
-    bool openUrl(const QString& url) override;
-    bool runCommand(const QString& commandLine) override;
-
-    bool succeed = true;
-    QStringList urls;
-    QStringList commands;  // as given, before controlPanelCommand()
-};
-
 } // namespace platform

@@ -11,17 +11,6 @@ Sound& sound()
     return currentService<Sound, AlsaSound>();
 }
 
-bool MemorySound::playWave(const QByteArray& wave, const WaveOptions& options)
-{
-    if (!parseWave(wave))
-        return false;
-    if (busy && (options.noStop || options.noWait))
-        return false;
-    waves.append({wave, options});
-    busy = options.async || options.loop;
-    return true;
-}
-
 void installSound(std::unique_ptr<Sound> s)
 {
     installService(std::move(s));

@@ -171,15 +171,4 @@ void installSpreadsheetReader(std::unique_ptr<SpreadsheetReader> reader)
     installService(std::move(reader));
 }
 
-std::optional<Worksheet> MemorySpreadsheetReader::readFirstWorksheet(const QString& hostPath, QString* errorText)
-{
-    read.append(hostPath);
-    const auto it = sheets.constFind(hostPath);
-    if (it == sheets.constEnd()) {
-        fail(errorText, missingText);
-        return std::nullopt;
-    }
-    return *it;
-}
-
 } // namespace platform

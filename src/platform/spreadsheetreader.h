@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QMap>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -50,15 +48,5 @@ public:
 SpreadsheetReader& spreadsheetReader();
 // Takes ownership; nullptr restores the real backend.
 void installSpreadsheetReader(std::unique_ptr<SpreadsheetReader> reader);
-
-// Sheets by host path; any other path fails with `missingText`.
-class MemorySpreadsheetReader : public SpreadsheetReader {
-public:
-    std::optional<Worksheet> readFirstWorksheet(const QString& hostPath, QString* errorText) override;
-
-    QMap<QString, Worksheet> sheets;
-    QString missingText = QStringLiteral("Файл не является книгой Excel.");
-    QStringList read;   // every path asked for, in order
-};
 
 } // namespace platform

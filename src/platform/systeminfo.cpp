@@ -82,17 +82,4 @@ std::optional<QString> russianLocaleItem(int code)
     }
 }
 
-MemorySystemInfo::MemorySystemInfo()
-{
-    for (int code = 0; code < int(locale.size()); ++code)
-        locale[code] = russianLocaleItem(code);
-}
-
-std::optional<QString> MemorySystemInfo::localeItem(int code)
-{
-    if (code < 0 || code >= int(locale.size()))
-        return std::nullopt;
-    return locale[code];
-}
-
 } // namespace platform

@@ -30,27 +30,6 @@ public:
 SystemInfo& systemInfo();
 void installSystemInfo(std::unique_ptr<SystemInfo> info);   // nullptr: the real one again
 
-// Tests install their own.
-class MemorySystemInfo : public SystemInfo {
-public:
-    MemorySystemInfo();
-    int colorDepth() override { return depth; }
-    std::optional<std::array<int, 8>> versionRecord() override { return version; }
-    std::optional<QString> userName() override { return user; }
-    std::optional<QString> localeItem(int code) override;
-    QString windowsFolder() override { return windows; }
-    QString systemFolder() override { return system; }
-    QString programFile() override { return program; }
-
-    int depth = 24;
-    std::optional<std::array<int, 8>> version;
-    std::optional<QString> user = QStringLiteral("operator");
-    std::array<std::optional<QString>, 0x1020> locale;   // indexed by item code
-    QString windows = QStringLiteral("C:\\WINDOWS");
-    QString system = QStringLiteral("C:\\WINDOWS\\system32");
-    QString program = QStringLiteral("C:\\TRV\\trv.exe");
-};
-
 // The Russian regional defaults for a locale item code, or nothing for an item they lack.
 std::optional<QString> russianLocaleItem(int code);
 

@@ -3,10 +3,9 @@
 #include <QRect>
 #include <QString>
 #include <memory>
-#include <vector>
 
 // The visual-styles service. The real backend has no styles library, so themed drawing is
-// never taken on screen; tests install the recording backend to follow the themed branches.
+// never taken on screen; the themed branches run only with another backend installed.
 namespace platform {
 
 class ThemeService {
@@ -22,28 +21,5 @@ public:
 
 ThemeService& themeService();
 void installThemeService(std::unique_ptr<ThemeService> service);   // nullptr: no themes again
-
-class RecordingThemeService : public ThemeService {
-public:
-    struct Background {
-        QString themeClass;
-        int part, state;
-        QRect rect;
-        bool operator==(const Background&) const = default;
-    };
-    bool libraryLoaded() override { return loaded; }
-    bool themeActive() override { return active; }
-    void setAppProperties(int flags) override { properties.push_back(flags); }
-    bool drawBackground(const QString& themeClass, int part, int state, const QRect& rect) override
-    {
-        backgrounds.push_back({themeClass, part, state, rect});
-        return true;
-    }
-
-    bool loaded = true;
-    bool active = true;
-    std::vector<int> properties;
-    std::vector<Background> backgrounds;
-};
 
 } // namespace platform

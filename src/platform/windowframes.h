@@ -39,16 +39,4 @@ WindowFrames& windowFrames();
 // Takes ownership; nullptr restores the real backend.
 void installWindowFrames(std::unique_ptr<WindowFrames> frames);
 
-// Every window has the same fixed frame.
-class MemoryWindowFrames : public WindowFrames {
-public:
-    FrameExtents extents(unsigned long) override { return frame; }
-    FrameExtents extentsOnMapping(unsigned long) override { return frame; }
-    bool maximized(unsigned long) override { return isMaximized; }
-    std::optional<QPoint> position(unsigned long) override { return std::nullopt; }
-
-    FrameExtents frame;
-    bool isMaximized = true;
-};
-
 } // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/notifyarea.h"
 #include "logpage/logcellpaint.h"
 #include "platform/screen.h"
+#include "doubles/memorynotificationarea.h"
+#include "doubles/memoryscreen.h"
 #include "support/controlpixels.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "app/programfixture.h"
 #include "windows/aids/tform10.h"
 #include "windows/aids/tform12.h"

@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "aids/splashpicture.h"
 #include "windows/aids/tform33.h"
 #include "platform/clock.h"

@@ -1,3 +1,6 @@
+#include "doubles/fixedclock.h"
+#include "doubles/memorysound.h"
+
 #include "app/programfixture.h"
 #include "windows/main/tform1.h"
 #include "windows/main/tform4.h"

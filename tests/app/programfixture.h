@@ -1,5 +1,10 @@
 #pragma once
 
+#include "doubles/fixedclock.h"
+#include "doubles/memorymail.h"
+#include "doubles/memoryprocesses.h"
+#include "doubles/memoryshell.h"
+#include "doubles/memorysound.h"
 #include "support/recordingresponder.h"
 #include "support/testfiles.h"
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "doubles/memoryprocesses.h"
 #include "support/testfiles.h"
 
 namespace {

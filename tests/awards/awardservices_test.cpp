@@ -1,3 +1,5 @@
+#include "doubles/memoryprinting.h"
+
 #include "awards/awardsfixture.h"
 #include "windows/awards/tform18.h"
 #include "windows/awards/tform19.h"

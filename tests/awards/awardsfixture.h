@@ -1,5 +1,7 @@
 #pragma once
 
+#include "doubles/memorypointer.h"
+
 #include "app/programfixture.h"
 #include "windows/awards/tform17.h"
 #include "windows/awards/tform9.h"

@@ -4,6 +4,7 @@
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 
+#include "doubles/memorysound.h"
 #include "support/controlpixels.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+#include "doubles/memorywindowframes.h"
+
 #include "components/captionbtn.h"
 
 #include "platform/x11display.h"

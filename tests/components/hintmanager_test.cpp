@@ -1,3 +1,5 @@
+#include "doubles/memoryscreen.h"
+
 #include "components/hintmanager.h"
 #include "components/hintwindows.h"
 #include "platform/screen.h"

@@ -2,6 +2,7 @@
 // shows its tip. The tray selection and the pointer belong to the whole display, so the test runs
 // its second half in a copy of this program on a screen of its own.
 
+#include "doubles/memorynotificationarea.h"
 #include "support/screensession.h"
 #include "support/x11windows.h"
 #include "../platform/waitfor.h"

@@ -1,3 +1,5 @@
+#include "doubles/memorynotificationarea.h"
+
 #include "components/trayicon.h"
 
 #include "toolkit/tapplication.h"

@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "app/programfixture.h"
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"

@@ -1,3 +1,6 @@
+#include "doubles/memorysysteminfo.h"
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/dclapplication.h"
 #include "dcl/dclinictrl.h"
 #include "dcl/sysqueries.h"

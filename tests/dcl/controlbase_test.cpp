@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/dclcaret.h"
 #include "dcl/dclgraphiccontrol.h"
 #include "dcl/dclpanel.h"

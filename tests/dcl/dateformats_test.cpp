@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "dcl/currencysettings.h"
 #include "dcl/dateformat.h"
 #include "platform/clock.h"

@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/dclprogress.h"
 #include "platform/themes.h"
 #include "toolkit/tapplication.h"

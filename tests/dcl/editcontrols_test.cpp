@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/editform.h"
 
 #include "dcl/dclcustomedit.h"

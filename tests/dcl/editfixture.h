@@ -1,5 +1,7 @@
 #pragma once
 
+#include "doubles/memoryclipboard.h"
+
 #include "dcl/dclapplication.h"
 #include "dcl/edittext.h"
 #include "platform/clipboard.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "doubles/memoryclipboard.h"
+
 #include "dcl/dclcustomedit.h"
 #include "platform/clipboard.h"
 #include "toolkit/tapplication.h"

@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/bitmaps.h"
 #include "dcl/buttonface.h"
 #include "dcl/edges.h"

@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "dcl/maskformat.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"

@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/progressmeter.h"
 #include "platform/themes.h"
 

@@ -1,3 +1,5 @@
+#include "doubles/recordingthemeservice.h"
+
 #include "dcl/dclapplication.h"
 #include "dcl/dclmessages.h"
 #include "dcl/dclwndproc.h"

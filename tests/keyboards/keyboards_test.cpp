@@ -1,3 +1,5 @@
+#include "doubles/memorysound.h"
+
 #include "app/programfixture.h"
 #include "windows/main/tform1.h"
 

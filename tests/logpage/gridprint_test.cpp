@@ -1,3 +1,5 @@
+#include "doubles/memoryprinting.h"
+
 #include "logpage/gridprint.h"
 
 #include "platform/printing.h"

@@ -1,3 +1,5 @@
+#include "doubles/memorysound.h"
+
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
 #include "windows/logpage/tform30.h"

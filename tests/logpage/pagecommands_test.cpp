@@ -1,3 +1,5 @@
+#include "doubles/memorysound.h"
+
 #include "app/programfixture.h"
 #include "windows/logpage/tform11.h"
 #include "windows/logpage/tform2.h"

@@ -1,5 +1,7 @@
 // The log page on paper in its two sizes: the standard page fits an A4 landscape sheet as it is;
 // the enlarged one, five times its screen widths, would run to 17.5 in.
+#include "doubles/memoryprinting.h"
+
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
 #include "windows/logpage/tform5.h"

@@ -1,3 +1,5 @@
+#include "doubles/memoryprinting.h"
+
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
 #include "windows/logpage/tform15.h"

@@ -1,5 +1,6 @@
 // The print progress window under a real window manager: the window must be on the screen while
 // its bar runs, since the run blocks the program's loop.
+#include "doubles/fixedclock.h"
 #include "support/screensession.h"
 #include "support/x11windows.h"
 

@@ -1,3 +1,6 @@
+#include "doubles/memorysound.h"
+#include "doubles/memoryspreadsheetreader.h"
+
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
 #include "windows/logpage/tform20.h"

@@ -1,3 +1,5 @@
+#include "doubles/fixedclock.h"
+
 #include "platform/clock.h"
 #include "platform/locale.h"
 

@@ -1,3 +1,5 @@
+#include "doubles/memorynotificationarea.h"
+
 #include "platform/notifyarea.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+#include "doubles/memoryclipboard.h"
+
 #include "platform/clipboard.h"
 #include "platform/locale.h"
 #include "platform/oemcodepage.h"

@@ -1,3 +1,5 @@
+#include "doubles/memoryprocesses.h"
+
 #include "platform/processes.h"
 #include "platform/processes_linux.h"
 #include "platform/notices.h"

@@ -1,5 +1,14 @@
 #include "support/testenv.h"
 
+#include "doubles/fixedclock.h"
+#include "doubles/memoryautostart.h"
+#include "doubles/memoryfileassociations.h"
+#include "doubles/memorynotificationarea.h"
+#include "doubles/memoryprocesses.h"
+#include "doubles/memoryscreen.h"
+#include "doubles/memorysession.h"
+#include "doubles/memoryshell.h"
+#include "doubles/memorysound.h"
 #include "support/recordingresponder.h"
 
 #include "platform/autostart.h"

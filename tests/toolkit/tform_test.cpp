@@ -1,3 +1,4 @@
+#include "doubles/memorywindowframes.h"
 #include "support/recordingresponder.h"
 
 #include "platform/windowframes.h"

@@ -5,6 +5,7 @@
 #include "toolkit/tthread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -109,13 +110,19 @@ TEST(TThread, ANeverStartedThreadIsFreedWithoutRunning)
 
 TEST(TThread, FreeOnTerminateFreesTheThreadWhenItEnds)
 {
-    std::atomic<bool> freed{false};
+    // Outlives the test: a thread freed only after the deadline still has somewhere to say so.
+    static std::atomic<bool> freed;
+    freed = false;
     auto* thread = new LambdaThread(true, [](LambdaThread&) {}, &freed);
     thread->SetFreeOnTerminate(true);
     thread->Resume();
-    while (!freed)
+    const QDeadlineTimer deadline(10'000);
+    while (!freed && !deadline.hasExpired()) {
         mainthread::CheckSynchronize();
-    SUCCEED();
+        QThread::yieldCurrentThread();
+    }
+    if (!freed)
+        FAIL() << "A thread that frees itself when it ends was still not freed 10 s after it started.";
 }
 
 TEST(TThread, BelowNormalPriorityRaisesTheWorkersNiceValue)

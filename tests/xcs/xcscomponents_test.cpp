@@ -1,3 +1,7 @@
+#include "doubles/memoryautostart.h"
+#include "doubles/memoryfileassociations.h"
+#include "doubles/memoryregistry.h"
+#include "doubles/memorysession.h"
 #include "support/privatedesktop.h"
 #include "support/recordingresponder.h"
 #include "support/testfiles.h"

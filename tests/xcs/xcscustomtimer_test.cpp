@@ -1,3 +1,5 @@
+#include "doubles/memoryscreen.h"
+
 #include "../platform/waitfor.h"
 #include "platform/screen.h"
 #include "toolkit/exceptions.h"

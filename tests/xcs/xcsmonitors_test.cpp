@@ -1,3 +1,5 @@
+#include "doubles/memoryfolderwatches.h"
+#include "doubles/memoryregistry.h"
 #include "support/testfiles.h"
 
 #include "../platform/waitfor.h"

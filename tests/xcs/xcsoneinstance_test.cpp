@@ -1,3 +1,4 @@
+#include "doubles/memoryinstances.h"
 #include "support/recordingresponder.h"
 
 #include "platform/instances.h"

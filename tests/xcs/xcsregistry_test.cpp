@@ -1,3 +1,6 @@
+#include "doubles/fixedclock.h"
+#include "doubles/memoryautostart.h"
+#include "doubles/memoryregistry.h"
 #include "support/testfiles.h"
 
 #include "platform/autostart.h"

@@ -1,4 +1,6 @@
 #include "../platform/waitfor.h"
+#include "doubles/memorynotificationarea.h"
+#include "doubles/memoryscreen.h"
 #include "support/recordingresponder.h"
 #include "platform/screen.h"
 #include "toolkit/tapplication.h"

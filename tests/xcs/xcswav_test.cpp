@@ -1,3 +1,4 @@
+#include "doubles/memorysound.h"
 #include "support/testfiles.h"
 
 #include "platform/sound.h"

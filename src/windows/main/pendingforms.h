@@ -2,9 +2,10 @@
 
 #include "toolkit/tform.h"
 
-// Windows whose own behaviour is not built yet: each stands with its caption, so the program's
-// creation order, menus and exit already work with it. A window that gets its own class leaves
-// this list (its alias and instance here, its caption and instance in pendingforms.cpp).
+// Windows the program makes at start-up in their place in the creation order, and that nothing
+// else asks for: no menu or command opens them, and they hold no control. Each is a plain form
+// under its own name ("Form25"), centred on the screen, with no caption (pendingforms.cpp gives
+// none).
 template <int N>
 class TPendingForm : public TForm {
 public:
