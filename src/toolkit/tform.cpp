@@ -399,6 +399,10 @@ void TForm::PlaceForShowing()
     // The window manager tells the frame it will give before the window is mapped, so the
     // frame's outer corner lands where Left and Top say from the very first showing.
     const QRect frame = FrameRect();
+    // The frame depends on the hints (a window the operator cannot size has no resize handle):
+    // the window manager reads ours before it answers.
+    formWidget_->winId();
+    WriteMotifHints();
     extents_ = platform::windowFrames().extentsOnMapping(NativeWindow());
     placeAsked_ = true;
     if (sizedByClient_)
