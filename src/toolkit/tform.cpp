@@ -303,7 +303,7 @@ void TForm::ApplyWindowFlags()
     stoodAside_ = false;
     WriteMotifHints();
     if (shown)
-        formWidget_->show();
+        MapWindow();
 }
 
 void TForm::WriteMotifHints() const
@@ -443,6 +443,17 @@ void TForm::Show()
     showing_ = true;
     Fire(OnShow, this);
     showing_ = false;
+    MapWindow();
+    formWidget_->activateWindow();
+    if (Application)
+        Application->FormActivated(this);
+}
+
+void TForm::MapWindow()
+{
+    // A stay-on-top window shown while a modal box is up stands aside at once; its native window
+    // must stand to be told so.
+    formWidget_->winId();
     if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
         SetStoodAside(true);
     WriteMotifHints();
@@ -450,9 +461,6 @@ void TForm::Show()
     // The display plugin may have made the window again while showing it, with its own hints; the
     // window manager reads them again when they change.
     WriteMotifHints();
-    formWidget_->activateWindow();
-    if (Application)
-        Application->FormActivated(this);
 }
 
 void TForm::WaitUntilOnScreen()
