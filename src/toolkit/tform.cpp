@@ -299,6 +299,8 @@ void TForm::ApplyWindowFlags()
 {
     const Qt::WindowFlags flags = BorderHintsFor(borderStyle_, borderIcons_, drawnTitleBar_, formStyle_ == fsStayOnTop).flags;
     const bool shown = formWidget_->isVisible();
+    if (shown)
+        platform::windowFrames().awaitManaged(NativeWindow(), true);
     formWidget_->setWindowFlags(flags);
     stoodAside_ = false;
     WriteMotifHints();
@@ -436,6 +438,9 @@ void TForm::Show()
     }
     if (showing_)
         return;
+    // Withdrawn a moment ago, the window is placed and framed anew only once the window manager
+    // has let it go.
+    platform::windowFrames().awaitManaged(NativeWindow(), false);
     controlsOnShow_.Run();
     PlaceForShowing();
     // OnShow runs before the window is mapped, so what it places and sizes is what the operator
@@ -456,11 +461,21 @@ void TForm::MapWindow()
     formWidget_->winId();
     if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
         SetStoodAside(true);
+    platform::windowFrames().awaitManaged(NativeWindow(), false);
     WriteMotifHints();
     formWidget_->show();
     // The display plugin may have made the window again while showing it, with its own hints; the
     // window manager reads them again when they change.
     WriteMotifHints();
+}
+
+void TForm::Withdraw()
+{
+    // Shown a moment ago, the window is withdrawn only once the window manager has taken it in:
+    // openbox, still framing it, takes the withdrawal for one of the next showing and leaves the
+    // window off the screen.
+    platform::windowFrames().awaitManaged(NativeWindow(), true);
+    formWidget_->hide();
 }
 
 void TForm::WaitUntilOnScreen()
@@ -485,7 +500,7 @@ void TForm::Hide()
     }
     if (!formWidget_->isVisible())
         return;
-    formWidget_->hide();
+    Withdraw();
     Fire(OnHide, this);
 }
 
@@ -530,7 +545,7 @@ int TForm::ShowModal()
                 break;
         }
     }
-    formWidget_->hide();
+    Withdraw();
     formWidget_->setWindowModality(Qt::NonModal);
     scope.reset();
     modal_ = false;

@@ -141,6 +141,8 @@ private:
     void WriteMotifHints() const;
     // Maps the window, at its showing and when new flags have hidden it, with its hints written.
     void MapWindow();
+    // Unmaps the window, which the window manager then lets go.
+    void Withdraw();
     void PlaceForShowing();
     void FinishModal();
     void LayOutClient();
