@@ -3,6 +3,8 @@
 #include "toolkit/stdctrls.h"
 #include "toolkit/sysutils.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 void TAutoPanel::Loaded()
@@ -39,6 +41,36 @@ bool SizesItself(const TControl* c)
     return label && label->AutoSize();
 }
 
+// Self-sizing labels side by side keep a space's width between them: scaled down, their places
+// draw closer while their widths stay those of their texts. One that comes too near the label
+// before it moves right, and those that then pass the panel's right edge move back left.
+void KeepLabelsApart(std::vector<TLabel*> labels, int panelWidth)
+{
+    std::sort(labels.begin(), labels.end(), [](const TLabel* a, const TLabel* b) { return a->Top() < b->Top(); });
+    for (auto rowBegin = labels.begin(); rowBegin != labels.end();) {
+        // A row: the labels that start above the bottom of its first one.
+        const int rowBottom = (*rowBegin)->Top() + (*rowBegin)->Height();
+        const auto rowEnd = std::find_if(rowBegin, labels.end(), [&](const TLabel* l) { return l->Top() >= rowBottom; });
+        std::vector<TLabel*> row(rowBegin, rowEnd);
+        rowBegin = rowEnd;
+        std::sort(row.begin(), row.end(), [](const TLabel* a, const TLabel* b) { return a->Left() < b->Left(); });
+        std::vector<int> left;
+        for (const TLabel* l : row)
+            left.push_back(l->Left());
+        auto gap = [&](size_t i) { return QFontMetrics(row[i]->Widget()->font()).horizontalAdvance(QLatin1Char(' ')); };
+        for (size_t i = 1; i < row.size(); ++i)
+            left[i] = std::max(left[i], left[i - 1] + row[i - 1]->Width() + gap(i - 1));
+        int limit = panelWidth;
+        for (size_t i = row.size(); i-- > 0;) {
+            left[i] = std::max(0, std::min(left[i], limit - row[i]->Width()));
+            limit = left[i] - gap(i);
+        }
+        for (size_t i = 0; i < row.size(); ++i)
+            if (left[i] != row[i]->Left())
+                row[i]->SetLeft(left[i]);
+    }
+}
+
 } // namespace
 
 void TAutoPanel::Resize()
@@ -52,6 +84,7 @@ void TAutoPanel::Resize()
     if (!horizontal && !vertical)
         return;
     const int w = Width(), h = Height();
+    std::vector<TLabel*> selfSizing;
     for (const Recorded& r : children_) {
         // Children are matched by identity; one that left the panel is skipped.
         const auto& now = Controls();
@@ -66,7 +99,11 @@ void TAutoPanel::Resize()
         if (SizesItself(r.control)) {
             width = r.control->Width();
             height = r.control->Height();
+            if (r.control->Visible())
+                selfSizing.push_back(static_cast<TLabel*>(r.control));
         }
         r.control->SetBounds(left, top, width, height);
     }
+    if (horizontal)
+        KeepLabelsApart(std::move(selfSizing), w);
 }

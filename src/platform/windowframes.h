@@ -33,6 +33,10 @@ public:
     // Where the window's top-left corner stands on the screen, as the display itself reports it;
     // nothing when it cannot tell.
     virtual std::optional<QPoint> position(unsigned long window) = 0;
+    // Waits, a moment at most, until the window manager has taken the window in (managed) or
+    // let it go. A window mapped again before the manager has let it go, or withdrawn before it
+    // was taken in, can be left withdrawn while the program counts it as shown.
+    virtual void awaitManaged(unsigned long window, bool managed) = 0;
 };
 
 WindowFrames& windowFrames();

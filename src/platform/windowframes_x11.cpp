@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -181,6 +182,30 @@ std::optional<QPoint> X11WindowFrames::position(unsigned long window)
     if (!XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child))
         return std::nullopt;
     return QPoint(x, y);
+}
+
+void X11WindowFrames::awaitManaged(unsigned long window, bool managed)
+{
+    if (!window || !windowManagerRuns())
+        return;
+    // The window manager keeps WM_STATE on the windows it manages, normal or iconic, and drops
+    // it (or says withdrawn) once it lets one go. Reading it is a round trip, so the toolkit's
+    // own requests (mapping, unmapping) have reached the server first.
+    constexpr unsigned long kNormal = 1, kIconic = 3;
+    Display* d = sharedDisplay();
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    for (;;) {
+        bool isManaged = false;
+        {
+            ErrorGuard guard(d);
+            const auto state = readCardinals(d, window, "WM_STATE", wmState);
+            isManaged = !state.empty() && (state.front() == kNormal || state.front() == kIconic);
+        }
+        if (isManaged == managed || std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@ public:
     FrameExtents extentsOnMapping(unsigned long window) override;
     bool maximized(unsigned long window) override;
     std::optional<QPoint> position(unsigned long window) override;
+    void awaitManaged(unsigned long window, bool managed) override;
 
 private:
     FrameExtents askExtents(unsigned long window);

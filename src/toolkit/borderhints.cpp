@@ -28,8 +28,15 @@ BorderHints BorderHintsFor(TFormBorderStyle style, unsigned icons, bool drawnTit
     } else {
         h.flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         h.motif.flags = M::HasFunctions | M::HasDecorations;
-        h.motif.functions = M::FuncMove | M::FuncResize;
-        h.motif.decorations = M::DecorBorder | M::DecorResizeHandle | M::DecorTitle;
+        h.motif.functions = M::FuncMove;
+        h.motif.decorations = M::DecorBorder | M::DecorTitle;
+        // Only a sizeable border lets the operator size the window. A window manager maximises
+        // only what it may size (openbox then refuses maximising as well), so a maximise button
+        // keeps sizing allowed.
+        if (style == bsSizeable || style == bsSizeToolWin || maximize) {
+            h.motif.functions |= M::FuncResize;
+            h.motif.decorations |= M::DecorResizeHandle;
+        }
         if (menu) {
             h.flags |= Qt::WindowCloseButtonHint;
             h.motif.functions |= M::FuncClose;

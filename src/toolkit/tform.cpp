@@ -299,11 +299,13 @@ void TForm::ApplyWindowFlags()
 {
     const Qt::WindowFlags flags = BorderHintsFor(borderStyle_, borderIcons_, drawnTitleBar_, formStyle_ == fsStayOnTop).flags;
     const bool shown = formWidget_->isVisible();
+    if (shown)
+        platform::windowFrames().awaitManaged(NativeWindow(), true);
     formWidget_->setWindowFlags(flags);
     stoodAside_ = false;
     WriteMotifHints();
     if (shown)
-        formWidget_->show();
+        MapWindow();
 }
 
 void TForm::WriteMotifHints() const
@@ -399,6 +401,10 @@ void TForm::PlaceForShowing()
     // The window manager tells the frame it will give before the window is mapped, so the
     // frame's outer corner lands where Left and Top say from the very first showing.
     const QRect frame = FrameRect();
+    // The frame depends on the hints (a window the operator cannot size has no resize handle):
+    // the window manager reads ours before it answers.
+    formWidget_->winId();
+    WriteMotifHints();
     extents_ = platform::windowFrames().extentsOnMapping(NativeWindow());
     placeAsked_ = true;
     if (sizedByClient_)
@@ -432,6 +438,9 @@ void TForm::Show()
     }
     if (showing_)
         return;
+    // Withdrawn a moment ago, the window is placed and framed anew only once the window manager
+    // has let it go.
+    platform::windowFrames().awaitManaged(NativeWindow(), false);
     controlsOnShow_.Run();
     PlaceForShowing();
     // OnShow runs before the window is mapped, so what it places and sizes is what the operator
@@ -439,16 +448,34 @@ void TForm::Show()
     showing_ = true;
     Fire(OnShow, this);
     showing_ = false;
+    MapWindow();
+    formWidget_->activateWindow();
+    if (Application)
+        Application->FormActivated(this);
+}
+
+void TForm::MapWindow()
+{
+    // A stay-on-top window shown while a modal box is up stands aside at once; its native window
+    // must stand to be told so.
+    formWidget_->winId();
     if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
         SetStoodAside(true);
+    platform::windowFrames().awaitManaged(NativeWindow(), false);
     WriteMotifHints();
     formWidget_->show();
     // The display plugin may have made the window again while showing it, with its own hints; the
     // window manager reads them again when they change.
     WriteMotifHints();
-    formWidget_->activateWindow();
-    if (Application)
-        Application->FormActivated(this);
+}
+
+void TForm::Withdraw()
+{
+    // Shown a moment ago, the window is withdrawn only once the window manager has taken it in:
+    // openbox, still framing it, takes the withdrawal for one of the next showing and leaves the
+    // window off the screen.
+    platform::windowFrames().awaitManaged(NativeWindow(), true);
+    formWidget_->hide();
 }
 
 void TForm::WaitUntilOnScreen()
@@ -473,7 +500,7 @@ void TForm::Hide()
     }
     if (!formWidget_->isVisible())
         return;
-    formWidget_->hide();
+    Withdraw();
     Fire(OnHide, this);
 }
 
@@ -518,7 +545,7 @@ int TForm::ShowModal()
                 break;
         }
     }
-    formWidget_->hide();
+    Withdraw();
     formWidget_->setWindowModality(Qt::NonModal);
     scope.reset();
     modal_ = false;

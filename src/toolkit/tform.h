@@ -139,6 +139,10 @@ private:
     void ApplyWindowFlags();
     // Writes the Motif hints of the native window, made again by Qt at times.
     void WriteMotifHints() const;
+    // Maps the window, at its showing and when new flags have hidden it, with its hints written.
+    void MapWindow();
+    // Unmaps the window, which the window manager then lets go.
+    void Withdraw();
     void PlaceForShowing();
     void FinishModal();
     void LayOutClient();

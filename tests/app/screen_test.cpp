@@ -370,17 +370,28 @@ TEST_F(ProgramTest, EntryCaptionsChild)
     settle.start();
     waitFor([&] { return settle.elapsed() > 500; }, 20000);
 
+    // Left to right; each caption's text ends a space's width or more before the next one starts.
+    const TLabel* before = nullptr;
     for (TLabel* label : {Form1->Label3, Form1->Label9, Form1->Label4, Form1->Label1, Form1->Label2, Form1->Label5,
                           Form1->Label6, Form1->Label7, Form1->Label8}) {
         const auto* shown = static_cast<QLabel*>(label->Widget());
+        const QFontMetrics metrics(shown->font());
         EXPECT_EQ(label->Font()->Size(), 10) << label->Name().toStdString();
-        EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(shown->text()), label->Width())
+        EXPECT_LE(metrics.horizontalAdvance(shown->text()), label->Width())
             << shown->text().toStdString() << " at " << Screen->Width() << " x " << Screen->Height();
+        if (before) {
+            const QString text = static_cast<const QLabel*>(before->Widget())->text();
+            EXPECT_GE(label->Left() - (before->Left() + metrics.horizontalAdvance(text)), metrics.horizontalAdvance(QLatin1Char(' ')))
+                << text.toStdString() << " and " << shown->text().toStdString() << " at " << Screen->Width() << " x "
+                << Screen->Height();
+        }
+        before = label;
     }
 }
 
-// The captions above the entry fields show their whole text at the screen sizes the program
-// takes, with the window maximised by a real window manager after the captions got their font.
+// The captions above the entry fields show their whole text, apart from each other, at the
+// screen sizes the program takes, with the window maximised by a real window manager after the
+// captions got their font.
 TEST(Screen, EntryCaptionsFitTheirText)
 {
     for (const char* screen : {"1024x768x24", "800x600x24"}) {

@@ -124,3 +124,46 @@ TEST(TAutoPanel, ALabelSizedToItsTextKeepsFittingItAfterAFontChange)
         }
     }
 }
+
+// Captions above a row of fields, recorded with room between them: on a narrower panel their
+// places draw closer while their widths stay those of their texts. They keep a space's width
+// apart and stay on the panel; where there is room they stand where the scale puts them.
+TEST(TAutoPanel, LabelsSizedToTheirTextsKeepASpaceBetweenThemWhenTheLayoutShrinks)
+{
+    PanelWithChild p = Build(1024, true);
+    p.child->SetBounds(8, 60, 60, 21);
+    const struct {
+        int left;
+        const char* caption;
+    } row[] = {{292, "RST мне"}, {360, "RST ему"}, {428, "Имя оператора"}, {556, "QTH оператора"}};
+    std::vector<TLabel*> labels;
+    for (const auto& r : row) {
+        auto* label = new TLabel(p.form.get());
+        label->SetParent(p.panel);
+        label->SetBounds(r.left, 36, 10, 14);
+        label->SetCaption(QString::fromUtf8(r.caption));
+        labels.push_back(label);
+    }
+    p.form->LoadTree();
+    for (TLabel* label : labels)
+        label->Font()->SetSize(10);
+    const int space = QFontMetrics(labels.front()->Widget()->font()).horizontalAdvance(QLatin1Char(' '));
+    // 1024 and 1280: the scaled places; 800: texts wider than the scaled steps between them;
+    // 360: pushed right they would pass the panel's edge.
+    for (const int width : {1024, 1280, 800, 360}) {
+        p.panel->SetWidth(width);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const std::string at = std::to_string(width) + " " + row[i].caption;
+            if (width >= 1024)
+                EXPECT_EQ(labels[i]->Left(), MulDiv(row[i].left, width, 1024)) << at;
+            EXPECT_GE(labels[i]->Left(), 0) << at;
+            EXPECT_LE(labels[i]->Left() + labels[i]->Width(), width) << at;
+            EXPECT_EQ(labels[i]->Top(), 36) << at;
+            if (i > 0)
+                EXPECT_GE(labels[i]->Left() - (labels[i - 1]->Left() + labels[i - 1]->Width()), space) << at;
+        }
+    }
+    // The first of the row has room before it: it stays where the scale puts it.
+    p.panel->SetWidth(800);
+    EXPECT_EQ(labels.front()->Left(), MulDiv(292, 800, 1024));
+}

@@ -11,6 +11,7 @@ public:
     FrameExtents extentsOnMapping(unsigned long) override { return frame; }
     bool maximized(unsigned long) override { return isMaximized; }
     std::optional<QPoint> position(unsigned long) override { return std::nullopt; }
+    void awaitManaged(unsigned long, bool) override {}
 
     FrameExtents frame;
     bool isMaximized = true;

@@ -8,6 +8,9 @@ using M = MotifHints;
 
 constexpr unsigned long kFramed = M::DecorBorder | M::DecorResizeHandle | M::DecorTitle;
 constexpr unsigned long kMoves = M::FuncMove | M::FuncResize;
+// A border the operator cannot size: moved only, no resize handle.
+constexpr unsigned long kFixedFrame = M::DecorBorder | M::DecorTitle;
+constexpr unsigned long kMovesOnly = M::FuncMove;
 constexpr unsigned kAllIcons = biSystemMenu | biMinimize | biMaximize;
 
 TEST(BorderHints, EachStyleAndSetOfIconsTellsTheWindowManagerItsTypeButtonsAndDecorations)
@@ -25,17 +28,22 @@ TEST(BorderHints, EachStyleAndSetOfIconsTellsTheWindowManagerItsTypeButtonsAndDe
          {3, kMoves | M::FuncClose | M::FuncMinimize | M::FuncMaximize, kFramed | M::DecorMenu | M::DecorMinimize | M::DecorMaximize}},
         {"single with minimise only", bsSingle, biSystemMenu | biMinimize, Qt::Window,
          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint,
-         {3, kMoves | M::FuncClose | M::FuncMinimize, kFramed | M::DecorMenu | M::DecorMinimize}},
+         {3, kMovesOnly | M::FuncClose | M::FuncMinimize, kFixedFrame | M::DecorMenu | M::DecorMinimize}},
+        // Maximising is sizing to the window manager: a maximise button keeps it.
+        {"single with maximise", bsSingle, biSystemMenu | biMaximize, Qt::Window,
+         Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint,
+         {3, kMoves | M::FuncClose | M::FuncMaximize, kFramed | M::DecorMenu | M::DecorMaximize}},
         // No system menu: no button at all, and nothing beyond moving and sizing allowed (Qt
         // alone would write "all functions" here).
         {"no icons", bsSizeable, 0, Qt::Window, {}, {3, kMoves, kFramed}},
         {"minimise and maximise without the system menu", bsSizeable, biMinimize | biMaximize, Qt::Window, {},
          {3, kMoves, kFramed}},
         {"system menu alone", bsSingle, biSystemMenu, Qt::Window, Qt::WindowCloseButtonHint,
-         {3, kMoves | M::FuncClose, kFramed | M::DecorMenu}},
-        {"dialog", bsDialog, kAllIcons, Qt::Dialog, Qt::WindowCloseButtonHint, {3, kMoves | M::FuncClose, kFramed}},
-        {"dialog without icons", bsDialog, 0, Qt::Dialog, {}, {3, kMoves, kFramed}},
-        {"tool window", bsToolWindow, kAllIcons, Qt::Tool, Qt::WindowCloseButtonHint, {3, kMoves | M::FuncClose, kFramed}},
+         {3, kMovesOnly | M::FuncClose, kFixedFrame | M::DecorMenu}},
+        {"dialog", bsDialog, kAllIcons, Qt::Dialog, Qt::WindowCloseButtonHint, {3, kMovesOnly | M::FuncClose, kFixedFrame}},
+        {"dialog without icons", bsDialog, 0, Qt::Dialog, {}, {3, kMovesOnly, kFixedFrame}},
+        {"tool window", bsToolWindow, kAllIcons, Qt::Tool, Qt::WindowCloseButtonHint,
+         {3, kMovesOnly | M::FuncClose, kFixedFrame}},
         {"sizeable tool window", bsSizeToolWin, biSystemMenu, Qt::Tool, Qt::WindowCloseButtonHint,
          {3, kMoves | M::FuncClose, kFramed}},
         {"sizeable tool window without icons", bsSizeToolWin, 0, Qt::Tool, {}, {3, kMoves, kFramed}},

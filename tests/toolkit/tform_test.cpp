@@ -1,5 +1,6 @@
 #include "doubles/memorywindowframes.h"
 #include "support/recordingresponder.h"
+#include "support/x11windows.h"
 
 #include "platform/windowframes.h"
 #include "toolkit/comctrls.h"
@@ -418,4 +419,30 @@ TEST_F(FormEvents, StayOnTopWindowsStandAsideForAModalBoxOnlyWhileOnTheScreen)
     EXPECT_EQ(nativeWindow(hidden), hiddenBefore);
     for (TForm* f : {onScreen, hidden, shownMeanwhile})
         f->Hide();
+}
+
+// New border icons hide the window for a moment and map it again: it comes back as a showing
+// brings it, standing aside while the box is up, with the window manager told of its buttons
+// rather than the display plugin's "everything allowed".
+TEST_F(FormEvents, AWindowMappedAgainForNewIconsStandsAsideAndKeepsItsHints)
+{
+    TForm* form = nullptr;
+    app->CreateForm(form);
+    form->SetFormStyle(fsStayOnTop);
+    form->Show();
+    QWindow* window = form->Widget()->window()->windowHandle();
+    {
+        ModalScope box;
+        form->SetBorderIcons(0);
+        ASSERT_TRUE(form->Widget()->window()->isVisible());
+        window = form->Widget()->window()->windowHandle();
+        EXPECT_FALSE(window->flags() & Qt::WindowStaysOnTopHint);
+        QGuiApplication::sync();
+        const auto motif = X11Cardinals(window->winId(), "_MOTIF_WM_HINTS");
+        ASSERT_GE(motif.size(), 3u);
+        // Moving and sizing only, framed with a title and no button.
+        EXPECT_EQ(std::vector<unsigned long>(motif.begin(), motif.begin() + 3), (std::vector<unsigned long>{3, 4 | 2, 2 | 4 | 8}));
+    }
+    EXPECT_TRUE(form->Widget()->window()->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    form->Hide();
 }
