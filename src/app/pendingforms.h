@@ -2,22 +2,19 @@
 
 #include "toolkit/tform.h"
 
-// Windows whose own behaviour is not built yet: each stands with its caption, so the program's
+// Windows whose own behaviour is not built yet: each stands as an empty form, so the program's
 // creation order, menus and exit already work with it. A window that gets its own class leaves
-// this list (its alias and instance here, its caption and instance in pendingforms.cpp).
+// this list (its alias and instance here, its instance in pendingforms.cpp).
 template <int N>
 class TPendingForm : public TForm {
 public:
     explicit TPendingForm(TComponent* owner);
 };
 
-QString PendingFormCaption(int number);
-
 template <int N>
 TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
 {
     SetName(QStringLiteral("Form%1").arg(N));
-    SetCaption(PendingFormCaption(N));
     SetPosition(poScreenCenter);
 }
 
