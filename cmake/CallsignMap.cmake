@@ -1,7 +1,7 @@
 # The callsign map picture "CallsignMap.png" beside the program, made at build time from the
 # same NASA day map as the map window's pictures, with the callsign prefixes written on it.
 add_executable(trv_callsignmap tools/callsignmap/callsignmap.cpp)
-target_link_libraries(trv_callsignmap PRIVATE Qt6::Gui)
+target_link_libraries(trv_callsignmap PRIVATE Qt6::Gui trv_warnings)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/CallsignMap.png
   COMMAND trv_callsignmap ${TRV_MAP_DAY_IMAGE} ${CMAKE_BINARY_DIR}/CallsignMap.png

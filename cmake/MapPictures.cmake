@@ -10,7 +10,7 @@ foreach(image IN ITEMS ${TRV_MAP_DAY_IMAGE} ${TRV_MAP_NIGHT_IMAGE})
 endforeach()
 
 add_executable(trv_mappictures tools/mappictures/mappictures.cpp)
-target_link_libraries(trv_mappictures PRIVATE Qt6::Gui)
+target_link_libraries(trv_mappictures PRIVATE Qt6::Gui trv_warnings)
 
 set(trv_map_pictures
     ${CMAKE_BINARY_DIR}/MAP1.bmp ${CMAKE_BINARY_DIR}/MAP.bmp

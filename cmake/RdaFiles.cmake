@@ -1,7 +1,7 @@
 # The RDA lookup's files "RDA/<prefix>.txt", written at build time beside the program from the
 # region table and the RDA field's list of district codes.
 add_executable(trv_rdafiles tools/rdafiles/rdafiles.cpp)
-target_link_libraries(trv_rdafiles PRIVATE trv_aids)
+target_link_libraries(trv_rdafiles PRIVATE trv_aids trv_warnings)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/RDA/3A.txt
   COMMAND trv_rdafiles ${CMAKE_BINARY_DIR}

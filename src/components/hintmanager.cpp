@@ -6,11 +6,7 @@
 
 TstHintManager* CurrentHintManager = nullptr;
 
-namespace {
-constexpr TColor clHotLight = SystemColor(26);
-} // namespace
-
-TstHintManager::TstHintManager(TComponent* owner) : TComponent(owner), style_(this), ownerForm_(owner)
+TstHintManager::TstHintManager(TComponent* owner) : TComponent(owner), style_(this)
 {
     style_.SetGroupIndex(-101);
     style_.Background()->SetListenMSG(false);

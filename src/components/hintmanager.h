@@ -73,7 +73,6 @@ private:
     TFont font_;
     TstHintsPredefinitions preDefinitions_ = shEllipse;
     int hintsDesigner_ = 0;
-    TComponent* ownerForm_ = nullptr;   // kept, read by nothing
 };
 
 // The manager whose settings every shaped hint window reads; null when none is installed.

@@ -41,18 +41,26 @@ unsigned MakeMipmappedTexture(const DecodedPicture& picture)
     return MakeMipmappedTexture(picture.width, picture.height, picture.glFormat(), picture.pixels.data());
 }
 
-bool TextureFromFile(const QString& name, unsigned& texture, bool fromResource)
+std::optional<PendingPicture> ReportedPicture(PendingLoad load)
 {
-    const PictureLoad load
-        = DecodePictureFile(name, fromResource ? PictureSource::Resource : PictureSource::File);
-    if (!load.ok()) {
-        if (load.hasMessage())
-            Application->MessageBox(load.text, load.caption, MB_OK);
-        return false;
-    }
-    const unsigned made = MakeMipmappedTexture(*load.picture);
+    if (load.hasMessage())
+        Application->MessageBox(load.text, load.caption, MB_OK);
+    return std::move(load.picture);
+}
+
+bool TextureFromPicture(PendingPicture& picture, unsigned& texture)
+{
+    const unsigned made = MakeMipmappedTexture(picture.Width(), picture.Height(), picture.GlFormat(),
+                                               picture.Pixels());
     if (made == 0)
         return false;
     texture = made;
     return true;
+}
+
+bool TextureFromFile(const QString& name, unsigned& texture, bool fromResource)
+{
+    std::optional<PendingPicture> picture = ReportedPicture(
+        ReadPictureUnconverted(name, fromResource ? PictureSource::Resource : PictureSource::File));
+    return picture && TextureFromPicture(*picture, texture);
 }

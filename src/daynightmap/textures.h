@@ -18,3 +18,10 @@ unsigned MakeMipmappedTexture(const DecodedPicture& picture);
 // once in a plain message box and yields false with `texture` unchanged; a name with any other
 // ending yields false silently.
 bool TextureFromFile(const QString& name, unsigned& texture, bool fromResource = false);
+
+// The two halves of TextureFromFile, for a caller that reads its picture before it has a
+// rendering context (the map reads at start-up and uploads at its first showing): the picture of
+// a read, a failure shown in the message box; then its texture, `texture` unchanged when none
+// could be made.
+std::optional<PendingPicture> ReportedPicture(PendingLoad load);
+bool TextureFromPicture(PendingPicture& picture, unsigned& texture);

@@ -95,12 +95,6 @@ X11ErrorsIgnored::~X11ErrorsIgnored()
     XSetErrorHandler(reinterpret_cast<XErrorHandler>(previous_));
 }
 
-QString x11WindowTitle(Display* display, Window window)
-{
-    const QString name = netWmName(display, window);
-    return name.isEmpty() ? wmName(display, window) : name;
-}
-
 void x11SetMotifHints(Window window, unsigned long flags, unsigned long functions, unsigned long decorations)
 {
     Display* d = programDisplay();

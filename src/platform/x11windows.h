@@ -12,7 +12,6 @@ namespace platform {
 // The window's children, topmost first.
 QList<Window> x11Children(Display* display, Window parent);
 bool x11HasTitle(Display* display, Window window, const QString& title);
-QString x11WindowTitle(Display* display, Window window);
 // Sets the window's _MOTIF_WM_HINTS on the toolkit's connection; nothing off X11.
 void x11SetMotifHints(Window window, unsigned long flags, unsigned long functions, unsigned long decorations);
 // True when a compositing manager owns the screen's compositing selection.

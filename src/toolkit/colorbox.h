@@ -21,7 +21,6 @@ private:
     void Picked(int index);
     QComboBox* combo_;
     TColor selected_ = clBlack;
-    bool setting_ = false;
 };
 
 // A framed group of controls with a caption in its frame.

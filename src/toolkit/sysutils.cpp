@@ -60,12 +60,6 @@ int StrToInt(const QString& text)
     return value;
 }
 
-int StrToIntDef(const QString& text, int fallback)
-{
-    int value = 0;
-    return TryStrToInt(text, value) ? value : fallback;
-}
-
 QString IntToStr(long long value)
 {
     return QString::number(value);
@@ -86,14 +80,4 @@ int MulDiv(int a, int b, int c)
 long long Round(double value)
 {
     return static_cast<long long>(std::nearbyint(value));   // default rounding mode: half to even
-}
-
-QString Trim(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b].unicode() <= u' ')
-        ++b;
-    while (e > b && text[e - 1].unicode() <= u' ')
-        --e;
-    return text.mid(b, e - b);
 }

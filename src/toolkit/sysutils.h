@@ -19,11 +19,6 @@ public:
     using Exception::Exception;
 };
 
-class EInOutError : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // A registry key that cannot be opened or a value that cannot be written.
 class ERegistryException : public Exception {
 public:
@@ -34,7 +29,6 @@ public:
 // anything else raises EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);
 bool TryStrToInt(const QString& text, int& value);
-int StrToIntDef(const QString& text, int fallback);
 QString IntToStr(long long value);
 
 // a * b / c rounded half away from zero; -1 when c is 0.
@@ -42,5 +36,3 @@ int MulDiv(int a, int b, int c);
 
 // Rounds half to even, as the classic Round does.
 long long Round(double value);
-
-QString Trim(const QString& text);   // removes leading and trailing characters <= ' '

@@ -28,6 +28,7 @@ public:
 
     // Steps as a press of that arrow does (btNext up, btPrev down), then fires OnClick.
     void Click(TUDBtnType button);
+    using TWinControl::Click;   // the plain click every control has stays reachable
     TUDClickEvent OnClick;
 
 protected:

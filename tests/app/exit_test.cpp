@@ -190,8 +190,9 @@ TEST_F(ProgramTest, BackupCopiesTheDataFolderOnlyWithTheOptionAndAUsableTarget)
         Start();
         Form1->Close();
         EXPECT_EQ(QFileInfo::exists(Host("D:\\TRV\\Callsign.tr")), c.copied) << c.name;
-        if (c.copied)
+        if (c.copied) {
             EXPECT_TRUE(QFileInfo::exists(Host("D:\\TRV\\Nastroiki.trvN"))) << c.name;
+        }
         if (c.notice) {
             ASSERT_EQ(Responder().boxes.size(), 1u) << c.name;
             EXPECT_EQ(Responder().boxes[0].text, QString::fromUtf8(c.notice));
@@ -259,8 +260,9 @@ TEST_F(ProgramTest, ExitOffersToSaveAPageWhoseWorkingCopyCannotBeWritten)
         EXPECT_EQ(app->Terminated(), ends) << c.name;
         EXPECT_EQ(Form5->Visible(), !ends) << c.name;
         EXPECT_EQ(ReadFile("C:\\TRV\\page.trv"), ends ? twenty : nineteen) << c.name;
-        if (!ends)
+        if (!ends) {
             EXPECT_EQ(PageFileBytes(), twenty) << c.name;   // the contacts are still on the page
+        }
         EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TempTRV: No space left on device")), 1) << c.name;
         EXPECT_EQ(BoxesStartingWith(QStringLiteral("C:\\TRV\\page.trv: No space left on device")), c.saveFails ? 1 : 0) << c.name;
         TearDown();

@@ -25,9 +25,10 @@ TEST(PicturePanLogic, LimitsAndStepsKeepThePictureOverItsParent)
     for (const auto& c : cases) {
         const PanLimits limits = PanLimitsFor(c.parent, c.picture);
         EXPECT_EQ(limits.drag, c.drag);
-        if (limits.drag)
+        if (limits.drag) {
             EXPECT_EQ(ClampedPanStep(c.at, c.step, limits), c.expected)
                 << c.picture.width() << "x" << c.picture.height() << " step " << c.step.x() << "," << c.step.y();
+        }
     }
 }
 

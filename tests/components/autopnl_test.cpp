@@ -154,13 +154,15 @@ TEST(TAutoPanel, LabelsSizedToTheirTextsKeepASpaceBetweenThemWhenTheLayoutShrink
         p.panel->SetWidth(width);
         for (size_t i = 0; i < labels.size(); ++i) {
             const std::string at = std::to_string(width) + " " + row[i].caption;
-            if (width >= 1024)
+            if (width >= 1024) {
                 EXPECT_EQ(labels[i]->Left(), MulDiv(row[i].left, width, 1024)) << at;
+            }
             EXPECT_GE(labels[i]->Left(), 0) << at;
             EXPECT_LE(labels[i]->Left() + labels[i]->Width(), width) << at;
             EXPECT_EQ(labels[i]->Top(), 36) << at;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(labels[i]->Left() - (labels[i - 1]->Left() + labels[i - 1]->Width()), space) << at;
+            }
         }
     }
     // The first of the row has room before it: it stays where the scale puts it.

@@ -246,8 +246,9 @@ TEST_F(CaptionButtonTest, AWindowMadeAgainKeepsItsTitleBarAndItsPaintNeverRunsAn
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     titleBar->repaint();
 
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_NE(second, first);   // the plugin made the window again
+    }
     EXPECT_EQ(frames->askedWhilePainting, 0);
     form->Left();
     EXPECT_EQ(frames->asked, second);

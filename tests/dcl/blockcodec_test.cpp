@@ -23,11 +23,6 @@ Bytes Decompress(const Bytes& block, std::size_t room = 65535)
     return out;
 }
 
-QByteArray AsQ(const Bytes& b)
-{
-    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-}
-
 } // namespace
 
 TEST(BlockCodec, EqualBytesBecomeOneRunItem)

@@ -165,8 +165,9 @@ TEST(Wave, DataPropertyBlocksAndFiles)
     for (bool compressed : {false, true}) {
         TMemoryStream block;
         WriteWaveBlock(block, wave, compressed);
-        if (!compressed)
+        if (!compressed) {
             EXPECT_EQ(block.Bytes(), data.Bytes());
+        }
         block.SetPosition(0);
         TDclWave copy;
         ReadWaveBlock(block, copy, compressed);

@@ -67,10 +67,12 @@ TEST_F(DateFormats, WritingAndReadingDates)
         f.SetFormatStr(QString::fromUtf8(row.custom));
         f.SetYearDelta(std::int8_t(row.yearDelta));
         const QString text = QString::fromUtf8(row.text);
-        if (row.date.isValid())
+        if (row.date.isValid()) {
             EXPECT_EQ(f.FormatDate(row.date), text) << row.custom;
-        if (row.read.isValid() || !row.date.isValid())
+        }
+        if (row.read.isValid() || !row.date.isValid()) {
             EXPECT_EQ(f.ParseDate(text), row.read) << row.text;
+        }
     }
 }
 

@@ -133,8 +133,9 @@ TEST_F(EditText, KeySequences)
         Drive(edit, row.steps);
         EXPECT_EQ(Show(edit), QString::fromUtf8(row.shown)) << row.text << " / " << row.steps.size() << " steps, "
                                                             << (*row.steps.begin());
-        if (row.clip)
+        if (row.clip) {
             EXPECT_EQ(clipboard->text(), QString::fromUtf8(row.clip)) << row.text;
+        }
     }
 }
 

@@ -579,8 +579,9 @@ TEST(FaceController, StatesAndSettingsRoundTrip)
             EReadError)
             << n;
         ASSERT_EQ(damaged.SettingObjects().Count(), 1);
-        if (n < statesSize)
+        if (n < statesSize) {
             EXPECT_EQ(damaged.States().Items(0)->Settings, QStringList{"kept"}) << n;
+        }
     }
 }
 

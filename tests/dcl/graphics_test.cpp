@@ -126,8 +126,9 @@ TEST(GradientFill, OneColourCoversTheRectangleInEveryStyle)
         EXPECT_EQ(At(*paper, 1, 1), kBack) << style;   // clipped to the rectangle
         EXPECT_EQ(At(*paper, 22, 18), kBack) << style;
         const bool covers = style <= gstSquare || (style >= gstTopLeft && style <= gstBottomRight);
-        if (covers)
+        if (covers) {
             EXPECT_EQ(Count(*paper, clTeal), 20 * 16) << style;
+        }
     }
     const std::vector<TColor> two = {clRed, clBlue};
     auto paper = Paper(10, 10);

@@ -102,8 +102,9 @@ TEST(EncodedPage, TellsTheBytesThatAreExactlyTheLayoutsOwnForm)
     for (const Case& c : cases) {
         const auto starts = CanonicalRecordStarts(c.bytes, 2);
         EXPECT_EQ(starts.has_value(), c.canonical) << c.what;
-        if (starts)
+        if (starts) {
             EXPECT_EQ(*starts, c.starts) << c.what;
+        }
     }
 }
 
@@ -138,8 +139,9 @@ TEST(EncodedPage, BytesJustReadServeWhereTheyAreTheSameAndNeverOtherwise)
         EncodedPage page;
         page.Adopt(grid, read);
         EXPECT_EQ(page.Bytes(grid), FreshBytes(grid)) << file.left(40).toStdString();
-        if (file == written)   // taken as read, not encoded again
+        if (file == written) {   // taken as read, not encoded again
             EXPECT_EQ(page.Bytes(grid).constData(), read.constData());
+        }
         grid.SetCell(3, 1, QStringLiteral("UA3ABC"));   // and it stays right after a change
         EXPECT_EQ(page.Bytes(grid), FreshBytes(grid)) << file.left(40).toStdString();
     }

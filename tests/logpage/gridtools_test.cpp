@@ -288,8 +288,9 @@ TEST_F(ProgramTest, RowCommandsActOnTheSelectedRowAfterCommandsThatMoveTheCurren
             (Form1->*item)->Click();
             EXPECT_EQ(grid->Cols(3).mid(1), callsigns) << name << " " << (Form1->*item)->Name().toStdString();
             EXPECT_EQ(ReadFile("C:\\TempTRV"), WorkingCopyOf(grid)) << name;
-            if (item == &TForm1::N48)
+            if (item == &TForm1::N48) {
                 EXPECT_EQ(Form1->StatusBar1->PanelText(5), QStringLiteral("Последняя удаленная строка № 2")) << name;
+            }
             TearDown();
         }
     }

@@ -42,8 +42,9 @@ TEST_F(ProgramTest, ShowingThePageWindowPlacesItAndSetsTheGridAndTheMainWindow)
         EXPECT_EQ(Form5->Left(), c.left) << c.name;
         EXPECT_EQ(Form5->Top(), c.top < 0 ? lowerTop : c.top) << c.name;
         EXPECT_EQ(Form5->Width(), c.width) << c.name;
-        if (c.height >= 0)   // the lower part's height depends on the main window's layout
+        if (c.height >= 0) {   // the lower part's height depends on the main window's layout
             EXPECT_EQ(Form5->Height(), c.height) << c.name;
+        }
         EXPECT_TRUE(Responder().boxes.empty()) << c.name;
 
         TStringGrid* grid = Form5->StringGrid1;

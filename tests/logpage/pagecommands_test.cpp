@@ -244,16 +244,19 @@ TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)
         EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), c.prompts) << c.name;
         EXPECT_EQ(Form5->Visible(), c.stillOpen) << c.name;
         EXPECT_EQ(Form1->PageOpen(), c.stillOpen) << c.name;
-        if (c.stillOpen)
+        if (c.stillOpen) {
             EXPECT_TRUE(Form5->StringGrid1->Cols(3).contains(QStringLiteral("R7AB"))) << c.name;
+        }
         if (c.choice && QByteArray(c.choice) == "save") {
             EXPECT_EQ(ReadFile("C:\\TRV\\saved.trv"), page) << c.name;
             EXPECT_EQ(Form1->Caption(), QStringLiteral("Аппаратный журнал - TRV -  ")) << c.name;
         }
-        if (!c.deleteFile)
+        if (!c.deleteFile) {
             EXPECT_EQ(ReadFile("C:\\TRV\\a.trv"), PageBytes(2)) << c.name;   // never touched
-        if (!c.stillOpen)
+        }
+        if (!c.stillOpen) {
             EXPECT_EQ(Form1->Label0->Caption(), QStringLiteral("C:\\TempTRV")) << c.name;
+        }
         TearDown();
     }
     SetUp();

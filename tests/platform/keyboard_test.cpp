@@ -71,11 +71,13 @@ TEST(Keyboard, CapsLockAndLayoutsOnTheDisplay)
 
     const QString original = keyboard.activeLayout();
     for (const char* id : {"00000419", "00000409"})
-        if (keyboard.loadLayout(id))
+        if (keyboard.loadLayout(id)) {
             EXPECT_EQ(keyboard.activeLayout(), id);
+        }
     EXPECT_FALSE(keyboard.loadLayout("00000407"));
-    if (!original.isEmpty())
+    if (!original.isEmpty()) {
         EXPECT_TRUE(keyboard.loadLayout(original));
+    }
 }
 
 TEST(Keyboard, OwnRussianTableIsTheYcukenLayout)

@@ -89,7 +89,7 @@ TEST(RtfReader, ReadsARichEditDocument)
 
 TEST(RtfReader, RefusesWhatIsNotRichText)
 {
-    for (const QByteArray bytes : {QByteArray(), QByteArray("plain text\r\n"), QByteArray("{rtf1}"),
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("plain text\r\n"), QByteArray("{rtf1}"),
                                    QByteArray("\\rtf1 x"), QByteArray("x{\\rtf1 y}")})
         EXPECT_FALSE(rtf::readParagraphs(bytes).has_value()) << bytes.toStdString();
 }

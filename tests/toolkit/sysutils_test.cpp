@@ -36,8 +36,9 @@ TEST(SysUtils, StrToIntAcceptsWhatTheClassicConversionAccepts)
     for (const Case& c : cases) {
         int value = 0;
         EXPECT_EQ(TryStrToInt(QString::fromUtf8(c.text), value), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 

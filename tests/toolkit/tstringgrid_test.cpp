@@ -170,8 +170,9 @@ TEST(StringGridPaint, DefaultDrawingThenOnDrawCellOnTheSameCanvas)
             grid->Canvas()->Brush()->SetColor(clRed);
             grid->Canvas()->FillRect(rect);
         }
-        if (col == 0 && row == 0)
+        if (col == 0 && row == 0) {
             EXPECT_EQ(state, unsigned(gdFixed));
+        }
     };
     const QImage image = Render(*grid);
     EXPECT_EQ(PixelAt(image, 41 + 20, 21 + 10), clRed);

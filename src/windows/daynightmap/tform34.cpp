@@ -171,10 +171,7 @@ void TForm34::SetupGlView()
 
 void TForm34::ReadMapPicture()
 {
-    PendingLoad load = TakeUnconvertedMapPicture(Form1->Settings().line(SettingsLine::MapPicture));
-    if (load.hasMessage())
-        Application->MessageBox(load.text, load.caption, MB_OK);
-    mapPicture_ = std::move(load.picture);
+    mapPicture_ = ReportedPicture(TakeUnconvertedMapPicture(Form1->Settings().line(SettingsLine::MapPicture)));
 }
 
 void TForm34::LoadMapTexture()
@@ -184,14 +181,9 @@ void TForm34::LoadMapTexture()
     GLuint reserved = 0;
     glGenTextures(1, &reserved);
     mapTexture_ = reserved;
-    const unsigned made = mapPicture_ ? MakeMipmappedTexture(mapPicture_->Width(), mapPicture_->Height(),
-                                                             mapPicture_->GlFormat(), mapPicture_->Pixels())
-                                      : 0;
-    mapPicture_.reset();   // the texture holds it now
-    if (made != 0) {
+    if (mapPicture_ && TextureFromPicture(*mapPicture_, mapTexture_))
         glDeleteTextures(1, &reserved);
-        mapTexture_ = made;
-    }
+    mapPicture_.reset();   // the texture holds it now
     glBindTexture(GL_TEXTURE_2D, mapTexture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

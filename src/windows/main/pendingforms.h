@@ -4,21 +4,17 @@
 
 // Windows the program makes at start-up in their place in the creation order, and that nothing
 // else asks for: no menu or command opens them, and they hold no control. Each is a plain form
-// under its own name ("Form25"), centred on the screen, with no caption (pendingforms.cpp gives
-// none).
+// under its own name ("Form25"), centred on the screen, with no caption.
 template <int N>
 class TPendingForm : public TForm {
 public:
     explicit TPendingForm(TComponent* owner);
 };
 
-QString PendingFormCaption(int number);
-
 template <int N>
 TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
 {
     SetName(QStringLiteral("Form%1").arg(N));
-    SetCaption(PendingFormCaption(N));
     SetPosition(poScreenCenter);
 }
 
