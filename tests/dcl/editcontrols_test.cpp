@@ -441,8 +441,8 @@ TEST_F(EditControls, CutAndPasteByKeyOrMenuKeepAFieldsSuffix)
         std::function<void(TDclCustomMaskEdit*)> cut;
     };
     const Case cases[] = {
-        {"Ctrl+X", [this](TDclCustomMaskEdit* m) { Key(m, 'X', ssCtrl); }},
-        {"Shift+Delete", [this](TDclCustomMaskEdit* m) { Key(m, VK_DELETE, ssShift); }},
+        {"Ctrl+X", [](TDclCustomMaskEdit* m) { Key(m, 'X', ssCtrl); }},
+        {"Shift+Delete", [](TDclCustomMaskEdit* m) { Key(m, VK_DELETE, ssShift); }},
         {"the menu's Cut", [](TDclCustomMaskEdit* m) { m->Edit().RunContextMenuItem(2); }},
     };
     for (const Case& c : cases) {
