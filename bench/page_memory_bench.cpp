@@ -4,7 +4,7 @@
 // Peak memory of closing a page opened from a file whose one remark fills it: the working copy
 // written and compared with the file, and the comparison alone.
 
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 #include "logpage/pagefiles.h"
 #include "logpage/pagelayout.h"
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 // History lists: no crash, bounded memory, and the items written back read the same.
 
-#include "program/historylist.h"
+#include "app/historylist.h"
 #include "support/fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

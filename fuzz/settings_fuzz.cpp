@@ -1,7 +1,7 @@
 // The settings store's file (rich text or plain lines): no crash, bounded memory, at least the
 // lines used by index, no line break inside a line, and what the store saves loads back the same.
 
-#include "program/settingsstore.h"
+#include "app/settingsstore.h"
 #include "support/fuzzsupport.h"
 #include "toolkit/rtfcodec.h"
 

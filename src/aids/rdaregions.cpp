@@ -1,6 +1,6 @@
 #include "aids/rdaregions.h"
 
-#include "program/entrylists.h"
+#include "app/entrylists.h"
 
 const std::vector<RdaPrefixRegion>& RdaPrefixRegions()
 {

@@ -1,6 +1,6 @@
 #include "logpage/logcellpaint.h"
 
-#include "program/settingsstore.h"
+#include "app/settingsstore.h"
 
 #include <algorithm>
 

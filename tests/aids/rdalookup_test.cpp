@@ -2,7 +2,7 @@
 #include "windows/aids/tform8.h"
 
 #include "aids/rdaregions.h"
-#include "program/entrylists.h"
+#include "app/entrylists.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "program/addscroll.h"
+#include "app/addscroll.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "windows/main/tform1.h"
 #include "windows/main/tform4.h"
 
-#include "program/gmtcorrection.h"
+#include "app/gmtcorrection.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,7 @@
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 
-#include "program/entrylists.h"
+#include "app/entrylists.h"
 #include "platform/codepage.h"
 
 #include <QApplication>

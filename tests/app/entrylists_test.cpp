@@ -1,4 +1,4 @@
-#include "program/entrylists.h"
+#include "app/entrylists.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "program/historylist.h"
+#include "app/historylist.h"
 
 #include "platform/paths.h"
 

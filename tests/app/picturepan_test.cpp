@@ -1,7 +1,7 @@
 #include "app/programfixture.h"
 #include "windows/main/tform1.h"
 
-#include "program/picturepan.h"
+#include "app/picturepan.h"
 #include "../platform/waitfor.h"
 
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "support/recordingresponder.h"
 #include "support/testfiles.h"
 
-#include "program/settingsstore.h"
+#include "app/settingsstore.h"
 #include "windows/main/createforms.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"

@@ -1,4 +1,4 @@
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 
 #include "platform/paths.h"
 #include "platform/processes.h"

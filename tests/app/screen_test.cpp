@@ -3,7 +3,7 @@
 #include "support/screensession.h"
 
 #include "app/programfixture.h"
-#include "program/settingsstore.h"
+#include "app/settingsstore.h"
 #include "windows/main/tform1.h"
 #include "platform/waitfor.h"
 

@@ -1,4 +1,4 @@
-#include "program/screenclass.h"
+#include "app/screenclass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "program/settingsstore.h"
+#include "app/settingsstore.h"
 
 #include "platform/paths.h"
 #include "toolkit/rtfcodec.h"

@@ -4,7 +4,7 @@
 #include "windows/aids/tform7.h"
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
-#include "program/toolpictures.h"
+#include "app/toolpictures.h"
 
 #include <QToolButton>
 #include <set>

@@ -3,7 +3,7 @@
 #include "aids/lookupaddress.h"
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
-#include "program/toolpictures.h"
+#include "app/toolpictures.h"
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 

@@ -1,6 +1,6 @@
 #include "windows/aids/tform38.h"
 
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 #include "windows/main/tform1.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/formbuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program/picturepan.h"
+#include "app/picturepan.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/tform.h"
 

@@ -1,7 +1,7 @@
 #include "windows/aids/tform8.h"
 
 #include "aids/rdaregions.h"
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "toolkit/formbuilder.h"

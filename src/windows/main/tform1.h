@@ -1,8 +1,8 @@
 #pragma once
 
-#include "program/picturepan.h"
-#include "program/settingsstore.h"
-#include "program/writefailures.h"
+#include "app/picturepan.h"
+#include "app/settingsstore.h"
+#include "app/writefailures.h"
 #include "components/autopnl.h"
 #include "toolkit/buttons.h"
 #include "toolkit/comctrls.h"

@@ -1,5 +1,5 @@
 #include "windows/main/tform4.h"
-#include "program/gmtcorrection.h"
+#include "app/gmtcorrection.h"
 #include "windows/main/tform1.h"
 
 #include "platform/clock.h"

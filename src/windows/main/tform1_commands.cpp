@@ -4,7 +4,7 @@
 #include "windows/daynightmap/tform34.h"
 #include "windows/keyboards/tscreenkeyboard.h"
 #include "windows/logpage/tform5.h"
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 #include "windows/main/tform1.h"
 
 #include "logpage/selectedcontact.h"

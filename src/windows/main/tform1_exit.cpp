@@ -1,6 +1,6 @@
 #include "windows/logpage/tform5.h"
 #include "windows/logpage/tform6.h"
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 #include "windows/main/tform1.h"
 
 #include "logpage/pagefiles.h"

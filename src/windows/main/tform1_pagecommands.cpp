@@ -4,7 +4,7 @@
 #include "windows/logpage/tform6.h"
 #include "windows/main/tform1.h"
 
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 #include "logpage/gridrows.h"
 #include "logpage/pagefiles.h"
 #include "logpage/pagelayout.h"

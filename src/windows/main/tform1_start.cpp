@@ -1,8 +1,8 @@
 #include "windows/aids/tform24.h"
 #include "windows/aids/tform33.h"
 #include "windows/aids/tform7.h"
-#include "program/programroutines.h"
-#include "program/screenclass.h"
+#include "app/programroutines.h"
+#include "app/screenclass.h"
 #include "windows/main/tform1.h"
 
 #include "aids/splashpicture.h"

@@ -1,4 +1,4 @@
-#include "program/settingsstore.h"
+#include "app/settingsstore.h"
 
 #include "platform/codepage.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "program/programroutines.h"
+#include "app/programroutines.h"
 
 #include "platform/files.h"
 #include "platform/paths.h"

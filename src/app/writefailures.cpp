@@ -1,4 +1,4 @@
-#include "program/writefailures.h"
+#include "app/writefailures.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "program/screenclass.h"
+#include "app/screenclass.h"
 
 MainWindowFonts MainWindowFontsFor(const QString& screenClass, int screenWidth)
 {

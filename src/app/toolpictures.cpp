@@ -1,4 +1,4 @@
-#include "program/toolpictures.h"
+#include "app/toolpictures.h"
 
 // Pictures of the tool bar and the page tool row, drawn for the program in the classic
 // 16 x 16 style: a black outline, the sixteen-colour palette, a transparent ground.

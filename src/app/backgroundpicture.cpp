@@ -1,4 +1,4 @@
-#include "program/backgroundpicture.h"
+#include "app/backgroundpicture.h"
 
 #include "toolkit/extctrls.h"
 

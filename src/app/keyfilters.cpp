@@ -1,4 +1,4 @@
-#include "program/keyfilters.h"
+#include "app/keyfilters.h"
 
 #include "platform/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "program/picturepan.h"
+#include "app/picturepan.h"
 
 #include "toolkit/extctrls.h"
 

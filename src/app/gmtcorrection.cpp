@@ -1,4 +1,4 @@
-#include "program/gmtcorrection.h"
+#include "app/gmtcorrection.h"
 
 #include "platform/keyboard.h"
 #include "platform/locale.h"
