@@ -172,22 +172,31 @@ bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
     }
     if (!down || event->text().isEmpty())
         return false;
+    // Every UTF-16 unit of the text is a character message of its own, in order, as the classic
+    // platform sends them: a character beyond the first 65536 comes as its two surrogate halves,
+    // and text of several characters (an input method, a tool typing for the user) loses none.
     const QString text = event->text();
-    const QChar original = text[0];
-    QChar ch = original;
-    // Russian through the program's own table: the field gets the ЙЦУКЕН character of the key.
-    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && platform::keyboard().typesOwnRussian())
-        ch = platform::ownRussianCharacter(ch);
-    if (form && form != control && form->KeyPreview())
-        form->DoKeyPress(ch);
-    if (!ch.isNull())
-        control->DoKeyPress(ch);
-    if (ch.isNull())
-        return true;
-    if (ch == original)
+    const bool ownRussian = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                            && platform::keyboard().typesOwnRussian();
+    QString delivered;
+    for (const QChar original : text) {
+        QChar ch = original;
+        // Russian through the program's own table: the field gets the ЙЦУКЕН character of the key.
+        if (ownRussian)
+            ch = platform::ownRussianCharacter(ch);
+        if (form && form != control && form->KeyPreview())
+            form->DoKeyPress(ch);
+        if (!ch.isNull())
+            control->DoKeyPress(ch);
+        if (!ch.isNull())
+            delivered += ch;
+    }
+    if (delivered == text)
         return false;
-    // A handler replaced the character: deliver the replacement instead.
-    QKeyEvent replacement(QEvent::KeyPress, 0, event->modifiers(), QString(ch));
+    if (delivered.isEmpty())
+        return true;
+    // A handler replaced or swallowed a character: deliver what is left instead.
+    QKeyEvent replacement(QEvent::KeyPress, 0, event->modifiers(), delivered);
     reinjecting_ = true;
     QApplication::sendEvent(watched, &replacement);
     reinjecting_ = false;

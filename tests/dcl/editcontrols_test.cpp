@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
@@ -78,6 +79,43 @@ TEST_F(EditControls, KeysAndMessagesTypeSelectAndUndo)
     EXPECT_EQ(e->CaretPos(), 3);
     Key(e, VK_DOWN);
     EXPECT_EQ(e->CaretPos(), 4);
+}
+
+TEST_F(EditControls, TextOfAKeyEventReachesTheFieldWholeOneCharacterAtATime)
+{
+    auto* e = Place<TDclCustomEdit>(10, 10, 120, 21);
+    auto typeByKey = [&](const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(e->Widget(), &event);
+    };
+    const QString emoji = QString::fromUtf8("😀");   // two UTF-16 units
+    const struct {
+        QString typed;
+        QString text;
+        int undoSteps;
+    } rows[] = {
+        {emoji, emoji, 1},
+        {QString::fromUtf8("a😀b"), QString::fromUtf8("a😀b"), 3},
+        // A half alone is not a character.
+        {emoji.right(1), {}, 0},
+        {emoji.left(1) + QStringLiteral("x"), QStringLiteral("x"), 1},
+        {emoji.left(1), {}, 0},
+    };
+    for (const auto& row : rows) {
+        e->SetText({});
+        e->Perform(EM_EMPTYUNDOBUFFER);
+        typeByKey(row.typed);
+        EXPECT_EQ(e->Text(), row.text) << row.typed.size();
+        EXPECT_EQ(e->CaretPos(), row.text.size() + 1) << row.typed.size();
+        EXPECT_EQ(e->Edit().UndoCount(), row.undoSteps) << row.typed.size();
+    }
+    // Undo takes back the last character typed, a surrogate pair whole.
+    e->SetText({});
+    typeByKey(QString::fromUtf8("a😀"));
+    e->Perform(EM_UNDO);
+    EXPECT_EQ(e->Text(), QStringLiteral("a"));
+    e->Perform(EM_UNDO);
+    EXPECT_EQ(e->Text(), QString());
 }
 
 TEST_F(EditControls, APasswordShowsAsterisksMeasuresByThemAndKeepsTheClipboard)

@@ -85,6 +85,10 @@ TEST_F(KeyBridge, APreviewHandlerReplacesOrSwallowsTheTypedCharacter)
         Send(Typing(), QEvent::KeyPress, 0, QString::fromLatin1(typed));
     EXPECT_EQ(previews, 3);
     EXPECT_EQ(field->Text(), QStringLiteral("bc"));
+    // Text of several characters in one key: each is previewed, the field gets what is left.
+    Send(Typing(), QEvent::KeyPress, 0, QString::fromUtf8("ax😀c"));
+    EXPECT_EQ(previews, 8);
+    EXPECT_EQ(field->Text(), QString::fromUtf8("bcb😀c"));
 }
 
 TEST_F(KeyBridge, KeysOfAnotherLayoutAndPunctuationGetTheCodeOfTheirPlace)
