@@ -3,6 +3,12 @@
 #include "dcl/geometry.h"
 #include "toolkit/sysutils.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 using namespace dclbmp;
 
 void SetBitmapImage(TBitmap& Bitmap, const QImage& Image)
@@ -76,12 +82,46 @@ QImage Keyed(const QImage& picture, const std::function<bool(int, int, QRgb)>& t
 
 } // namespace
 
+namespace {
+
+// The part of the canvas's surface in its own coordinates (at least): drawing beyond it shows
+// nothing, so a huge rectangle is cut to it before the canvas takes its sizes in int.
+TRect SurfaceOf(TCanvas* Canvas)
+{
+    QPainter* p = Canvas->Painter();
+    if (!p || !p->device())
+        return TRect();
+    const QRect r = p->worldTransform().inverted().mapRect(QRect(0, 0, p->device()->width(), p->device()->height()));
+    return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+TRect Intersection(const TRect& A, const TRect& B)
+{
+    const TRect r = Rect(std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                         std::min(A.Bottom, B.Bottom));
+    return r.Left < r.Right && r.Top < r.Bottom ? r : Rect(B.Left, B.Top, B.Left, B.Top);
+}
+
+bool FitsInt(std::int64_t length)
+{
+    return length > 0 && length <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
 TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const TRect& SourceRect,
                     TBitmap* Mask, TColor TransparentColor, unsigned Flags, std::uint32_t ClipOffset)
 {
-    if (!Canvas || !Source || SourceRect.Width() <= 0 || SourceRect.Height() <= 0)
+    if (!Canvas || !Source || WideWidth(SourceRect) <= 0 || WideHeight(SourceRect) <= 0)
         return Dest;
-    QImage picture = Source->Image().copy(SourceRect.Left, SourceRect.Top, SourceRect.Width(), SourceRect.Height());
+    // Only the bitmap's own pixels can be copied; a source reaching past it is cut to it.
+    const QImage& whole = Source->Image();
+    const TRect from = Intersection(SourceRect, Rect(0, 0, whole.width(), whole.height()));
+    if (from.Width() <= 0 || from.Height() <= 0)
+        return Dest;
+    QImage picture = whole.copy(from.Left, from.Top, from.Width(), from.Height());
+    if (picture.isNull())
+        return Dest;
     // The flag, not the colour parameter of the same name.
     if (Flags & (dclbmp::TransparentColor | TransparentBrush)) {
         const QRgb key = ToQColor(TransparentColor).rgb() & 0xFFFFFF;
@@ -89,41 +129,53 @@ TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const T
     } else if ((Flags & Masked) && Mask) {
         const QImage& mask = Mask->Image();
         picture = Keyed(picture, [&](int x, int y, QRgb) {
-            return mask.valid(SourceRect.Left + x, SourceRect.Top + y)
-                   && (mask.pixel(SourceRect.Left + x, SourceRect.Top + y) & 0xFFFFFF) == 0xFFFFFF;
+            return mask.valid(from.Left + x, from.Top + y)
+                   && (mask.pixel(from.Left + x, from.Top + y) & 0xFFFFFF) == 0xFFFFFF;
         });
     }
 
-    const int sw = picture.width(), sh = picture.height(), dw = Dest.Width(), dh = Dest.Height();
-    TRect target = Rect(Dest.Left, Dest.Top, Dest.Left + sw, Dest.Top + sh);
+    // Sums in 64 bits, clamped back: a huge destination gives the nearest rectangle that fits.
+    const int sw = picture.width(), sh = picture.height();
+    const std::int64_t dw = WideWidth(Dest), dh = WideHeight(Dest);
+    auto placed = [&](std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+        return Rect(ClampToInt(x), ClampToInt(y), ClampToInt(x + w), ClampToInt(y + h));
+    };
+    TRect target = placed(Dest.Left, Dest.Top, sw, sh);
     if (Flags & Stretch) {
         target = Dest;
         const unsigned keep = Flags & Proportional;
         if (keep == Proportional) {
             TRect fit;
-            FitRect(Rect(0, 0, sw, sh), Rect(0, 0, dw, dh), fit);
-            const int x = Dest.Left + (dw - fit.Width()) / 2, y = Dest.Top + (dh - fit.Height()) / 2;
-            target = Rect(x, y, x + fit.Width(), y + fit.Height());
+            FitRect(Rect(0, 0, sw, sh), Rect(0, 0, ClampToInt(dw), ClampToInt(dh)), fit);
+            const std::int64_t fw = WideWidth(fit), fh = WideHeight(fit);
+            target = placed(Dest.Left + (dw - fw) / 2, Dest.Top + (dh - fh) / 2, fw, fh);
         } else if (keep == KeepWidth) {
-            target.Bottom = Dest.Top + int(Round(double(dw) / sw * sh));
+            target.Bottom = ClampToInt(Dest.Top + RoundedLength(double(dw) / sw * sh));
         } else if (keep == KeepHeight) {
-            target.Right = Dest.Left + int(Round(double(dh) / sh * sw));
+            target.Right = ClampToInt(Dest.Left + RoundedLength(double(dh) / sh * sw));
         }
     } else if (Flags & Center) {
-        const int x = Dest.Left + (dw - sw) / 2, y = Dest.Top + (dh - sh) / 2;
-        target = Rect(x, y, x + sw, y + sh);
+        target = placed(Dest.Left + (dw - sw) / 2, Dest.Top + (dh - sh) / 2, sw, sh);
     }
 
+    const TRect surface = SurfaceOf(Canvas);
     if (Flags & Clip) {
         const int dx = std::int16_t(ClipOffset & 0xFFFF), dy = std::int16_t(ClipOffset >> 16);
-        Canvas->SetClipRect(Rect(Dest.Left + dx, Dest.Top + dy, Dest.Right + dx, Dest.Bottom + dy));
+        Canvas->SetClipRect(Intersection(OffsetRectBy(Dest, dx, dy), surface));
     }
     if ((Flags & Tile) && !(Flags & Stretch)) {
-        for (int row = 0; row <= dh / sh; ++row)
-            for (int col = 0; col <= dw / sw; ++col)
-                Canvas->Draw(Dest.Left + col * sw, Dest.Top + row * sh, picture);
+        // Only the tiles that can show: the rows and columns over the surface.
+        auto span = [](std::int64_t from, std::int64_t lo, std::int64_t hi, std::int64_t step, std::int64_t last) {
+            return std::make_pair(std::max<std::int64_t>(0, (lo - from) / step), std::min(last, (hi - from) / step));
+        };
+        const auto [row0, row1] = span(Dest.Top, surface.Top, surface.Bottom, sh, dh / sh);
+        const auto [col0, col1] = span(Dest.Left, surface.Left, surface.Right, sw, dw / sw);
+        for (std::int64_t row = row0; row <= row1; ++row)
+            for (std::int64_t col = col0; col <= col1; ++col)
+                Canvas->Draw(ClampToInt(Dest.Left + col * sw), ClampToInt(Dest.Top + row * sh), picture);
         target = Dest;
-    } else {
+    } else if (FitsInt(WideWidth(target)) && FitsInt(WideHeight(target))) {
+        // A picture stretched beyond the range of the canvas's coordinates is not drawn.
         Canvas->StretchDraw(target, picture);
     }
     if (Flags & Clip)

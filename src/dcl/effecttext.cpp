@@ -10,17 +10,22 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 using namespace dcltext;
 
 void AlignRectIn(TDclAlignment Alignment, const TRect& Inner, const TRect& Outer, TRect& Result)
 {
-    const int w = Inner.Width(), h = Inner.Height();
+    const std::int64_t w = WideWidth(Inner), h = WideHeight(Inner);
     const int column = Alignment % 3, row = Alignment / 3;
-    const int x = column == 0 ? Outer.Left : column == 1 ? Outer.Left + (Outer.Width() - w) / 2 : Outer.Right - w;
-    const int y = row == 0 ? Outer.Top : row == 1 ? Outer.Top + (Outer.Height() - h) / 2 : Outer.Bottom - h;
-    Result = Rect(x, y, x + w, y + h);
+    const std::int64_t x = column == 0   ? Outer.Left
+                           : column == 1 ? Outer.Left + (WideWidth(Outer) - w) / 2
+                                         : Outer.Right - w;
+    const std::int64_t y = row == 0   ? Outer.Top
+                           : row == 1 ? Outer.Top + (WideHeight(Outer) - h) / 2
+                                      : Outer.Bottom - h;
+    Result = Rect(ClampToInt(x), ClampToInt(y), ClampToInt(x + w), ClampToInt(y + h));
 }
 
 unsigned AlignmentTextFormat(TDclAlignment Alignment)

@@ -8,17 +8,11 @@
 #include <limits>
 #include <numbers>
 
-namespace {
-
-// Rectangles may reach the limits of int: sizes and sums are taken in 64 bits and the results
-// clamped back, so a huge rectangle gives the nearest rectangle that fits rather than a wrapped one.
-int Clamped(std::int64_t value)
+int ClampToInt(std::int64_t value)
 {
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// A length rounded to whole pixels; one far too long for any rectangle saturates first, so
-// that no value (a NaN included) reaches the conversion out of range.
 std::int64_t RoundedLength(double value)
 {
     constexpr double kFar = 1LL << 33;
@@ -35,6 +29,8 @@ std::int64_t WideHeight(const TRect& R)
     return std::int64_t(R.Bottom) - R.Top;
 }
 
+namespace {
+
 bool IsEmpty(const TRect& R)
 {
     return WideWidth(R) <= 0 || WideHeight(R) <= 0;
@@ -50,26 +46,26 @@ void FitRect(const TRect& Source, const TRect& Target, TRect& Result)
         return;
     }
     const double scale = std::min(double(WideWidth(Target)) / double(sw), double(WideHeight(Target)) / double(sh));
-    Result = Rect(Target.Left, Target.Top, Clamped(Target.Left + RoundedLength(double(sw) * scale)),
-                  Clamped(Target.Top + RoundedLength(double(sh) * scale)));
+    Result = Rect(Target.Left, Target.Top, ClampToInt(Target.Left + RoundedLength(double(sw) * scale)),
+                  ClampToInt(Target.Top + RoundedLength(double(sh) * scale)));
 }
 
 void RectSize(const TRect& R, int& Width, int& Height)
 {
-    Width = Clamped(WideWidth(R));
-    Height = Clamped(WideHeight(R));
+    Width = ClampToInt(WideWidth(R));
+    Height = ClampToInt(WideHeight(R));
 }
 
 TRect InflatedRect(const TRect& R, int D)
 {
-    return Rect(Clamped(std::int64_t(R.Left) - D), Clamped(std::int64_t(R.Top) - D), Clamped(std::int64_t(R.Right) + D),
-                Clamped(std::int64_t(R.Bottom) + D));
+    return Rect(ClampToInt(std::int64_t(R.Left) - D), ClampToInt(std::int64_t(R.Top) - D),
+                ClampToInt(std::int64_t(R.Right) + D), ClampToInt(std::int64_t(R.Bottom) + D));
 }
 
 TRect OffsetRectBy(const TRect& R, int DX, int DY)
 {
-    return Rect(Clamped(std::int64_t(R.Left) + DX), Clamped(std::int64_t(R.Top) + DY),
-                Clamped(std::int64_t(R.Right) + DX), Clamped(std::int64_t(R.Bottom) + DY));
+    return Rect(ClampToInt(std::int64_t(R.Left) + DX), ClampToInt(std::int64_t(R.Top) + DY),
+                ClampToInt(std::int64_t(R.Right) + DX), ClampToInt(std::int64_t(R.Bottom) + DY));
 }
 
 TRect UnionOfRects(const TRect& A, const TRect& B)
@@ -98,7 +94,7 @@ void RotatedBounds(TRect& R, double Angle)
     const std::int64_t ys[] = {cy + y1, cy - y1, cy + y2, cy - y2};
     const auto [left, right] = std::minmax_element(xs, xs + 4);
     const auto [top, bottom] = std::minmax_element(ys, ys + 4);
-    R = Rect(0, 0, Clamped(*right - *left), Clamped(*bottom - *top));
+    R = Rect(0, 0, ClampToInt(*right - *left), ClampToInt(*bottom - *top));
 }
 
 int MaxOf(std::span<const int> Values)

@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <span>
 
+// Rectangles may reach the limits of int: sizes and sums are taken in 64 bits and the results
+// clamped back, so a huge rectangle gives the nearest rectangle that fits rather than a wrapped one.
+int ClampToInt(std::int64_t value);
+std::int64_t WideWidth(const TRect& R);
+std::int64_t WideHeight(const TRect& R);
+// A length rounded to whole pixels; one far too long for any rectangle saturates first, so
+// that no value (a NaN included) reaches the conversion out of range.
+std::int64_t RoundedLength(double value);
+
 // Proportional fit: the source scaled into the target, at the target's top-left corner.
 // An empty source gives an empty rectangle at that corner.
 void FitRect(const TRect& Source, const TRect& Target, TRect& Result);

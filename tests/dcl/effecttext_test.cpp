@@ -1,6 +1,7 @@
 #include "dcl/effecttext.h"
 
 #include <QFontMetrics>
+#include <limits>
 #include <gtest/gtest.h>
 
 TEST(EffectText, AlignRectIn)
@@ -14,6 +15,22 @@ TEST(EffectText, AlignRectIn)
     for (const auto& c : cases) {
         TRect r;
         AlignRectIn(c.alignment, inner, outer, r);
+        EXPECT_EQ(r, c.placed) << int(c.alignment);
+    }
+    // Sizes and sums that do not fit in int give the nearest rectangle that does.
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    constexpr int q = 1 << 30;   // a quarter of the range
+    const struct { TDclAlignment alignment; TRect inner, outer, placed; } huge[] = {
+        {agCenter, Rect(0, 0, hi, hi), Rect(lo, lo, hi, hi), Rect(-q, -q, q - 1, q - 1)},
+        {agBottomRight, Rect(0, 0, hi, hi), Rect(lo, lo, hi, hi), Rect(0, 0, hi, hi)},
+        {agTopLeft, Rect(lo, lo, hi, hi), Rect(lo, lo, hi, hi), Rect(lo, lo, hi, hi)},
+        {agTopRight, Rect(lo, 0, hi, 1), Rect(0, 0, 10, 10), Rect(lo, 0, 10, 1)},
+        {agCenter, Rect(lo, 0, hi, 1), Rect(0, 0, 10, 10), Rect(-2147483642, 4, hi, 5)},
+        {agBottomLeft, Rect(0, hi, 1, lo), Rect(hi, lo, lo, hi), Rect(hi, hi, hi, hi)},
+    };
+    for (const auto& c : huge) {
+        TRect r;
+        AlignRectIn(c.alignment, c.inner, c.outer, r);
         EXPECT_EQ(r, c.placed) << int(c.alignment);
     }
     EXPECT_EQ(AlignmentTextFormat(agBottomRight), 0xAu);

@@ -6,6 +6,8 @@
 #include "dcl/gradientfill.h"
 #include "platform/themes.h"
 
+#include <cstdint>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +221,47 @@ TEST(Bitmaps, CopiesCentreStretchTileAndTransparency)
     TBitmap empty;
     DrawBitmapRect(paper->Canvas(), Rect(0, 0, 4, 4), &empty, none, 0, 0);
     EXPECT_EQ(none, TRect());
+}
+
+TEST(Bitmaps, HugeRectanglesGiveTheNearestRectangleThatFitsAndDrawOnlyWhatShows)
+{
+    TBitmap picture(2, 2);
+    picture.Canvas()->SetPixel(0, 0, clRed);
+    picture.Canvas()->SetPixel(1, 1, clRed);
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    constexpr int q = 1 << 30;   // a quarter of the range
+    const TRect all = Rect(0, 0, 2, 2), huge = Rect(lo, lo, hi, hi);
+    const struct {
+        TRect dest, source;
+        unsigned flags;
+        std::uint32_t clipOffset;
+        TRect covered;
+        int red;   // red pixels on the 10 x 10 paper
+    } cases[] = {
+        {huge, all, dclbmp::Center, 0, Rect(-2, -2, 0, 0), 0},
+        {huge, all, dclbmp::Stretch | dclbmp::Proportional, 0, Rect(-q, -q, q - 1, q - 1), -1},
+        // Tiles from far away still meet the paper's grid; a clip offset keeps them.
+        {huge, all, dclbmp::Tile, 0, huge, 50},
+        {huge, all, dclbmp::Tile | dclbmp::Clip, 0x00050005, huge, 50},
+        // Stretched past the range of coordinates: the rectangle is reported, nothing drawn.
+        {Rect(lo, 0, hi, 10), all, dclbmp::Stretch | dclbmp::KeepWidth, 0, Rect(lo, 0, hi, hi), 0},
+        {Rect(0, lo, 10, hi), all, dclbmp::Stretch | dclbmp::KeepHeight, 0, Rect(0, lo, hi, hi), 0},
+        {Rect(hi - 1, hi - 1, hi, hi), all, 0, 0, Rect(hi - 1, hi - 1, hi, hi), 0},
+        {Rect(hi - 1, 0, lo, 10), all, dclbmp::Center, 0, Rect(-2, 4, 0, 6), 0},
+        // A source reaching past the bitmap copies the bitmap's own pixels; one beside it nothing.
+        {Rect(0, 0, 10, 10), huge, 0, 0, Rect(0, 0, 2, 2), 2},
+        {Rect(0, 0, 10, 10), Rect(5, 5, 9, 9), 0, 0, Rect(0, 0, 10, 10), 0},
+        {Rect(0, 0, 10, 10), Rect(hi, hi, lo, lo), 0, 0, Rect(0, 0, 10, 10), 0},
+    };
+    for (const auto& c : cases) {
+        auto paper = Paper(10, 10);
+        const TRect covered =
+            DrawBitmapExt(paper->Canvas(), c.dest, &picture, c.source, nullptr, 0, c.flags, c.clipOffset);
+        EXPECT_EQ(covered, c.covered) << c.flags << " " << c.dest.Left;
+        if (c.red >= 0) {
+            EXPECT_EQ(Count(*paper, clRed), c.red) << c.flags << " " << c.dest.Left;
+        }
+    }
 }
 
 TEST(ButtonFace, ThemedPartsGoToTheThemeService)
