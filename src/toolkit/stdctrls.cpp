@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -252,14 +253,53 @@ public:
     }
 };
 
+// The combo boxes share one such style over the application's current one. A new application
+// style gives a new proxy, and the combo boxes made before it take it at once: a widget with a
+// style of its own hears nothing of the application's.
+class ComboStyleKeeper : public QObject {
+public:
+    QStyle* Current()
+    {
+        if (!proxy_ || source_ != QApplication::style())
+            Renew();
+        return proxy_;
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Qt tells every widget that follows the application's style; one is enough to know.
+        if (event->type() == QEvent::StyleChange && proxy_ && source_ != QApplication::style())
+            Renew();
+        return false;
+    }
+
+private:
+    void Renew()
+    {
+        QStyle* old = proxy_;
+        source_ = QApplication::style();
+        proxy_ = new ListBelowFieldStyle(QStyleFactory::create(source_->name()));
+        proxy_->setParent(this);
+        if (!old)
+            return;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* w : widgets)
+            if (w->style() == old)
+                w->setStyle(proxy_);
+        old->deleteLater();
+    }
+    QPointer<QStyle> proxy_;
+    QPointer<QStyle> source_;   // the application's style the proxy stands over
+};
+
 QStyle* ComboStyle()
 {
-    static QStyle* const style = [] {
-        auto* proxy = new ListBelowFieldStyle(QStyleFactory::create(QApplication::style()->name()));
-        proxy->setParent(QCoreApplication::instance());
-        return proxy;
-    }();
-    return style;
+    static QPointer<ComboStyleKeeper> keeper;
+    if (!keeper) {
+        keeper = new ComboStyleKeeper;
+        keeper->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keeper);
+    }
+    return keeper->Current();
 }
 
 // A combo box that tells its control when the list opens and closes, and lets it paint the

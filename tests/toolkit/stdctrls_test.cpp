@@ -6,9 +6,12 @@
 #include "toolkit/tform.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +118,33 @@ TEST_F(StdControls, AComboBoxListMadeAtFirstUseHasTheFontAndItemsSetBefore)
     // A font change after the list exists reaches it too.
     combo->Font()->SetSize(10);
     EXPECT_EQ(list->font().pointSize(), 10);
+}
+
+TEST_F(StdControls, AComboBoxFollowsAnApplicationStyleSetAfterItWasMade)
+{
+    auto* before = CreateControl<TComboBox>(form, form, "Before");
+    const QString original = QApplication::style()->name();
+    QString other;
+    for (const QString& key : QStyleFactory::keys())
+        if (key.compare(original, Qt::CaseInsensitive) != 0)
+            other = key;
+    ASSERT_FALSE(other.isEmpty()) << "a second style to change to";
+    auto base = [](TComboBox* c) {
+        auto* proxy = qobject_cast<QProxyStyle*>(c->Combo()->style());
+        return proxy ? proxy->baseStyle()->name() : QString();
+    };
+    EXPECT_EQ(base(before).compare(original, Qt::CaseInsensitive), 0);
+
+    QApplication::setStyle(other);
+    auto* after = CreateControl<TComboBox>(form, form, "After");
+    for (TComboBox* c : {before, after}) {
+        EXPECT_EQ(base(c).compare(other, Qt::CaseInsensitive), 0) << base(c).toStdString();
+        // Still the combo box's own rule: the list opens below the field.
+        EXPECT_EQ(c->Combo()->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, c->Combo()), 0);
+    }
+    QApplication::setStyle(original);
+    QCoreApplication::processEvents();   // the replaced proxy goes
+    EXPECT_EQ(base(before).compare(original, Qt::CaseInsensitive), 0);
 }
 
 // A control's font colour paints its text while it is enabled; disabled, it is drawn in the
