@@ -56,6 +56,11 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
     TControl* c = control_;
     if (!c || (c->ComponentState() & TComponent::csDestroying))
         return false;
+    // The window around the control's widget is watched for the settings alone.
+    const bool frame = watched == frame_ && watched != c->Widget();
+    if (frame && event->type() != QEvent::StyleChange && event->type() != QEvent::ApplicationFontChange
+        && event->type() != QEvent::ApplicationPaletteChange)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -93,22 +98,35 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
                 w->SizeMaybeChanged();
         return false;
     // The system's font, colours or look changed. Qt tells the windows, and each window's
-    // control passes the settings message down its tree, as the classic platform does.
+    // control passes the settings message down its tree, as the classic platform does. Qt
+    // reports the font, the palette and the style of one theme change apart: the message goes
+    // once, when the event loop comes back, and finds them all changed.
     case QEvent::StyleChange:
     case QEvent::ApplicationFontChange:
     case QEvent::ApplicationPaletteChange:
-        if (watched != c->Widget() || !c->Widget()->isWindow())
+        if ((watched != c->Widget() && !frame) || !static_cast<QWidget*>(watched)->isWindow())
             return false;
         if (event->type() == QEvent::StyleChange) {
             if (QApplication::style() == appStyle_)
                 return false;
             appStyle_ = QApplication::style();
         }
-        Dispatch([&] { c->Perform(WM_SETTINGCHANGE); });
+        if (!settingsChangePending_) {
+            settingsChangePending_ = true;
+            QMetaObject::invokeMethod(this, [this] { SettingsChanged(); }, Qt::QueuedConnection);
+        }
         return false;
     default:
         return false;
     }
+}
+
+void ControlBridge::SettingsChanged()
+{
+    settingsChangePending_ = false;
+    TControl* c = control_;
+    if (c && !(c->ComponentState() & TComponent::csDestroying))
+        Dispatch([&] { c->Perform(WM_SETTINGCHANGE); });
 }
 
 void ControlBridge::Mouse(QObject* watched, QMouseEvent* event)
@@ -220,6 +238,10 @@ void TControl::AttachWidget(QWidget* widget)
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget->setMouseTracking(true);
     widget->installEventFilter(bridge_);
+    // A widget made inside a window of its own (a form's client area): Qt tells that window of
+    // the system's settings.
+    if (QWidget* top = widget->window(); top != widget && !top->property(kControlProperty).isValid())
+        bridge_->WatchFrame(top);
     if (auto* form = dynamic_cast<TForm*>(Owner()); form && form != this && !widget->parentWidget())
         widget->setParent(form->Widget());
 }

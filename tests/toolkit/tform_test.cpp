@@ -4,6 +4,7 @@
 
 #include "platform/windowframes.h"
 #include "toolkit/comctrls.h"
+#include "toolkit/extctrls.h"
 #include "toolkit/dispatch.h"
 #include "toolkit/menus.h"
 #include "toolkit/modalscope.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPalette>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -205,6 +207,43 @@ TEST_F(FormEvents, ClosingTheMainFormEndsTheProgramUnlessCloseQueryRefuses)
     main->Close();
     EXPECT_FALSE(main->Visible());
     EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(FormEvents, OneThemeChangeSendsTheSettingsMessageOnceDownEachWindow)
+{
+    // A form, whose controls sit inside its frame, and a window that is a control itself.
+    TForm* form = new TForm(app.get());
+    TPanel window(nullptr);
+    int messages[2] = {0, 0};
+    for (TWinControl* parent : {static_cast<TWinControl*>(form), static_cast<TWinControl*>(&window)}) {
+        auto* field = new TEdit(parent);
+        field->SetParent(parent);
+        int& count = messages[parent == form ? 0 : 1];
+        field->HookWndProc([&count](TMessage& m, const TControl::TWndMethod& next) {
+            count += m.Msg == WM_SETTINGCHANGE;
+            next(m);
+        });
+    }
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    QPalette dark = palette;
+    dark.setColor(QPalette::Window, Qt::darkCyan);
+    QFont larger = font;
+    larger.setPointSize(font.pointSize() + 2);
+    // Qt reports the palette and the font apart; the controls hear of them once, then.
+    QApplication::setPalette(dark);
+    QApplication::setFont(larger);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    EXPECT_EQ(messages[0], 1);
+    EXPECT_EQ(messages[1], 1);
+
+    messages[0] = messages[1] = 0;
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    EXPECT_EQ(messages[0], 1);
+    EXPECT_EQ(messages[1], 1);
+    delete form;
 }
 
 TEST_F(FormEvents, CheckBoxSetInCodeFiresOnClick)

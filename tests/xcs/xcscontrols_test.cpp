@@ -426,7 +426,8 @@ TEST(SystemSettingChange, ReachesTheControlsThatRebuildOnIt)
         EXPECT_EQ(scroll->Width(), 40);
 
         row.apply();
-        QApplication::processEvents();   // Qt posts the change to the windows
+        // Qt posts the change to the windows; their controls pass it on once it has all come.
+        QApplication::processEvents(QEventLoop::AllEvents, 1000);
         EXPECT_EQ(panel.DayEdit()->Left(), 0);                   // laid out again
         EXPECT_EQ(combo.ItemHeight(), computed);                 // item height computed again
         EXPECT_GE(listSettingChanges, 1);
