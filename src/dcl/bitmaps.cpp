@@ -91,7 +91,7 @@ TRect SurfaceOf(TCanvas* Canvas)
     QPainter* p = Canvas->Painter();
     if (!p || !p->device())
         return TRect();
-    const QRect r = p->worldTransform().inverted().mapRect(QRect(0, 0, p->device()->width(), p->device()->height()));
+    const QRect r = p->combinedTransform().inverted().mapRect(QRect(0, 0, p->device()->width(), p->device()->height()));
     return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
