@@ -26,6 +26,7 @@ TDclEditText::TDclEditText(TDclEditHooks* hooks)
 
 void TDclEditText::SetText(const QString& value)
 {
+    pendingHigh_ = QChar();   // a character half-typed before the text was set ends with it
     if (value == text_)
         return;
     // Cut where a caret may stand, so that no half of a character stays behind.

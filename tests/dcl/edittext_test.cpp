@@ -221,6 +221,12 @@ TEST_F(EditText, TypedControlCharactersAndLoneHalvesAreNotInserted)
     edit.KeyPress(QChar(0xD801));
     edit.KeyPress(QChar(0xDC28));       // U+10428, whose capital is U+10400
     EXPECT_EQ(edit.Text(), QStringView(u"a\u00A0\U00010400").toString());
+
+    // A text set between the two halves of a typed character ends that character.
+    edit.KeyPress(QChar(0xD83D));
+    edit.SetText(QStringLiteral("b"));
+    edit.KeyPress(QChar(0xDE00));
+    EXPECT_EQ(edit.Text(), "b");
 }
 
 TEST_F(EditText, SetSelAndGetSel)
