@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <exception>
 #include <optional>
 
 // The top-level window of a form: a menu bar (when the form has a menu) above the client area.
@@ -444,14 +445,25 @@ void TForm::Show()
     controlsOnShow_.Run();
     PlaceForShowing();
     // OnShow runs before the window is mapped, so what it places and sizes is what the operator
-    // first sees; the window already counts as visible.
+    // first sees; the window already counts as visible. Its failure is reported once the window
+    // stands: the box's event loop would let the window's first configuration from the X server
+    // undo the place and size that OnShow gave the still unmapped window.
     showing_ = true;
-    Fire(OnShow, this);
+    std::exception_ptr failure;
+    if (OnShow) {
+        try {
+            OnShow(this);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
     showing_ = false;
     MapWindow();
     formWidget_->activateWindow();
     if (Application)
         Application->FormActivated(this);
+    if (failure)
+        Dispatch([&] { std::rethrow_exception(failure); });
 }
 
 void TForm::MapWindow()

@@ -411,3 +411,29 @@ TEST(Screen, EntryCaptionsFitTheirText)
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << screen << "\n" << output.toStdString();
     }
 }
+
+// A map settings line that is not a number is reported once the map window stands along the
+// bottom of the screen: the box's wait used to let the unmapped window's first configuration
+// undo that place, leaving a small map in the top left corner.
+TEST(Screen, TheMapWithADamagedOffsetLineStillStandsAlongTheBottom)
+{
+    ScreenSession s;
+    WriteSettings(s, [](SettingsStore& store) { store.setLine(SettingsLine::MapUtcOffset, QStringLiteral("x")); });
+    ASSERT_TRUE(s.StartProgram());
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    // "Карты" in the menu bar, then its first item once the menu has opened.
+    s.Click(s.MainWindow(), 177, 8);
+    QThread::msleep(500);
+    s.Click(s.MainWindow(), 230, 29);
+    const QString box = QStringLiteral("Аппаратный журнал TRV...");
+    ASSERT_TRUE(BecomesActive(s, box)) << Titles(s).toStdString();
+    s.PressKey("Return");
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(box) == 0; }));
+    unsigned long map = 0;
+    ASSERT_TRUE(s.WaitFor([&] { return (map = s.WindowTitled(QStringLiteral("Земля / Солнце / Луна"))) != 0; }))
+        << Titles(s).toStdString();
+    const QRect frame = s.FrameRect(map);
+    EXPECT_EQ(frame.left(), 2);
+    EXPECT_EQ(frame.width(), s.ScreenRect().width() - 4);
+    EXPECT_GT(frame.top(), s.ScreenRect().height() / 10);
+}
