@@ -129,6 +129,9 @@ public:
     bool WritePageWithGauge(const QString& path, bool rising);
     // The working copy; false, reported, when it cannot be written.
     bool WriteWorkingCopyReported();
+    // The text of a cell still being edited belongs to the page: it is put into the grid before
+    // the page is written anywhere.
+    void TakeCellBeingEdited();
     // A write the program made on its own, of `file` (a program path), or its failure with `error`:
     // the first failure of a file shows `box`, every failure stands in status panel 5 until the file
     // is written again.
