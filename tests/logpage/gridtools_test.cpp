@@ -4,6 +4,7 @@
 #include "logpage/pagefill.h"
 #include "windows/logpage/tform30.h"
 #include "windows/logpage/tform5.h"
+#include "windows/logpage/tform6.h"
 #include "windows/main/tform1.h"
 
 #include "logpage/pagelayout.h"
@@ -378,6 +379,28 @@ TEST_F(ProgramTest, SelectionModeSwitchesTheButtonsAndEmptiesTheFilter)
     EXPECT_FALSE(Form1->SpeedButton8->Enabled());
     EXPECT_FALSE(Form1->Edit1->Enabled());
     EXPECT_EQ(Form1->Edit1->Text(), QString());
+}
+
+TEST_F(ProgramTest, APageClosedWhileSelectingLeavesTheNextPageReadyForEntry)
+{
+    Start();
+    StartPage(2);
+    Form1->SpeedButton6->Click();
+    Form1->Edit1->SetText(QStringLiteral("UA1A"));
+    Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn2Click(); };
+    Form5->Widget()->window()->close();   // the title bar's close, "Не сохранять"
+    ASSERT_FALSE(Form5->Visible());
+
+    Form1->N19Click();
+    EXPECT_EQ(Form1->SpeedButton6->Caption(), QStringLiteral("Сделать выборку"));
+    EXPECT_TRUE(Form1->ComboBox4->Enabled());
+    EXPECT_FALSE(Form1->SpeedButton8->Enabled());
+    EXPECT_FALSE(Form1->Edit1->Enabled());
+    EXPECT_EQ(Form1->Edit1->Text(), QString());
+
+    Form1->SpeedButton6->Click();   // and selecting starts again from the first click
+    EXPECT_EQ(Form1->SpeedButton6->Caption(), QStringLiteral("Закончить выборку"));
+    EXPECT_FALSE(Form1->ComboBox4->Enabled());
 }
 
 TEST_F(ProgramTest, EditingSwitchWritesTheWorkingCopyEachTime)

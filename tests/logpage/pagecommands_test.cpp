@@ -8,6 +8,9 @@
 #include "windows/main/tform1.h"
 
 #include "logpage/pagelayout.h"
+#include "platform/codepage.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -381,4 +384,34 @@ TEST_F(ProgramTest, TheTitleBarCloseOfAPageOffersToSaveIt)
     window->close();   // an empty new page closes without a question
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 2);
     EXPECT_FALSE(Form5->Visible());
+}
+
+// Text typed into a cell and not yet confirmed with Enter is what the operator sees on the page:
+// a save writes it, and closing the page by its title bar does not drop it unasked.
+TEST_F(ProgramTest, TheCellBeingEditedIsPartOfThePageThatIsWrittenOrClosed)
+{
+    // Types into the remark of record 1 without confirming it.
+    const auto typeRemark = [](const QString& text) {
+        TStringGrid* grid = Form5->StringGrid1;
+        if (!(grid->Options() & goEditing))
+            Form1->SpeedButton5Click();   // editing on
+        grid->SetSelection({13, 1, 13, 1});
+        grid->SetEditorMode(true);
+        auto* editor = grid->Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+    };
+    WriteFile("C:\\TRV\\a.trv", PageBytes(2));
+    Start();
+    OpenPage("C:\\TRV\\a.trv");
+
+    typeRemark(QStringLiteral("проверка"));
+    Form1->ToolButton2Click();   // save
+    EXPECT_TRUE(ReadFile("C:\\TRV\\a.trv").contains(platform::toCp1251(QStringLiteral("проверка"))));
+
+    typeRemark(QStringLiteral("ещё"));
+    Form5->Widget()->window()->close();   // the prompt dismissed by its close box: the page stays
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form6")), 1);
+    EXPECT_TRUE(Form5->Visible());
+    EXPECT_EQ(Form5->StringGrid1->Cells(13, 1), QStringLiteral("ещё"));
 }

@@ -132,7 +132,7 @@ void TForm5::FormShow()
     PlaceWindow();
     Label1->SetCaption(platform::shortDate(platform::clock().now().date()));
     ApplyGridFontSize();
-    Form1->SpeedButton6->SetCaption(QStringLiteral("Сделать выборку"));
+    Form1->LeaveSelectionMode();   // the page buttons themselves are enabled by New, Open and import
     Form1->SpeedButton5->SetCaption(QStringLiteral("Редактировать"));
 
     StringGrid1->SetColCount(14);

@@ -129,6 +129,9 @@ public:
     bool WritePageWithGauge(const QString& path, bool rising);
     // The working copy; false, reported, when it cannot be written.
     bool WriteWorkingCopyReported();
+    // The text of a cell still being edited belongs to the page: it is put into the grid before
+    // the page is written anywhere.
+    void TakeCellBeingEdited();
     // A write the program made on its own, of `file` (a program path), or its failure with `error`:
     // the first failure of a file shows `box`, every failure stands in status panel 5 until the file
     // is written again.
@@ -147,6 +150,9 @@ public:
     void PopupMenu1Popup();
     void SpeedButton6Click();   // selection mode
     void SpeedButton6MouseMove();
+    // Ends a selection left on when its page closed: the callsign field takes input again and the
+    // filter field and "Показать  совпадения" rest, with the filter emptied.
+    void LeaveSelectionMode();
     void SpeedButton8Click();   // show matches
     void SpeedButton5Click();   // editing on and off
     void SpeedButton3Click();   // last rows

@@ -114,6 +114,17 @@ void TForm1::SpeedButton6Click()
     RepaintBySelecting(PageGrid());
 }
 
+void TForm1::LeaveSelectionMode()
+{
+    if (SpeedButton6->Caption() == kStartSelection)
+        return;
+    SpeedButton6->SetCaption(kStartSelection);
+    ComboBox4->SetEnabled(true);
+    SpeedButton8->SetEnabled(false);
+    Edit1->SetEnabled(false);
+    Edit1->SetText(QString());
+}
+
 void TForm1::SpeedButton6MouseMove()
 {
     SpeedButton6->SetHint(SpeedButton6->Caption() == kStartSelection

@@ -19,8 +19,14 @@ void TForm1::Button1Click()
     WriteWorkingCopyReported();
 }
 
+void TForm1::TakeCellBeingEdited()
+{
+    Form5->StringGrid1->SetEditorMode(false);
+}
+
 bool TForm1::WriteWorkingCopyReported()
 {
+    TakeCellBeingEdited();
     QString error;
     const bool written = WriteWorkingCopy(*Form5->StringGrid1, &error);
     ReportOwnWrite(QString::fromLatin1(kWorkingCopy), written, error,

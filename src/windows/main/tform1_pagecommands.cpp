@@ -221,6 +221,7 @@ bool TForm1::WritePageWithGauge(const QString& path, bool rising)
 {
     // The page is written once, through a temporary file renamed over the old one; the gauge
     // still runs its passes so the operator sees the save.
+    TakeCellBeingEdited();
     const QByteArray bytes = LogPageBytes(*Form5->StringGrid1);
     for (int pass = 0; pass < kPasses; ++pass) {
         Gauge1->SetPosition(rising ? std::min(100, Gauge1->Position() + pass) : pass);
