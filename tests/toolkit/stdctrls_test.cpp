@@ -178,3 +178,27 @@ TEST_F(StdControls, FontColourPaintsEnabledTextAndLeavesTheDisabledLookToTheSyst
         EXPECT_EQ(PixelsNear(ControlImage(c), Qt::red, 100), 0) << name;
     }
 }
+
+// A disabled speed button draws its glyph as the classic toolkit does: the lines turn to the button
+// shadow, embossed with a highlight copy, so black line art no longer looks enabled.
+TEST_F(StdControls, ADisabledSpeedButtonDrawsItsGlyphEmbossedInTheShadowColour)
+{
+    auto* button = CreateControl<TSpeedButton>(form, form, "SpeedButton1");
+    button->SetBounds(10, 10, 30, 30);
+    button->SetFlat(true);
+    QImage glyph(16, 16, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x)
+            glyph.setPixel(x, y, qRgb(0, 0, 0));
+    button->SetGlyph(glyph);
+    form->Show();
+    const QColor shadow = ToQColor(clBtnShadow), highlight = ToQColor(clBtnHighlight);
+    const QImage enabled = ControlImage(button);
+    EXPECT_EQ(PixelsNear(enabled, Qt::black, 30), 64);
+    button->SetEnabled(false);
+    const QImage disabled = ControlImage(button);
+    EXPECT_EQ(PixelsNear(disabled, Qt::black, 30), 0);
+    EXPECT_EQ(PixelsNear(disabled, shadow, 8) - PixelsNear(enabled, shadow, 8), 64);
+    EXPECT_EQ(PixelsNear(disabled, highlight, 8) - PixelsNear(enabled, highlight, 8), 15);   // the lower and right edges
+}
