@@ -1,4 +1,3 @@
-
 #include "windows/main/pendingforms.h"
 
 TForm25* Form25 = nullptr;
