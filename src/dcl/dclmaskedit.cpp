@@ -71,18 +71,24 @@ void TDclCustomMaskEdit::TakeBackUnfitEdit()
     rewriting_ = false;
 }
 
-void TDclCustomMaskEdit::Change()
+void TDclCustomMaskEdit::TextChanged(int At)
 {
+    // An edit that no longer fits the mask is taken back before anyone hears of it: neither the
+    // text it left nor its undoing is told, only the blanks put in its place. A text that already
+    // did not fit (set by the program, or a mask changed under it) is left to the focus-loss check.
     if (quiet_)
         return;
-    const bool edited = std::exchange(deleted_.edit, false);
-    // A text that already did not fit (set by the program, or a mask changed under it) is
-    // left to the focus-loss check.
-    if (edited && !rewriting_ && !assigning_ && format_.DataType() == mdMask && !format_.FitsMask(Text())
-        && format_.FitsMask(deleted_.before)) {
+    const bool told = UpdateCount() == 0 && !(ComponentState() & csLoading);
+    if (told && std::exchange(deleted_.edit, false) && !rewriting_ && !assigning_ && format_.DataType() == mdMask
+        && !format_.FitsMask(Text()) && format_.FitsMask(deleted_.before)) {
         TakeBackUnfitEdit();
         return;
     }
+    TDclCustomEdit::TextChanged(At);
+}
+
+void TDclCustomMaskEdit::Change()
+{
     if (!rewriting_ && !assigning_) {
         if (const auto formatted = format_.ChangedText(Text())) {
             // Rewritten as a change of its own: it can be undone, and an edit under way keeps

@@ -35,6 +35,7 @@ protected:
     virtual void DoValidationError();
     // After an edit the text is rewritten in its type's format; in a mask field an edit that
     // leaves the text unfit for the mask is taken back.
+    void TextChanged(int At) override;
     void Change() override;
     bool CanModify(const QString& S) override;
     // Remembers the text as it stood and the range deleted, for the check after the edit.

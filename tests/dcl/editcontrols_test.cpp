@@ -403,15 +403,18 @@ TEST_F(EditControls, DeletingFromAMaskFieldByAnyRouteLeavesBlanks)
         m->Format().SetMask(QStringLiteral("00\\-00"));
         m->SetDataType(mdMask);
         m->SetText(QStringLiteral("12-34"));
-        int changes = 0;
-        QString seen;
+        int changes = 0, textChanges = 0;
+        QString seen, seenAt;
         m->OnChange = [&](TComponent*) { ++changes; seen = m->Text(); };
+        m->OnTextChangedAt = [&](TComponent*, int) { ++textChanges; seenAt = m->Text(); };
         m->Perform(EM_SETSEL, c.start, c.end);
         c.act(m);
         EXPECT_EQ(m->Text(), QString::fromLatin1(c.text));
         EXPECT_EQ(std::make_pair(m->CaretPos(), m->SelLength()), std::make_pair(c.caret, 0));
         EXPECT_EQ(changes, 1);   // told once, of the text it shows
         EXPECT_EQ(seen, m->Text());
+        EXPECT_EQ(textChanges, 1);
+        EXPECT_EQ(seenAt, m->Text());
         m->Perform(EM_UNDO);
         EXPECT_EQ(m->Text(), QStringLiteral("12-34"));
         EXPECT_EQ(m->Perform(EM_CANUNDO), 0);
