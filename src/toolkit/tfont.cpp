@@ -2,6 +2,8 @@
 
 #include "toolkit/classicfonts.h"
 
+#include <cstdlib>
+
 TFont::TFont() = default;
 
 void TFont::SetName(const QString& name)
@@ -50,7 +52,9 @@ QFont TFont::ToQFont() const
     // The classic faces are not on Linux; the family is a hint, the size is exact.
     QFont font(InstalledFamily(name_));
     font.setStyleHint(name_.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
-    font.setPointSize(size_ > 0 ? size_ : 8);
+    // A negative size is a cell height (a stored font's positive Height); Qt sizes only the em,
+    // which the cell exceeds by its small internal leading, so the height is taken as the size.
+    font.setPointSize(size_ != 0 ? std::abs(size_) : 8);
     font.setBold(style_ & fsBold);
     font.setItalic(style_ & fsItalic);
     font.setUnderline(style_ & fsUnderline);

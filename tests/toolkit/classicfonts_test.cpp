@@ -43,3 +43,17 @@ TEST(ClassicFonts, TheDefaultFontNamesTheFaceItsGenericNameDrew)
     }
     QGuiApplication::setFont(before);
 }
+
+// A negative size is a cell height, as a stored font's positive Height gives it: it draws at about
+// that size, not at a fallback.
+TEST(ClassicFonts, ACellHeightSizeDrawsAtThatSize)
+{
+    struct Case {
+        int size, points;
+    };
+    for (const Case c : {Case{12, 12}, Case{-12, 12}, Case{-20, 20}, Case{0, 8}}) {
+        TFont font;
+        font.SetSize(c.size);
+        EXPECT_EQ(font.ToQFont().pointSize(), c.points) << c.size;
+    }
+}
