@@ -101,17 +101,21 @@ void TForm1::PopupMenu1Popup()
 
 void TForm1::SpeedButton6Click()
 {
-    const bool starting = SpeedButton6->Caption() == kStartSelection;
-    SpeedButton6->SetCaption(starting ? QStringLiteral("Закончить выборку") : kStartSelection);
-    for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
-                                                        SpeedButton9, SpeedButton10, SpeedButton11, ComboBox4})
-        c->SetEnabled(!starting);
-    SpeedButton8->SetEnabled(starting);
-    Edit1->SetEnabled(starting);
-    if (starting)
+    const std::initializer_list<TControl*> pageTools{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
+                                                     SpeedButton5, SpeedButton9, SpeedButton10, SpeedButton11};
+    if (SpeedButton6->Caption() != kStartSelection) {
+        LeaveSelectionMode();
+        for (TControl* c : pageTools)
+            c->SetEnabled(true);
+        RepaintBySelecting(PageGrid());
         return;
-    Edit1->SetText(QString());
-    RepaintBySelecting(PageGrid());
+    }
+    SpeedButton6->SetCaption(QStringLiteral("Закончить выборку"));
+    for (TControl* c : pageTools)
+        c->SetEnabled(false);
+    ComboBox4->SetEnabled(false);
+    SpeedButton8->SetEnabled(true);
+    Edit1->SetEnabled(true);
 }
 
 void TForm1::LeaveSelectionMode()
