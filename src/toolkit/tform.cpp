@@ -305,8 +305,11 @@ void TForm::ApplyWindowFlags()
     formWidget_->setWindowFlags(flags);
     stoodAside_ = false;
     WriteMotifHints();
-    if (shown)
-        MapWindow();
+    if (!shown)
+        return;
+    // Unmapped by the change of flags: shown again once the window manager has let it go.
+    platform::windowFrames().awaitManaged(NativeWindow(), false);
+    MapWindow();
 }
 
 void TForm::WriteMotifHints() const
@@ -473,7 +476,6 @@ void TForm::MapWindow()
     formWidget_->winId();
     if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
         SetStoodAside(true);
-    platform::windowFrames().awaitManaged(NativeWindow(), false);
     WriteMotifHints();
     formWidget_->show();
     // The display plugin may have made the window again while showing it, with its own hints; the
