@@ -23,18 +23,18 @@ QImage DisabledGlyph(const QImage& picture)
 {
     const QImage glyph = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QRgb background = glyph.pixel(0, glyph.height() - 1);
-    QImage result(glyph.width() + 1, glyph.height() + 1, QImage::Format_ARGB32);
+    QImage result(glyph.size(), QImage::Format_ARGB32);
     result.fill(Qt::transparent);
     const QRgb highlight = ToQColor(clBtnHighlight).rgba(), shadow = ToQColor(clBtnShadow).rgba();
-    for (int y = 0; y < glyph.height(); ++y)
-        for (int x = 0; x < glyph.width(); ++x)
+    for (int y = 0; y + 1 < glyph.height(); ++y)
+        for (int x = 0; x + 1 < glyph.width(); ++x)
             if (Inked(glyph, background, x, y))
                 result.setPixel(x + 1, y + 1, highlight);
     for (int y = 0; y < glyph.height(); ++y)
         for (int x = 0; x < glyph.width(); ++x)
             if (Inked(glyph, background, x, y))
                 result.setPixel(x, y, shadow);
-    return result.copy(0, 0, glyph.width(), glyph.height());
+    return result;
 }
 
 } // namespace
