@@ -190,9 +190,10 @@ bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
     }
     if (!down || event->text().isEmpty())
         return false;
-    // Every UTF-16 unit of the text is a character message of its own, in order, as the classic
-    // platform sends them: a character beyond the first 65536 comes as its two surrogate halves,
-    // and text of several characters (an input method, a tool typing for the user) loses none.
+    // Every UTF-16 unit of the text goes to the key-press handlers, in order: a character beyond
+    // the first 65536 comes as its two surrogate halves, and text of several characters (an input
+    // method, a tool typing for the user) loses none. A drawn control takes each as it comes; a
+    // native widget inserts what the handlers let through after they have heard them all.
     const QString text = event->text();
     const bool ownRussian = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
                             && platform::keyboard().typesOwnRussian();
