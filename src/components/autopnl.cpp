@@ -63,7 +63,8 @@ void KeepLabelsApart(std::vector<TLabel*> labels, int panelWidth)
         int limit = panelWidth;
         for (size_t i = row.size(); i-- > 0;) {
             left[i] = std::max(0, std::min(left[i], limit - row[i]->Width()));
-            limit = left[i] - gap(i);
+            if (i > 0)
+                limit = left[i] - gap(i - 1);   // the space of the label before, as going right
         }
         for (size_t i = 0; i < row.size(); ++i)
             if (left[i] != row[i]->Left())
