@@ -33,14 +33,6 @@ unsigned MakeMipmappedTexture(int width, int height, unsigned format, const unsi
     return texture;
 }
 
-unsigned MakeMipmappedTexture(const DecodedPicture& picture)
-{
-    if (picture.pixels.size()
-        != std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.channels))
-        return 0;
-    return MakeMipmappedTexture(picture.width, picture.height, picture.glFormat(), picture.pixels.data());
-}
-
 std::optional<PendingPicture> ReportedPicture(PendingLoad load)
 {
     if (load.hasMessage())

@@ -11,7 +11,6 @@
 // modulate environment, linear filters and GLU mipmaps; the texture stays bound. 0 when the
 // texture could not be made.
 unsigned MakeMipmappedTexture(int width, int height, unsigned format, const unsigned char* pixels);
-unsigned MakeMipmappedTexture(const DecodedPicture& picture);
 
 // Reads a BMP, JPEG or TGA picture (chosen by the name's ending, compared in upper case) from a
 // file or from the program's resources and makes its texture. A reader's failure is shown at

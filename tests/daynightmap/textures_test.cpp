@@ -90,8 +90,6 @@ TEST_F(TextureTest, NothingIsMadeFromUnusableInput)
     EXPECT_EQ(MakeMipmappedTexture(0, 2, GL_RGB, kPixels.data()), 0u);
     EXPECT_EQ(MakeMipmappedTexture(2, 2, GL_RGB, nullptr), 0u);
     EXPECT_EQ(MakeMipmappedTexture(2, 2, GL_LUMINANCE, kPixels.data()), 0u);
-    DecodedPicture shortPicture{2, 2, 3, Bytes(5)};
-    EXPECT_EQ(MakeMipmappedTexture(shortPicture), 0u);
 }
 
 TEST_F(TextureTest, PictureFileBecomesATextureOrAPlainMessage)
