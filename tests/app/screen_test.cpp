@@ -143,7 +143,10 @@ TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
         frame = s.FrameRect(page);
         return frame.left() == 2 && frame.width() == 640 + 133;
     })) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-    EXPECT_EQ(s.FrameRect(s.MainWindow()), s.ScreenRect());
+    // The window manager maximises the main window a moment after it asks.
+    QRect main;
+    EXPECT_TRUE(s.WaitFor([&] { return (main = s.FrameRect(s.MainWindow())) == s.ScreenRect(); }))
+        << main.x() << "," << main.y() << " " << main.width() << "x" << main.height();
     EXPECT_GT(frame.top(), 150);
 }
 
