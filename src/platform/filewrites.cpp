@@ -1,7 +1,6 @@
 #include "platform/filewrites.h"
 
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/service.h"
 
 namespace platform {
@@ -25,16 +24,6 @@ FileWrites& fileWrites()
 void installFileWrites(std::unique_ptr<FileWrites> w)
 {
     installService(std::move(w));
-}
-
-bool FailingFileWrites::writeAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText)
-{
-    if (!failing.contains(hostPath))
-        return writeFileAtomically(hostPath, bytes, errorText);
-    ++failures;
-    if (errorText)
-        *errorText = programPath(hostPath) + QLatin1String(": ") + reason;
-    return false;
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -20,16 +19,5 @@ public:
 FileWrites& fileWrites();
 // Takes ownership; nullptr restores the real backend.
 void installFileWrites(std::unique_ptr<FileWrites> w);
-
-// Writes as the real backend does, except to the host paths in `failing`: those writes fail with
-// "<program path>: <reason>" and leave the file untouched.
-class FailingFileWrites : public FileWrites {
-public:
-    bool writeAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText) override;
-
-    QSet<QString> failing;
-    QString reason = QStringLiteral("No space left on device");
-    int failures = 0;
-};
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doubles/failingfilewrites.h"
 #include "doubles/fixedclock.h"
 #include "doubles/memorymail.h"
 #include "doubles/memoryprocesses.h"
