@@ -381,7 +381,7 @@ TEST_F(ProgramTest, SelectionModeSwitchesTheButtonsAndEmptiesTheFilter)
     EXPECT_EQ(Form1->Edit1->Text(), QString());
 }
 
-TEST_F(ProgramTest, APageClosedWhileSelectingLeavesTheNextPageReadyForEntry)
+TEST_F(ProgramTest, ClosingAPageEndsSelectionMode)
 {
     Start();
     StartPage(2);
@@ -390,13 +390,18 @@ TEST_F(ProgramTest, APageClosedWhileSelectingLeavesTheNextPageReadyForEntry)
     Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn2Click(); };
     Form5->Widget()->window()->close();   // the title bar's close, "Не сохранять"
     ASSERT_FALSE(Form5->Visible());
+    const auto expectSelectionOff = [](const char* when) {
+        EXPECT_EQ(Form1->SpeedButton6->Caption(), QStringLiteral("Сделать выборку")) << when;
+        EXPECT_TRUE(Form1->ComboBox4->Enabled()) << when;
+        EXPECT_FALSE(Form1->SpeedButton8->Enabled()) << when;
+        EXPECT_FALSE(Form1->Edit1->Enabled()) << when;
+        EXPECT_EQ(Form1->Edit1->Text(), QString()) << when;
+    };
+    expectSelectionOff("with no page open");
+    EXPECT_FALSE(Form1->SpeedButton6->Enabled());
 
     Form1->N19Click();
-    EXPECT_EQ(Form1->SpeedButton6->Caption(), QStringLiteral("Сделать выборку"));
-    EXPECT_TRUE(Form1->ComboBox4->Enabled());
-    EXPECT_FALSE(Form1->SpeedButton8->Enabled());
-    EXPECT_FALSE(Form1->Edit1->Enabled());
-    EXPECT_EQ(Form1->Edit1->Text(), QString());
+    expectSelectionOff("on the next page");
 
     Form1->SpeedButton6->Click();   // and selecting starts again from the first click
     EXPECT_EQ(Form1->SpeedButton6->Caption(), QStringLiteral("Закончить выборку"));

@@ -166,6 +166,8 @@ void TForm5::FormCloseQuery(bool& canClose)
                             Form1->SpeedButton5, Form1->SpeedButton9, Form1->SpeedButton6, Form1->SpeedButton7,
                             Form1->SpeedButton10, Form1->SpeedButton11})
         b->SetEnabled(false);
+    // Selection mode ends with its page: otherwise the callsign field stays locked with no page.
+    Form1->LeaveSelectionMode();
     for (TComboBox* c : {Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8,
                          Form1->ComboBox3, Form1->ComboBox9, Form1->ComboBox1, Form1->ComboBox2})
         c->SetText(QString());

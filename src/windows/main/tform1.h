@@ -150,8 +150,9 @@ public:
     void PopupMenu1Popup();
     void SpeedButton6Click();   // selection mode
     void SpeedButton6MouseMove();
-    // Ends a selection left on when its page closed: the callsign field takes input again and the
-    // filter field and "Показать  совпадения" rest, with the filter emptied.
+    // Ends selection mode, as its button does and as showing or closing a page does: the callsign
+    // field takes input again and the filter field and "Показать  совпадения" rest, with the filter
+    // emptied.
     void LeaveSelectionMode();
     void SpeedButton8Click();   // show matches
     void SpeedButton5Click();   // editing on and off
