@@ -12,6 +12,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace {
 
 // A page file of `records` contacts and the empty entry record, as the program writes it.
@@ -197,6 +199,42 @@ TEST_F(ProgramTest, SavingWithoutARecordIsRefusedAndAFailedSaveKeepsTheOldFile)
     EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONERROR);
     EXPECT_TRUE(QFileInfo(Host("C:\\TRV\\a.trv")).isDir());
     EXPECT_EQ(Form5->StringGrid1->RowCount(), 4);   // the page stays
+}
+
+// A save that fails leaves the page where it was: the caption and the page path name the chosen
+// file only once it is written.
+TEST_F(ProgramTest, AFailedSaveNamesNoFileInTheCaption)
+{
+    const QString newPage = QStringLiteral("Аппаратный журнал < TRV > ... Hовая страница...");
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"save", [] { Form1->ToolButton2->Click(); }},
+        {"save as", [] { Form1->N16->Click(); }},
+        {"the close prompt", [] {
+             Responder().onModal["Form6"] = [](TForm&) { Form6->BitBtn1Click(); };
+             Form1->SpeedButton9->Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Start();
+        Form1->N19Click();
+        AddContact(QStringLiteral("UA1A"));
+        FailWritesOf({"C:\\TRV\\page1.trv"});
+        Responder().files.push_back(QStringLiteral("C:\\TRV\\page1.trv"));
+        c.save();
+        ASSERT_EQ(Responder().boxes.size(), 1u) << c.name;
+        EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("C:\\TRV\\page1.trv: No space left on device.")) << c.name;
+        EXPECT_EQ(Form1->Caption(), newPage) << c.name;
+        EXPECT_EQ(Form1->Label0->Caption(), QStringLiteral("C:\\TempTRV")) << c.name;
+        EXPECT_TRUE(Form1->PageOpen()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(Host("C:\\TRV\\page1.trv"))) << c.name;
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(ProgramTest, ClosingAPageComparesItsWorkingCopyWithItsFile)

@@ -73,9 +73,8 @@ void TForm6::BitBtn1Click()
         return;
     }
     const QString path = Form1->SaveDialog1->FileName;
-    Form1->SetCaption(QStringLiteral("Аппаратный журнал < TRV > ... Страница  ") + path);
-    if (!Form1->WritePageWithGauge(path, false))
-        return;   // the page stays open, nothing is lost
+    if (!Form1->WritePageWithGauge(path, false, QStringLiteral("Аппаратный журнал < TRV > ... Страница  ") + path))
+        return;   // the page stays open under its caption, nothing is lost
     ClosePage();
 }
 

@@ -125,8 +125,10 @@ public:
     void RefuseWhilePageOpen(int icon = MB_ICONWARNING);
     // Writes the open page to `path` (a program path) with the gauge running: rising and held
     // full for the save commands, or showing each pass and dropping back for the save prompt.
-    // False, reported, when the file cannot be written; the old file is then as it was.
-    bool WritePageWithGauge(const QString& path, bool rising);
+    // False, reported, when the file cannot be written; the old file is then as it was. The window
+    // caption becomes `caption` (when given) once the file is written, so that it never names a
+    // file the page is not in.
+    bool WritePageWithGauge(const QString& path, bool rising, const QString& caption = {});
     // The working copy; false, reported, when it cannot be written.
     bool WriteWorkingCopyReported();
     // The text of a cell still being edited belongs to the page: it is put into the grid before

@@ -162,14 +162,15 @@ void TForm1::ToolButton2Click()
     if (!SaveDialog1->Execute())
         return;
     path = SaveDialog1->FileName;
-    Label0->SetCaption(path);
     if (!PageOpen()) {
         platform::sound().beep();
         Form2->ShowModal();
         return;
     }
-    SetCaption(kPageCaption + path);
-    WritePageWithGauge(path, true);
+    // The page takes the file's name only once it is in the file: after a failed write it is
+    // still a never-saved page.
+    if (WritePageWithGauge(path, true, kPageCaption + path))
+        Label0->SetCaption(path);
 }
 
 void TForm1::N3Click()
@@ -188,9 +189,8 @@ void TForm1::N16Click()
         return;
     }
     const QString path = SaveDialog1->FileName;
-    Label0->SetCaption(path);
-    SetCaption(kPageCaption + path);
-    WritePageWithGauge(path, true);
+    if (WritePageWithGauge(path, true, kPageCaption + path))
+        Label0->SetCaption(path);
 }
 
 void TForm1::SpeedButton9Click()
@@ -217,7 +217,7 @@ void TForm1::SpeedButton9Click()
     }
 }
 
-bool TForm1::WritePageWithGauge(const QString& path, bool rising)
+bool TForm1::WritePageWithGauge(const QString& path, bool rising, const QString& caption)
 {
     // The page is written once, through a temporary file renamed over the old one; the gauge
     // still runs its passes so the operator sees the save.
@@ -232,6 +232,8 @@ bool TForm1::WritePageWithGauge(const QString& path, bool rising)
                 Application->ShowException(error);
                 return false;
             }
+            if (!caption.isEmpty())
+                SetCaption(caption);
         }
         if (!rising)
             Gauge1->SetPosition(0);
