@@ -15,6 +15,7 @@ namespace dialogs {
 namespace {
 
 DialogResponder* g_responder = nullptr;
+int g_boxesShown = 0;
 
 // Several texts of the program separate their lines by LF CR; a Qt box shows them as one break.
 QString DisplayText(QString text)
@@ -75,18 +76,27 @@ DialogResponder* Responder()
     return g_responder;
 }
 
+int BoxesShown()
+{
+    return g_boxesShown;
+}
+
 int MessageBox(const QString& text, const QString& caption, int flags)
 {
     // A box asked for by a worker thread opens on the user-interface thread.
     const MessageBoxRequest request{text, caption, flags, false};
     int answer = IDCANCEL;
-    mainthread::Call([&] { answer = g_responder ? g_responder->MessageBox(request) : RealMessageBox(request); });
+    mainthread::Call([&] {
+        ++g_boxesShown;
+        answer = g_responder ? g_responder->MessageBox(request) : RealMessageBox(request);
+    });
     return answer;
 }
 
 void ShowMessage(const QString& text)
 {
     mainthread::Call([&] {
+        ++g_boxesShown;
         const MessageBoxRequest request{text, Application ? Application->Title() : QString(), MB_OK, true};
         if (g_responder)
             g_responder->MessageBox(request);

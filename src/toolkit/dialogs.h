@@ -47,6 +47,10 @@ DialogResponder* Responder();
 
 int MessageBox(const QString& text, const QString& caption, int flags);
 void ShowMessage(const QString& text);
+// How many message boxes have been put up so far, answered by the operator or by a responder.
+// A box takes the release of the key or button held when it came up: a handler that leaves part
+// of its work to that release sees by a change of this count that the release will not come.
+int BoxesShown();
 QString FileDialog(const FileDialogRequest& request);
 
 // The ending a file dialog adds to a bare name: the first three characters of the default

@@ -5,6 +5,7 @@
 #include "windows/main/tform1.h"
 
 #include "app/entrylists.h"
+#include "logpage/pagelayout.h"
 #include "platform/codepage.h"
 
 #include <QApplication>
@@ -287,6 +288,8 @@ TEST_F(ProgramTest, MouseAddsTheContactAndItsReleaseClearsFiveFields)
     EXPECT_EQ(Form1->StatusBar1->PanelText(5), QStringLiteral("Запись добавлена"));
     EXPECT_EQ(Form1->Edit1->Text(), QString());   // highlight option off
 
+    EXPECT_EQ(Form1->ComboBox4->Text(), QStringLiteral("RA3QQ"));   // until the release
+
     Form1->SpeedButton1MouseUp();
     EXPECT_EQ(TextsOf({Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8}),
               QStringList(5, QString()));
@@ -294,6 +297,51 @@ TEST_F(ProgramTest, MouseAddsTheContactAndItsReleaseClearsFiveFields)
               (QStringList{QStringLiteral("14.0"), QStringLiteral("SSB"), QStringLiteral("5.9"), QStringLiteral("5.8")}));
     EXPECT_EQ(Form1->StatusBar1->PanelText(5), QString());
     EXPECT_TRUE(ReadFile("C:\\TempTRV").contains("RA3QQ\r\n5.9\r\n5.8\r\n"));
+}
+
+// A box put up while an add runs takes the release of its button or key, which never reaches the
+// main window: the add ends all the same, as a normal add ends on the release.
+TEST_F(ProgramTest, AnAddWhoseHistoryFileCannotBeWrittenRunsToItsEnd)
+{
+    for (const bool byMouse : {true, false}) {
+        SetUp();
+        Start();
+        Form1->SetKeyPreview(true);
+        FillPage(1);
+        FillFields();
+        FailWritesOf({"C:\\TRV\\Callsign.tr"});
+        int enter = VK_RETURN;
+        if (byMouse)
+            Form1->SpeedButton1MouseDown();
+        else
+            Form1->FormKeyDown(enter, 0);
+
+        const QString failure = QStringLiteral("C:\\TRV\\Callsign.tr: No space left on device");
+        ASSERT_EQ(Responder().boxes.size(), 1u) << byMouse;
+        EXPECT_EQ(Responder().boxes[0].text, failure) << byMouse;
+        EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("<TRV> ВНИМАНИЕ !")) << byMouse;
+        const TStringGrid* grid = Form5->StringGrid1;
+        ASSERT_EQ(grid->RowCount(), 4) << byMouse;
+        EXPECT_EQ(ContactCellsOf(2), kContactCells) << byMouse;
+        EXPECT_EQ(TextsOf({Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8}),
+                  QStringList(5, QString())) << byMouse;
+        EXPECT_EQ(Form1->ComboBox3->Text(), QStringLiteral("14.0")) << byMouse;
+        EXPECT_EQ(Form1->StatusBar1->PanelText(5), failure) << byMouse;   // the failure stands, not the add
+        const QByteArray copy = ReadFile("C:\\TempTRV");
+        EXPECT_EQ(copy, EncodeGridRows(*grid, 1, 3)) << byMouse;
+        EXPECT_TRUE(copy.contains("\r\n14.0\r\nSSB\r\nRA3QQ\r\n5.9\r\n5.8\r\n")) << byMouse;
+
+        // A release that comes after all ends nothing more.
+        Form1->ComboBox4->SetText(QStringLiteral("UA9Z"));
+        if (byMouse)
+            Form1->SpeedButton1MouseUp();
+        else
+            Form1->FormKeyUp(enter, 0);
+        EXPECT_EQ(Form1->ComboBox4->Text(), QStringLiteral("UA9Z")) << byMouse;
+        EXPECT_EQ(Responder().boxes.size(), 1u) << byMouse;
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(ProgramTest, EnterOnANewPageAddsNothingAndEveryReleaseBeeps)

@@ -232,6 +232,11 @@ public:
     void ScrollAfterAdding(bool byMouse);
     void ClearContactFields();
     void SwitchLayout(const char* layout, std::optional<int> image);
+    // An add ends on the release of its button or key: the five fields are emptied and the working
+    // copy written. A box put up while the add runs takes that release, so the add then ends at
+    // once. `boxesBefore` is the count of boxes when the add began.
+    void AddAwaitsRelease(int boxesBefore);
+    void FinishAdd();
     // Set while the Enter key that added a contact is held: its auto-repeats add nothing more,
     // and only its release clears the fields.
     bool EnterAdded = false;
@@ -271,6 +276,7 @@ private:
     bool floorPending_ = false;
     QSize sizeAsked_;   // the size when maximising was asked for
     bool close9Red_ = false;
+    bool addUnfinished_ = false;   // an add waits for its release to empty the fields
 };
 
 extern TForm1* Form1;

@@ -11,8 +11,11 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/tapplication.h"
 #include "toolkit/wordsort.h"
+
+#include <utility>
 
 namespace {
 
@@ -277,19 +280,36 @@ void TForm1::ClearContactFields()
     ShowLastAction(QString());
 }
 
+void TForm1::AddAwaitsRelease(int boxesBefore)
+{
+    addUnfinished_ = true;
+    // The release of the button or key went to the box and will not come here.
+    if (dialogs::BoxesShown() != boxesBefore)
+        FinishAdd();
+}
+
+void TForm1::FinishAdd()
+{
+    if (!std::exchange(addUnfinished_, false))
+        return;   // ended already, when a box took the release
+    ClearContactFields();
+    Button1Click();
+}
+
 void TForm1::SpeedButton1MouseDown()
 {
+    const int boxes = dialogs::BoxesShown();
     const int row = AppendContactRow();
     ScrollAfterAdding(true);
     ComboBox4Exit();
     FillContactRow(row);
     StatusBar1->SetPanelText(5, kContactAdded);
+    AddAwaitsRelease(boxes);
 }
 
 void TForm1::SpeedButton1MouseUp()
 {
-    ClearContactFields();
-    Button1Click();
+    FinishAdd();
 }
 
 void TForm1::FormKeyDown(int& key, TShiftState)
@@ -307,6 +327,7 @@ void TForm1::FormKeyDown(int& key, TShiftState)
     if (EnterAdded)
         return;   // the held key repeating
     EnterAdded = true;
+    const int boxes = dialogs::BoxesShown();
     const int row = AppendContactRow();
     RunPageAutoFill();
     ComboBox4Exit();
@@ -315,6 +336,7 @@ void TForm1::FormKeyDown(int& key, TShiftState)
     StatusBar1->SetPanelText(5, kContactAdded);
     // Written once the row holds the contact, so the working copy never lacks it.
     Button1Click();
+    AddAwaitsRelease(boxes);
 }
 
 void TForm1::FormKeyUp(int& key, TShiftState)
@@ -328,8 +350,7 @@ void TForm1::FormKeyUp(int& key, TShiftState)
     if (key != VK_RETURN || !EnterAdded)
         return;
     EnterAdded = false;
-    ClearContactFields();
-    Button1Click();
+    FinishAdd();
 }
 
 void TForm1::SpeedButton2MouseDown()
