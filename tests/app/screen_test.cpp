@@ -129,6 +129,38 @@ TEST(Screen, AQtBoxOpenedFromTheMainWindowLeavesThePageAboveIt)
     EXPECT_TRUE(s.WaitFor([&] { return s.WindowTitled(refusal) == 0; }));
 }
 
+// "Добавить" pressed while the callsign's history file cannot be written: the box comes up
+// during the press and takes the button's release. Once the box is closed the add has ended all
+// the same: the working copy, written only when an add ends, holds the contact.
+TEST(Screen, AnAddCutByABoxEndsWhenTheBoxCloses)
+{
+    ScreenSession s;
+    // A folder in the list's place: it can be neither read nor written.
+    ASSERT_TRUE(QDir().mkpath(s.DataRoot() + QStringLiteral("/drive_c/TRV/Callsign.tr/x")));
+    ASSERT_TRUE(s.StartProgram());
+    ASSERT_NE(OpenNewPage(s), 0u);
+    const QString notice = QStringLiteral("<TRV> ВНИМАНИЕ !");
+
+    s.Click(s.MainWindow(), 280, 122);   // the callsign field: its list cannot be read
+    ASSERT_TRUE(BecomesActive(s, notice)) << Titles(s).toStdString();
+    s.PressKey("Return");
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(notice) == 0; }));
+    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    for (const char* key : {"u", "a", "1", "a"})
+        s.PressKey(key);
+
+    const QString copy = s.DataRoot() + QStringLiteral("/drive_c/TempTRV");
+    s.Click(s.MainWindow(), 667, 173);
+    ASSERT_TRUE(BecomesActive(s, notice)) << Titles(s).toStdString();
+    QThread::msleep(300);
+    s.PressKey("Return");
+    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(notice) == 0; }));
+    EXPECT_TRUE(s.WaitFor([&] {
+        QFile file(copy);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("\r\nUA1A\r\n");
+    }, 5000));
+}
+
 TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
 {
     ScreenSession s;
