@@ -85,7 +85,7 @@ void TUpDown::SetAssociate(TWinControl* control)
     // Told when the control is freed, so a later step never writes into a freed one.
     if (associate_)
         RemoveFreeNotification(associate_);
-    delete associateKeys_;
+    delete associateKeys_.data();
     associateKeys_ = nullptr;
     associate_ = control;
     if (associate_) {
@@ -101,7 +101,7 @@ void TUpDown::Notification(TComponent* component, TOperation operation)
     TWinControl::Notification(component, operation);
     if (operation == opRemove && component == associate_) {
         associate_ = nullptr;
-        delete associateKeys_;
+        delete associateKeys_.data();
         associateKeys_ = nullptr;
     }
 }

@@ -40,7 +40,7 @@ private:
     void ShowPosition();
     QToolButton* up_;
     QToolButton* down_;
-    QObject* associateKeys_ = nullptr;   // watches the associated control's keys
+    QPointer<QObject> associateKeys_;   // watches the associated control's keys; dies with the widget
     int min_ = 0, max_ = 100, position_ = 0, increment_ = 1;
     bool thousands_ = true;
     TWinControl* associate_ = nullptr;
