@@ -293,7 +293,11 @@ void TControl::SetParent(TWinControl* parent)
     if (!widget_)
         return;
     const QRect g = widget_->geometry();
-    const bool hidden = widget_->isHidden();
+    // A new widget counts as hidden until it is shown, yet a control is visible unless hidden
+    // on purpose: inside a parent, only an explicit Hide keeps it hidden. Qt would leave it
+    // hidden when it has no parent widget yet or when the parent is already on the screen.
+    const bool hidden = parent ? widget_->isHidden() && widget_->testAttribute(Qt::WA_WState_ExplicitShowHide)
+                               : widget_->isHidden();
     widget_->setParent(parent ? parent->ChildHost() : nullptr);
     widget_->setGeometry(g);
     widget_->setHidden(hidden);
@@ -338,7 +342,9 @@ bool TControl::Visible() const
 
 void TControl::SetVisible(bool visible)
 {
-    if (!widget_ || Visible() == visible)
+    // A new widget reads as hidden before it was ever shown or hidden; hiding it still counts,
+    // so that it stays hidden once it has a parent.
+    if (!widget_ || (Visible() == visible && widget_->testAttribute(Qt::WA_WState_ExplicitShowHide)))
         return;
     widget_->setVisible(visible);
     if (parent_ && align_ != alNone)

@@ -347,8 +347,10 @@ void TStringGrid::ShowEditor(const QString* replaceWith)
 
 void TStringGrid::PlaceEditor()
 {
+    // Called before the editor is shown too, so it opens over its cell: the cell being edited
+    // decides, not whether the editor shows yet.
     QLineEdit* editor = view_->ExistingEditor();
-    if (!editor || editor->isHidden())
+    if (!editor || editCol_ < 0 || editRow_ < 0)
         return;
     const TRect r = CellRect(editCol_, editRow_);
     if (r.Width() <= 0) {

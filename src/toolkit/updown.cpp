@@ -3,9 +3,38 @@
 #include "toolkit/dispatch.h"
 #include "platform/locale.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 #include <QVBoxLayout>
+
+namespace {
+
+// Takes Up and Down from the associated control before the control itself sees them.
+class AssociateKeys : public QObject {
+public:
+    AssociateKeys(TUpDown* upDown, QObject* watched) : QObject(upDown->Widget()), upDown_(upDown)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !upDown_->Enabled())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || (key->modifiers() & Qt::AltModifier))
+            return false;
+        Dispatch([&] { upDown_->Click(key->key() == Qt::Key_Up ? btNext : btPrev); });
+        return true;
+    }
+
+private:
+    TUpDown* upDown_;
+};
+
+} // namespace
 
 TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new QWidget())
 {
@@ -56,17 +85,25 @@ void TUpDown::SetAssociate(TWinControl* control)
     // Told when the control is freed, so a later step never writes into a freed one.
     if (associate_)
         RemoveFreeNotification(associate_);
+    delete associateKeys_.data();
+    associateKeys_ = nullptr;
     associate_ = control;
-    if (associate_)
+    if (associate_) {
         FreeNotification(associate_);
+        if (associate_->Widget())
+            associateKeys_ = new AssociateKeys(this, associate_->Widget());
+    }
     ShowPosition();
 }
 
 void TUpDown::Notification(TComponent* component, TOperation operation)
 {
     TWinControl::Notification(component, operation);
-    if (operation == opRemove && component == associate_)
+    if (operation == opRemove && component == associate_) {
         associate_ = nullptr;
+        delete associateKeys_.data();
+        associateKeys_ = nullptr;
+    }
 }
 
 QString TUpDown::PositionText() const

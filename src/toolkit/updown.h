@@ -9,7 +9,7 @@ using TUDClickEvent = std::function<void(TComponent* Sender, TUDBtnType Button)>
 
 // Two arrow buttons stepping Position between Min and Max. An associated control shows the
 // position as its text; a step starts from the number the text holds, as the operator may
-// have typed one.
+// have typed one. The Up and Down keys in the associated control step as the arrows do.
 class TUpDown : public TWinControl {
 public:
     explicit TUpDown(TComponent* owner);
@@ -40,6 +40,7 @@ private:
     void ShowPosition();
     QToolButton* up_;
     QToolButton* down_;
+    QPointer<QObject> associateKeys_;   // watches the associated control's keys; dies with the widget
     int min_ = 0, max_ = 100, position_ = 0, increment_ = 1;
     bool thousands_ = true;
     TWinControl* associate_ = nullptr;

@@ -9,7 +9,6 @@ TxcsCustomGroupBox::TxcsCustomGroupBox(TComponent* owner) : TGroupBox(owner)
 {
     checkBox_ = new TCheckBox(this);
     checkBox_->SetParent(this);
-    checkBox_->Show();   // made without a parent window, it would stay hidden
     checkBox_->SetChecked(true);
     // The check box covers the group's own caption, on the group's colour.
     checkBox_->SetColor(Color());
@@ -26,7 +25,9 @@ void TxcsCustomGroupBox::PlaceCheckBox()
     if (!checkBox_)
         return;
     const QFontMetrics fm(Font()->ToQFont());
-    const int width = fm.horizontalAdvance(Caption()) + 5 + 13 + 1;
+    // Qt's check box puts more room between mark and text than the classic 5 pixels: it is
+    // given at least what it asks for, so the caption's last letter is not cut.
+    const int width = std::max(fm.horizontalAdvance(Caption()) + 5 + 13 + 1, checkBox_->Widget()->sizeHint().width());
     const int height = std::max(fm.height(), 13);
     checkBox_->SetBounds(8, 0, width, height);
     checkBox_->Widget()->raise();

@@ -6,8 +6,13 @@
 
 #include "doubles/memorysound.h"
 #include "support/controlpixels.h"
+#include "support/gridinput.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
+
+#include <functional>
 
 namespace {
 
@@ -290,6 +295,43 @@ TEST_F(AwardsTest, DeleteLastRenameAndScrollCommands)
     Page().SetRowCount(21);
     Form9->SpeedButton5->Click();
     EXPECT_EQ(Page().TopRow(), 1);
+}
+
+// Enter on a selected cell opens the editor over it; it stays there while the page scrolls or
+// a column changes its width, and Enter again writes what was typed.
+TEST_F(AwardsTest, TheCellEditorStandsOverTheCellBeingEdited)
+{
+    std::vector<QStringList> records;
+    for (int r = 1; r <= 60; ++r)
+        records.push_back(Record(r, "RDA", "UA1A", "1"));
+    WriteFile("C:\\TRV\\a.rvd", AwardFile(records));
+    OpenPage("C:\\TRV\\a.rvd");
+    TStringGrid& grid = Page();
+    ClickCell(grid, acCallsign, 5);
+    PressKey(grid.Widget(), Qt::Key_Return);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(EditorRect(grid), grid.CellRect(acCallsign, 5));
+    TypeInto(CellEditor(grid), QStringLiteral("RA3X"));
+
+    auto* view = static_cast<QAbstractScrollArea*>(grid.Widget());
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"wheel", [&] { TurnWheel(grid, -1); }},
+        {"scrolled sideways", [&] { view->horizontalScrollBar()->setValue(grid.LeftCol() + 1); }},
+        {"column width", [&] { grid.SetColWidth(acCallsign - 1, 30); }},
+    };
+    for (const auto& step : steps) {
+        const TRect before = grid.CellRect(acCallsign, 5);
+        step.change();
+        ASSERT_TRUE(grid.EditorMode()) << step.name;
+        EXPECT_NE(grid.CellRect(acCallsign, 5), before) << step.name;
+        EXPECT_EQ(EditorRect(grid), grid.CellRect(acCallsign, 5)) << step.name;
+    }
+    PressKey(CellEditor(grid), Qt::Key_Return);
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Cells(acCallsign, 5), QStringLiteral("RA3X"));
 }
 
 TEST_F(AwardsTest, PointsNeededFieldFiltersKeysAndReachesTheGridOnExit)

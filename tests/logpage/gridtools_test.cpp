@@ -1,4 +1,5 @@
 #include "doubles/memorysound.h"
+#include "support/gridinput.h"
 
 #include "app/programfixture.h"
 #include "logpage/pagefill.h"
@@ -10,6 +11,11 @@
 #include "logpage/pagelayout.h"
 #include "logpage/selectedcontact.h"
 #include "logpage/spreadsheetwriter.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+#include <functional>
 
 namespace {
 
@@ -105,6 +111,48 @@ TEST_F(ProgramTest, PasteAndCutIntoTheCellBeingEditedStand)
     grid->SetEditorMode(false);
     EXPECT_EQ(grid->Cells(6, 3), QString());
     EXPECT_EQ(Form1->CellBuffer, QStringLiteral("Иван"));
+}
+
+// "Редактировать", a click on the town of record 1 and "Tula" typed: the editor stands over that
+// cell, and stays on it while the page scrolls sideways or takes the enlarged column widths.
+TEST_F(ProgramTest, TheCellEditorStandsOverTheCellBeingEdited)
+{
+    Start();
+    TStringGrid* grid = StartPage(60);
+    Form1->SpeedButton5Click();   // editing on
+    ClickCell(*grid, 7, 1);
+    TypeInto(grid->Widget(), QStringLiteral("T"));
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(EditorRect(*grid), grid->CellRect(7, 1));
+    TypeInto(CellEditor(*grid), QStringLiteral("ula"));
+
+    auto* view = static_cast<QAbstractScrollArea*>(grid->Widget());
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"scrolled sideways", [&] { view->horizontalScrollBar()->setValue(grid->LeftCol() + 1); }},
+        {"enlarged", [] { Form1->SpeedButton10Click(); }},
+        {"standard size", [] { Form1->SpeedButton11Click(); }},
+    };
+    for (const auto& step : steps) {
+        const TRect before = grid->CellRect(7, 1);
+        step.change();
+        ASSERT_TRUE(grid->EditorMode()) << step.name;
+        EXPECT_NE(grid->CellRect(7, 1), before) << step.name;
+        EXPECT_EQ(EditorRect(*grid), grid->CellRect(7, 1)) << step.name;
+    }
+    PressKey(CellEditor(*grid), Qt::Key_Return);   // Enter confirms
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(7, 1), QStringLiteral("Tula"));
+
+    // Further down the page, the editor follows its row as the wheel scrolls the page up.
+    ClickCell(*grid, 7, 10);
+    ClickCell(*grid, 7, 10);
+    ASSERT_TRUE(grid->EditorMode());
+    TurnWheel(*grid, -1);
+    EXPECT_EQ(grid->TopRow(), 4);
+    EXPECT_EQ(EditorRect(*grid), grid->CellRect(7, 10));
 }
 
 TEST_F(ProgramTest, TrvClipboardKeepsItsTextUntilCleared)

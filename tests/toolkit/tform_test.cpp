@@ -309,6 +309,41 @@ TEST_F(FormEvents, AlignedChildrenShareTheParentInTheClassicOrder)
     EXPECT_EQ(client->BoundsRect(), Rect(0, 40, 300, 180));
 }
 
+// A control shows with its parent unless hidden on purpose, whoever owns it and whether its parent
+// is on the screen yet or not; moved to another parent, it stays shown or hidden.
+TEST_F(FormEvents, AControlShowsWithItsParentUnlessHidden)
+{
+    TForm* form = new TForm(app.get());
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    auto* early = new TButton(panel);
+    early->SetParent(panel);
+    auto* hidden = new TButton(panel);
+    hidden->Hide();
+    hidden->SetParent(panel);
+    form->Show();
+    auto* late = new TButton(panel);
+    late->SetParent(panel);
+    auto* formOwned = new TLabel(form);
+    formOwned->SetParent(panel);
+
+    const auto expectShown = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (TControl* c : std::initializer_list<TControl*>{early, late, formOwned}) {
+            EXPECT_TRUE(c->Visible());
+            EXPECT_TRUE(c->Widget()->isVisible());
+        }
+        EXPECT_FALSE(hidden->Visible());
+        EXPECT_FALSE(hidden->Widget()->isVisible());
+    };
+    expectShown("on the panel");
+    auto* other = new TPanel(form);
+    other->SetParent(form);
+    for (TControl* c : std::initializer_list<TControl*>{early, hidden, late, formOwned})
+        c->SetParent(other);
+    expectShown("moved to another panel");
+}
+
 TEST_F(FormEvents, OwnedComponentsDieWithTheirOwner)
 {
     TForm* form = new TForm(app.get());

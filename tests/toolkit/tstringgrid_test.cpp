@@ -1,9 +1,15 @@
+#include "support/gridinput.h"
+
 #include "toolkit/tstringgrid.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -30,6 +36,11 @@ QImage Render(TStringGrid& grid)
 TColor PixelAt(const QImage& image, int x, int y)
 {
     return FromQColor(QColor::fromRgb(image.pixel(x, y)));
+}
+
+QAbstractScrollArea* View(TStringGrid& grid)
+{
+    return static_cast<QAbstractScrollArea*>(grid.Widget());
 }
 
 } // namespace
@@ -229,4 +240,58 @@ TEST(StringGridModel, MoveRowCarriesItsCellsAndHeight)
     grid.MoveRow(0, 4);   // outside the table
     grid.MoveRow(-1, 2);
     EXPECT_EQ(order(), before);
+}
+
+// The editor opens over the chosen cell, however the grid was scrolled to show it, and stays on
+// that cell while the grid scrolls or a column changes its width under it.
+TEST(StringGridEditor, OpensOverItsCellAndFollowsItWhileEditing)
+{
+    auto grid = MakeGrid(300, 120);
+    grid->SetColCount(10);
+    grid->SetRowCount(30);
+    grid->SetDefaultColWidth(50);
+    grid->SetDefaultRowHeight(16);
+    grid->SetOptions(grid->Options() | goEditing);
+
+    ClickCell(*grid, 3, 2);
+    ClickCell(*grid, 3, 2);   // a second click on the current cell opens the editor
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(EditorRect(*grid), grid->CellRect(3, 2));
+
+    // Typing opens it too, here on a cell that stood partly off the right edge when clicked.
+    grid->SetEditorMode(false);
+    ClickCell(*grid, 5, 4);
+    ASSERT_EQ(grid->Col(), 5);
+    EXPECT_GT(grid->LeftCol(), 1);
+    TypeInto(grid->Widget(), QStringLiteral("T"));
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(EditorRect(*grid), grid->CellRect(5, 4));
+    QLineEdit* editor = CellEditor(*grid);
+    TypeInto(editor, QStringLiteral("ula"));
+    EXPECT_EQ(editor->text(), QStringLiteral("Tula"));
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"wheel", [&] { TurnWheel(*grid, -1); }},
+        {"horizontal bar", [&] { View(*grid)->horizontalScrollBar()->setValue(grid->LeftCol() - 1); }},
+        {"column width", [&] { grid->SetColWidth(2, 30); }},
+        {"own width", [&] { grid->SetColWidth(5, 70); }},
+    };
+    for (const auto& step : steps) {
+        const TRect before = grid->CellRect(5, 4);
+        step.change();
+        ASSERT_TRUE(grid->EditorMode()) << step.name;
+        EXPECT_NE(grid->CellRect(5, 4), before) << step.name;
+        EXPECT_EQ(EditorRect(*grid), grid->CellRect(5, 4)) << step.name;
+    }
+
+    // Scrolled out of sight, the editor keeps the text, and stands over the cell again on return.
+    View(*grid)->verticalScrollBar()->setValue(10);
+    EXPECT_EQ(grid->CellRect(5, 4), TRect());
+    EXPECT_TRUE(grid->EditorMode());
+    View(*grid)->verticalScrollBar()->setValue(3);
+    EXPECT_EQ(EditorRect(*grid), grid->CellRect(5, 4));
+    EXPECT_EQ(editor->text(), QStringLiteral("Tula"));
 }

@@ -345,11 +345,45 @@ TEST(XcsGroupBox, CheckBoxInTheCaption)
     const TCheckBox* box = group.CheckBox();
     EXPECT_EQ(box->Left(), 8);
     EXPECT_EQ(box->Top(), 0);
-    EXPECT_EQ(box->Width(), fm.horizontalAdvance("Диапазоны") + 5 + 13 + 1);
+    EXPECT_GE(box->Width(), fm.horizontalAdvance("Диапазоны") + 5 + 13 + 1);
     EXPECT_EQ(box->Height(), std::max(fm.height(), 13));
     EXPECT_EQ(box->Caption(), "Диапазоны");
     EXPECT_TRUE(group.CheckBoxVisible());
     EXPECT_TRUE(group.CheckBoxChecked());
+}
+
+// The check box is as wide as it needs to show the whole caption: its text ends where the text of
+// one with room to spare ends (an "M" inks up to its advance, where a short box cuts it).
+TEST(XcsGroupBox, TheWholeCaptionShows)
+{
+    // The last column of dark (text) pixels.
+    const auto textEnd = [](const QImage& image) {
+        for (int x = image.width() - 1; x >= 0; --x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    return x;
+        return -1;
+    };
+    for (const char* caption : {"Диапазоны", "Все QTH", "MMM"}) {
+        for (int size : {8, 10, 14}) {
+            TxcsGroupBox group(nullptr);
+            group.SetBounds(0, 0, 400, 100);
+            group.Font()->SetSize(size);
+            group.SetCaption(QString::fromUtf8(caption));
+            TCheckBox* box = group.CheckBox();
+            EXPECT_GE(box->Width(), box->Widget()->sizeHint().width()) << caption << " " << size;
+
+            TCheckBox roomy(nullptr);
+            roomy.Font()->Assign(*group.Font());
+            roomy.SetColor(group.Color());
+            roomy.SetCaption(QString::fromUtf8(caption));
+            roomy.SetBounds(0, 0, box->Width() + 100, box->Height());
+            const int end = textEnd(Grab(&roomy));
+            ASSERT_GT(end, 13) << caption << " " << size;
+            EXPECT_EQ(textEnd(Grab(box)), end) << caption << " " << size;
+            EXPECT_LT(end, box->Width() - 1) << caption << " " << size;
+        }
+    }
 }
 
 TEST(XcsGroupBox, TheCheckBoxEnablesTheOtherChildren)

@@ -129,6 +129,26 @@ TEST(DatePanel, DayAndYearTakeOnlyDigits)
     EXPECT_EQ(panel.YearEdit()->Text(), "2026");
 }
 
+// Up and Down in the day and year fields step them as the up-down buttons do, within the month.
+TEST(DatePanel, UpAndDownKeysStepTheDayAndTheYear)
+{
+    TxcsDatePanel panel(nullptr);
+    panel.SetDate(QDate(2024, 2, 28));
+    Recorded r;
+    r.Attach(panel);
+    Type(panel.DayEdit(), Qt::Key_Up, "");
+    EXPECT_EQ(panel.DayEdit()->Text(), "29");
+    EXPECT_EQ(panel.Date(), QDate(2024, 2, 29));
+    EXPECT_EQ(r.events, QStringList({"Day", "Change"}));
+    Type(panel.DayEdit(), Qt::Key_Up, "");   // no 30 February
+    EXPECT_EQ(panel.Date(), QDate(2024, 2, 29));
+    Type(panel.YearEdit(), Qt::Key_Up, "");   // 2025 has no 29 February
+    EXPECT_EQ(panel.Date(), QDate(2025, 2, 28));
+    Type(panel.DayEdit(), Qt::Key_Down, "");
+    Type(panel.YearEdit(), Qt::Key_Down, "");
+    EXPECT_EQ(panel.Date(), QDate(2024, 2, 27));
+}
+
 TEST(DatePanel, EventsComeInOrder)
 {
     TxcsDatePanel panel(nullptr);
