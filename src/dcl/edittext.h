@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dcl/dclbuffers.h"
 #include "toolkit/types.h"
 
 #include <QString>
@@ -97,7 +98,10 @@ public:
     bool CanUndo() const { return canUndo_; }
     void Undo();
     void ClearUndo();
-    int UndoCount() const { return int(undo_.size()); }
+    int UndoCount() const { return undo_.Count(); }
+    // The undo records, newest on top: unbounded, each record freed by the buffer's disposer
+    // when the buffer drops or clears it.
+    TDclDynLIFOBuffer& UndoBuffer() { return undo_; }
 
     void CopyToClipboard();
     void CutToClipboard();
@@ -148,6 +152,8 @@ private:
         int SelStart;
         int SelLength;
     };
+    // The record of the last change; it stays in the buffer.
+    UndoRecord* NewestRecord();
 
     bool IsDelimiter(int pos) const;   // the character at a 1-based position
     bool PairAt(int pos) const;        // a CR LF pair begins at pos
@@ -166,6 +172,6 @@ private:
     bool modified_ = false;
     bool canUndo_ = true;
     bool typing_ = false, mouseSelecting_ = false, dragging_ = false, inUndo_ = false;
-    std::vector<UndoRecord> undo_;
+    TDclDynLIFOBuffer undo_;
     QChar pendingHigh_;   // the first half of a character being typed
 };
