@@ -225,6 +225,8 @@ bool TDclEditText::Replace(const QString& S0, bool overwrite)
             if (overwrite && !S.isEmpty() && !(DclEditKeyState() & ksInsert) && start <= Length())
                 length = stops.Next(start) - start;
         }
+        if (S.isEmpty())
+            hooks_->LimitDeletion(start, length);
         selStart_ = start;
         selLength_ = length;
         hooks_->FilterInsert(start, S);

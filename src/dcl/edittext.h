@@ -26,6 +26,9 @@ public:
     // May alter or empty the text about to be inserted at At; the selection still shows the
     // range it replaces.
     virtual void FilterInsert(int /*At*/, QString& /*S*/) {}
+    // A deletion (nothing inserted) of Length characters from Start, whatever asked for it: a
+    // host whose text ends in a part no deletion may take (a number field's unit) shortens it.
+    virtual void LimitDeletion(int& /*Start*/, int& /*Length*/) {}
     virtual void BeforeChange() {}
     virtual void AfterDelete(int /*At*/, const QString& /*Deleted*/) {}
     virtual void AfterChange() {}
