@@ -243,7 +243,10 @@ bool TDclEditText::Replace(const QString& S0, bool overwrite)
     const QString removed = text_.mid(start - 1, length);
     hooks_->AfterDelete(start, removed);
     if (!inUndo_) {
-        undo_.Push(new UndoRecord{S, removed, start, oldCaret, oldStart, oldLength});
+        // A buffer given a limit that keeps its items refuses the newest: the record is ours then.
+        auto* record = new UndoRecord{S, removed, start, oldCaret, oldStart, oldLength};
+        if (!undo_.Push(record))
+            delete record;
         canUndo_ = true;
     }
     text_.replace(start - 1, length, S);
