@@ -128,9 +128,7 @@ int FaceStates(const QByteArray& bytes)
 {
     TDclFaceController controller;
     TMemoryStream stream(bytes);
-    controller.States().ReadStates(stream);
-    controller.ReadSettings(stream);
-    controller.Loaded();
+    controller.LoadFromStream(stream);
     return controller.States().Count();
 }
 

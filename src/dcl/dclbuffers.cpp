@@ -60,18 +60,12 @@ TDclDynLIFOBuffer::~TDclDynLIFOBuffer()
 
 TDclBuffer::Node* TDclDynLIFOBuffer::First() const
 {
-    LinkNode* node = head_;
-    while (node && node->next)
-        node = node->next;
-    return static_cast<Node*>(node);
+    return static_cast<Node*>(tail_);
 }
 
 TDclBuffer::Node* TDclDynLIFOBuffer::Next(Node* node) const
 {
-    for (LinkNode* n = head_; n; n = n->next)
-        if (n->next == node)
-            return static_cast<Node*>(n);
-    return nullptr;
+    return node ? static_cast<Node*>(static_cast<LinkNode*>(node)->newer) : nullptr;
 }
 
 void* TDclDynLIFOBuffer::ItemOf(Node* node) const
@@ -87,17 +81,20 @@ bool TDclDynLIFOBuffer::Push(void* Item)
         if (MaxSize == 1) {
             Clear();
         } else {
-            LinkNode* newer = head_;
-            while (newer->next && newer->next->next)
-                newer = newer->next;
-            LinkNode* oldest = newer->next;
-            newer->next = nullptr;
+            LinkNode* oldest = tail_;
+            tail_ = oldest->newer;
+            tail_->next = nullptr;
             DisposeItem(oldest->item);
             delete oldest;
             --count_;
         }
     }
-    head_ = new LinkNode{Item, head_};
+    auto* node = new LinkNode{Item, head_, nullptr};
+    if (head_)
+        head_->newer = node;
+    else
+        tail_ = node;
+    head_ = node;
     ++count_;
     return true;
 }
@@ -109,6 +106,10 @@ void* TDclDynLIFOBuffer::Pop()
     LinkNode* node = head_;
     void* item = node->item;
     head_ = node->next;
+    if (head_)
+        head_->newer = nullptr;
+    else
+        tail_ = nullptr;
     delete node;
     --count_;
     return item;
@@ -122,5 +123,6 @@ void TDclDynLIFOBuffer::Clear()
         DisposeItem(node->item);
         delete node;
     }
+    tail_ = nullptr;
     count_ = 0;
 }

@@ -46,7 +46,9 @@ class TDclDynLIFOBuffer : public TDclBuffer {
 public:
     struct LinkNode {
         void* item;
-        LinkNode* next;   // the next older node
+        LinkNode* next;    // the next older node
+        LinkNode* newer;   // the next newer node: walking from the oldest and dropping it
+                           // take constant time
     };
 
     TDclDynLIFOBuffer() = default;
@@ -66,5 +68,6 @@ public:
     void Clear() override;
 
 private:
-    LinkNode* head_ = nullptr;
+    LinkNode* head_ = nullptr;   // the newest
+    LinkNode* tail_ = nullptr;   // the oldest
 };

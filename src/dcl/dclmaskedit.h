@@ -50,6 +50,7 @@ protected:
     void EditKeyDown(int& Key, TShiftState Shift) override;
     void EditKeyPress(QChar Ch) override { format_.KeyPress(Edit(), Ch); }
     void FilterInsert(int At, QString& S) override;
+    void LimitDeletion(int& Start, int& Length) override { format_.LimitDeletion(Edit(), Start, Length); }
     void FocusLost() override;
 
 private:

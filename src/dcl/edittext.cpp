@@ -6,6 +6,7 @@
 #include "platform/oemcodepage.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 std::uint8_t DclEditKeyState()
@@ -22,6 +23,7 @@ TDclEditText::TDclEditText(TDclEditHooks* hooks)
     : hooks_(hooks ? hooks : &noHooks_)
 {
     WordDelimiters.set(' ');
+    undo_.OnDisposeItem = [](TDclBuffer*, void* item) { delete static_cast<UndoRecord*>(item); };
 }
 
 void TDclEditText::SetText(const QString& value)
@@ -36,7 +38,7 @@ void TDclEditText::SetText(const QString& value)
     caret_ = anchor_ = selStart_ = 1;
     selLength_ = 0;
     // Records of another text would undo into this one; whether undo is possible is left as it was.
-    undo_.clear();
+    undo_.Clear();
     hooks_->TextAssigned();
 }
 
@@ -223,6 +225,8 @@ bool TDclEditText::Replace(const QString& S0, bool overwrite)
             if (overwrite && !S.isEmpty() && !(DclEditKeyState() & ksInsert) && start <= Length())
                 length = stops.Next(start) - start;
         }
+        if (S.isEmpty())
+            hooks_->LimitDeletion(start, length);
         selStart_ = start;
         selLength_ = length;
         hooks_->FilterInsert(start, S);
@@ -239,7 +243,10 @@ bool TDclEditText::Replace(const QString& S0, bool overwrite)
     const QString removed = text_.mid(start - 1, length);
     hooks_->AfterDelete(start, removed);
     if (!inUndo_) {
-        undo_.push_back({S, removed, start, oldCaret, oldStart, oldLength});
+        // A buffer given a limit that keeps its items refuses the newest: the record is ours then.
+        auto* record = new UndoRecord{S, removed, start, oldCaret, oldStart, oldLength};
+        if (!undo_.Push(record))
+            delete record;
         canUndo_ = true;
     }
     text_.replace(start - 1, length, S);
@@ -257,28 +264,36 @@ bool TDclEditText::Replace(const QString& S0, bool overwrite)
 
 void TDclEditText::Undo()
 {
-    if (!canUndo_ || undo_.empty() || ReadOnly)
+    if (!canUndo_ || undo_.IsEmpty() || ReadOnly)
         return;
-    const UndoRecord r = undo_.back();
-    undo_.pop_back();
+    const std::unique_ptr<UndoRecord> r(static_cast<UndoRecord*>(undo_.Pop()));
     inUndo_ = true;
-    selStart_ = r.At;
-    selLength_ = int(r.Inserted.size());
-    Replace(r.Removed, false);
+    selStart_ = r->At;
+    selLength_ = int(r->Inserted.size());
+    Replace(r->Removed, false);
     inUndo_ = false;
-    if (undo_.empty())
+    if (undo_.IsEmpty())
         canUndo_ = false;
-    caret_ = std::clamp(r.CaretPos, 1, Length() + 1);
-    selStart_ = std::clamp(r.SelStart, 1, Length() + 1);
-    selLength_ = std::clamp(r.SelLength, 0, Length() + 1 - selStart_);
+    caret_ = std::clamp(r->CaretPos, 1, Length() + 1);
+    selStart_ = std::clamp(r->SelStart, 1, Length() + 1);
+    selLength_ = std::clamp(r->SelLength, 0, Length() + 1 - selStart_);
     hooks_->CursorPosChanged();
     hooks_->SelectionChanged();
 }
 
 void TDclEditText::ClearUndo()
 {
-    undo_.clear();
+    undo_.Clear();
     canUndo_ = false;
+}
+
+TDclEditText::UndoRecord* TDclEditText::NewestRecord()
+{
+    // A peek: the record goes back on top at once, neither disposed of nor moved.
+    auto* record = static_cast<UndoRecord*>(undo_.Pop());
+    if (record)
+        undo_.Push(record);
+    return record;
 }
 
 void TDclEditText::SelectAll()
@@ -369,9 +384,11 @@ void TDclEditText::DeleteRange(int start, int length)
     selStart_ = start;
     selLength_ = length;
     if (Replace({}, false)) {
-        undo_.back().CaretPos = caret;
-        undo_.back().SelStart = s;
-        undo_.back().SelLength = n;
+        if (UndoRecord* record = NewestRecord()) {
+            record->CaretPos = caret;
+            record->SelStart = s;
+            record->SelLength = n;
+        }
     } else {
         selStart_ = s;
         selLength_ = n;
@@ -539,8 +556,11 @@ void TDclEditText::DropText(int pos)
     const int before = Length();
     if (!ReplaceSelection({}))
         return;
-    const QString moved = undo_.back().Removed;
-    if (pos > undo_.back().At)
+    const UndoRecord* record = NewestRecord();
+    if (!record)
+        return;
+    const QString moved = record->Removed;
+    if (pos > record->At)
         pos -= before - Length();
     anchor_ = caret_;
     caret_ = selStart_ = std::clamp(pos, 1, Length() + 1);

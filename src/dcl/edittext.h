@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dcl/dclbuffers.h"
 #include "toolkit/types.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ public:
     // May alter or empty the text about to be inserted at At; the selection still shows the
     // range it replaces.
     virtual void FilterInsert(int /*At*/, QString& /*S*/) {}
+    // A deletion (nothing inserted) of Length characters from Start, whatever asked for it: a
+    // host whose text ends in a part no deletion may take (a number field's unit) shortens it.
+    virtual void LimitDeletion(int& /*Start*/, int& /*Length*/) {}
     virtual void BeforeChange() {}
     virtual void AfterDelete(int /*At*/, const QString& /*Deleted*/) {}
     virtual void AfterChange() {}
@@ -97,7 +101,10 @@ public:
     bool CanUndo() const { return canUndo_; }
     void Undo();
     void ClearUndo();
-    int UndoCount() const { return int(undo_.size()); }
+    int UndoCount() const { return undo_.Count(); }
+    // The undo records, newest on top: unbounded, each record freed by the buffer's disposer
+    // when the buffer drops or clears it.
+    TDclDynLIFOBuffer& UndoBuffer() { return undo_; }
 
     void CopyToClipboard();
     void CutToClipboard();
@@ -148,6 +155,8 @@ private:
         int SelStart;
         int SelLength;
     };
+    // The record of the last change; it stays in the buffer.
+    UndoRecord* NewestRecord();
 
     bool IsDelimiter(int pos) const;   // the character at a 1-based position
     bool PairAt(int pos) const;        // a CR LF pair begins at pos
@@ -166,6 +175,6 @@ private:
     bool modified_ = false;
     bool canUndo_ = true;
     bool typing_ = false, mouseSelecting_ = false, dragging_ = false, inUndo_ = false;
-    std::vector<UndoRecord> undo_;
+    TDclDynLIFOBuffer undo_;
     QChar pendingHigh_;   // the first half of a character being typed
 };

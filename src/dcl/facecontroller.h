@@ -153,6 +153,15 @@ public:
     void Changed();
 
 private:
+    friend class TDclFaceController;
+    // A state as read, before it replaces anything.
+    struct StoredState {
+        int kind = kNormalStateKind;
+        QStringList settings;
+    };
+    static std::vector<StoredState> ReadStateList(TStream& Stream);
+    void TakeStates(std::vector<StoredState> States);
+
     TDclCFCSettingObjects* settings_;
     std::vector<std::unique_ptr<TDclCFCStateObject>> items_;
 };
@@ -198,6 +207,13 @@ public:
     void WriteSettings(TStream& Stream) const;
     void ReadSettings(TStream& Stream);
 
+    // The whole controller as stored: the state list, then the "Settings" list. Loading reads
+    // all of it before anything changes: a damaged or cut stream raises EReadError and leaves
+    // the controller as it was; a good one replaces the states, adds the setting objects and
+    // resolves the states' names.
+    void SaveToStream(TStream& Stream) const;
+    void LoadFromStream(TStream& Stream);
+
     template <class T>
     T* Lookup(TComponent* Control) const
     {
@@ -209,6 +225,14 @@ public:
     }
 
 private:
+    // A setting object as read, before it is added.
+    struct StoredSetting {
+        std::unique_ptr<TDclObject> object;
+        QString name;
+    };
+    static std::vector<StoredSetting> ReadSettingList(TStream& Stream);
+    void TakeSettings(std::vector<StoredSetting> Settings);
+
     TDclCFCSettingObjects* settings_;
     TDclCFCStateObjects states_;
     std::vector<TComponent*> controls_;

@@ -507,20 +507,15 @@ void TDclCFCStateObjects::WriteStates(TStream& Stream) const
     WriteValueListEnd(Stream);
 }
 
-void TDclCFCStateObjects::ReadStates(TStream& Stream)
+std::vector<TDclCFCStateObjects::StoredState> TDclCFCStateObjects::ReadStateList(TStream& Stream)
 {
-    // Read whole before anything changes, so a damaged value leaves the states as they were.
-    struct Read {
-        int kind = kNormalStateKind;
-        QStringList settings;
-    };
-    std::vector<Read> read;
+    std::vector<StoredState> read;
     ReadValueCollectionBegin(Stream);
     while (!EndOfValueList(Stream)) {
         const TDclValueType next = NextValueType(Stream);
         if (next == vaInt8 || next == vaInt16 || next == vaInt32)
             ReadValueInteger(Stream);   // an item's order index, which the list order already gives
-        Read item;
+        StoredState item;
         ReadValueListBegin(Stream);
         while (!EndOfValueList(Stream)) {
             const QString name = ReadPropertyName(Stream);
@@ -537,14 +532,25 @@ void TDclCFCStateObjects::ReadStates(TStream& Stream)
         }
         read.push_back(std::move(item));
     }
+    return read;
+}
+
+void TDclCFCStateObjects::TakeStates(std::vector<StoredState> States)
+{
     // The names are resolved once the setting objects are loaded too.
     items_.clear();
-    for (Read& item : read) {
+    for (StoredState& item : States) {
         items_.push_back(std::make_unique<TDclCFCStateObject>(this));
         items_.back()->kind_ = item.kind;
         items_.back()->Settings = std::move(item.settings);
     }
     Changed();
+}
+
+void TDclCFCStateObjects::ReadStates(TStream& Stream)
+{
+    // Read whole before anything changes, so a damaged value leaves the states as they were.
+    TakeStates(ReadStateList(Stream));
 }
 
 void TDclFaceController::WriteSettings(TStream& Stream) const
@@ -559,14 +565,9 @@ void TDclFaceController::WriteSettings(TStream& Stream) const
     WriteValueListEnd(Stream);
 }
 
-void TDclFaceController::ReadSettings(TStream& Stream)
+std::vector<TDclFaceController::StoredSetting> TDclFaceController::ReadSettingList(TStream& Stream)
 {
-    // Read whole before anything is added, so a damaged value leaves the objects as they were.
-    struct Read {
-        std::unique_ptr<TDclObject> object;
-        QString name;
-    };
-    std::vector<Read> read;
+    std::vector<StoredSetting> read;
     ReadValueListBegin(Stream);
     while (!EndOfValueList(Stream)) {
         const QString className = ReadValueString(Stream);
@@ -584,6 +585,34 @@ void TDclFaceController::ReadSettings(TStream& Stream)
             }
         }
     }
-    for (Read& item : read)
+    return read;
+}
+
+void TDclFaceController::TakeSettings(std::vector<StoredSetting> Settings)
+{
+    for (StoredSetting& item : Settings)
         settings_->AddSetting(std::move(item.object), item.name);
+}
+
+void TDclFaceController::ReadSettings(TStream& Stream)
+{
+    // Read whole before anything is added, so a damaged value leaves the objects as they were.
+    TakeSettings(ReadSettingList(Stream));
+}
+
+void TDclFaceController::SaveToStream(TStream& Stream) const
+{
+    states_.WriteStates(Stream);
+    WriteSettings(Stream);
+}
+
+void TDclFaceController::LoadFromStream(TStream& Stream)
+{
+    std::vector<TDclCFCStateObjects::StoredState> states = TDclCFCStateObjects::ReadStateList(Stream);
+    std::vector<StoredSetting> settings = ReadSettingList(Stream);
+    BeginUpdate();
+    states_.TakeStates(std::move(states));
+    TakeSettings(std::move(settings));
+    states_.ResolveAll();
+    EndUpdate(true);
 }

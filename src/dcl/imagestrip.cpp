@@ -4,6 +4,7 @@
 #include "dcl/dclstreams.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -29,15 +30,28 @@ QImage Widened(const QImage& source, int width, int height, QRgb fill)
     return out;
 }
 
+// Paints in place: the rest of the strip is neither copied nor touched.
 void CopyInto(TBitmap& target, const QImage& part, int x)
 {
-    QImage image = target.Image();
-    {
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(x, 0, part);
-    }
-    SetBitmapImage(target, image);
+    QPainter* p = target.Canvas()->Painter();
+    if (!p)
+        return;
+    p->save();
+    p->setClipping(false);
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(x, 0, part);
+    p->restore();
+}
+
+// The left part of a bitmap, `width` pixels wide.
+void CutTo(TBitmap& bitmap, int width)
+{
+    if (bitmap.Width() <= width)
+        return;
+    if (width <= 0)
+        bitmap.SetSize(0, 0);
+    else
+        SetBitmapImage(bitmap, bitmap.Image().copy(0, 0, width, bitmap.Height()));
 }
 
 bool IsOpaque(QRgb maskPixel)
@@ -87,7 +101,7 @@ void TDclImageListItem::Clear()
     strip_.SetSize(0, 0);
     mask_.SetSize(0, 0);
     records_.clear();
-    used_ = 0;
+    used_ = stripWidth_ = 0;
     Change();
 }
 
@@ -113,9 +127,19 @@ TRect TDclImageListItem::ImageRect(int Index) const
 
 void TDclImageListItem::ResizeStrip(int Width)
 {
-    SetBitmapImage(strip_, Widened(strip_.Image(), Width, height_, qRgb(255, 255, 255)));
+    stripWidth_ = Width;
+    if (strip_.Width() >= Width)
+        return;
+    const int room = std::min(kMaxStripWidth, std::max(Width, 2 * strip_.Width()));
+    SetBitmapImage(strip_, Widened(strip_.Image(), room, height_, qRgb(255, 255, 255)));
     if (masked_)
-        SetBitmapImage(mask_, Widened(mask_.Image(), Width, height_, qRgb(0, 0, 0)));
+        SetBitmapImage(mask_, Widened(mask_.Image(), room, height_, qRgb(0, 0, 0)));
+}
+
+void TDclImageListItem::Settle()
+{
+    CutTo(strip_, stripWidth_);
+    CutTo(mask_, stripWidth_);
 }
 
 void TDclImageListItem::SetBitmap(TBitmap* Bitmap)
@@ -127,7 +151,7 @@ void TDclImageListItem::SetBitmap(TBitmap* Bitmap)
     CopyBitmap(strip_, Bitmap);
     if (masked_)
         SetBitmapImage(mask_, Widened({}, strip_.Width(), height_, qRgb(0, 0, 0)));
-    used_ = Bitmap->Width();
+    used_ = stripWidth_ = Bitmap->Width();
     records_.clear();
     for (int x = 0; x < used_; x += width_)
         records_.push_back({std::uint16_t(x), std::uint8_t(masked_)});
@@ -144,7 +168,7 @@ void TDclImageListItem::AddImages(TDclImageListItem* Source)
     if (used_ + added > kMaxStripWidth)
         TooMany();
     const int at = used_;
-    if (strip_.Width() < used_ + added)
+    if (stripWidth_ < used_ + added)
         ResizeStrip(used_ + added);
     CopyInto(strip_, Source->strip_.Image().copy(0, 0, added, height_), at);
     if (masked_ && Source->masked_)
@@ -160,9 +184,9 @@ int TDclImageListItem::ReserveImage()
     const int next = used_;
     if (next + width_ > kMaxStripWidth)
         TooMany();
-    if (strip_.Width() < next + width_) {
+    if (stripWidth_ < next + width_) {
         // Grows by AllocBy cells at once; a growth past the widest strip is refused, not cut short.
-        const std::int64_t grown = strip_.Width() + std::int64_t(std::max(AllocBy, 1)) * width_;
+        const std::int64_t grown = stripWidth_ + std::int64_t(std::max(AllocBy, 1)) * width_;
         if (grown > kMaxStripWidth)
             TooMany();
         ResizeStrip(int(grown));
@@ -295,6 +319,7 @@ void TDclImageListItem::Assign(const TDclListItem* Source)
     height_ = item->height_;
     masked_ = item->masked_;
     used_ = item->used_;
+    stripWidth_ = item->stripWidth_;
     CopyBitmap(strip_, &item->strip_);
     CopyBitmap(mask_, &item->mask_);
     records_ = item->records_;
@@ -303,6 +328,7 @@ void TDclImageListItem::Assign(const TDclListItem* Source)
 
 void TDclImageListItem::WriteContent(TStream& Stream)
 {
+    Settle();
     WriteStreamInt(Stream, height_);
     WriteStreamInt(Stream, width_);
     WriteStreamInt(Stream, AllocBy);
@@ -345,6 +371,7 @@ void TDclImageListItem::ReadContent(TStream& Stream, bool Present)
     AllocBy = allocBy;
     masked_ = masked;
     used_ = count * width;
+    stripWidth_ = strip.Width();
     CopyBitmap(strip_, &strip);
     if (masked && count == 0)
         mask_.SetSize(0, 0);

@@ -36,8 +36,16 @@ public:
     bool Masked() const { return masked_; }
     void SetMasked(bool Value);
     int StripWidth() const { return used_; }   // the part of the strip in use
-    TBitmap& Strip() { return strip_; }
-    TBitmap& Mask() { return mask_; }
+    TBitmap& Strip()
+    {
+        Settle();
+        return strip_;
+    }
+    TBitmap& Mask()
+    {
+        Settle();
+        return mask_;
+    }
     const std::vector<Record>& Records() const { return records_; }
 
     int Count() const { return int(records_.size()); }
@@ -69,10 +77,15 @@ protected:
 
 private:
     void Fill(int Index, TBitmap* Image, TBitmap* Mask);
+    // The strip as the list shows it grows AllocBy cells at a time; the bitmaps behind it grow
+    // by as much again as they hold, so that adding image after image copies them only a few
+    // times. Settle cuts them to the width shown before anyone else sees them.
     void ResizeStrip(int Width);
+    void Settle();
     QImage CellThroughMask(int Index, TColor Background);
 
     int width_ = 16, height_ = 16, used_ = 0;
+    int stripWidth_ = 0;   // the strip's width as the list shows it
     bool masked_ = false;
     TBitmap strip_, mask_;
     std::vector<Record> records_;

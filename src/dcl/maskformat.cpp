@@ -446,6 +446,12 @@ void TDclMaskFormat::FilterInsert(const TDclEditText& edit, int at, QString& S) 
         S.clear();
 }
 
+void TDclMaskFormat::LimitDeletion(const TDclEditText& edit, int& start, int& length) const
+{
+    if (HasSuffix() && !suffix_.isEmpty())
+        length = std::clamp(SuffixStart(edit) - start, 0, length);
+}
+
 bool TDclMaskFormat::ClipboardEditAllowed(const TDclEditText& edit) const
 {
     if (!HasSuffix() || suffix_.isEmpty())
@@ -490,18 +496,6 @@ void TDclMaskFormat::KeyDown(TDclEditText& edit, int& key, TShiftState shift) co
             edit.ReplaceSelection(BlanksFor(edit.Text(), start, length));
             edit.SetSel(start - 1, start - 1);
             return;
-        }
-        if (HasSuffix() && !suffix_.isEmpty()) {
-            const int suffixStart = SuffixStart(edit);
-            if (edit.SelLength() > 0) {
-                if (edit.SelStart() + edit.SelLength() > suffixStart) {
-                    if (edit.SelStart() >= suffixStart)
-                        return;
-                    edit.SetSelLength(suffixStart - edit.SelStart());
-                }
-            } else if ((back && edit.CaretPos() > suffixStart) || (del && edit.CaretPos() >= suffixStart)) {
-                return;
-            }
         }
     }
     if (dataType_ == mdDate) {

@@ -81,6 +81,8 @@ public:
     bool AcceptsChar(TDclEditText& edit, QChar ch) const;
     // Text inserted by paste or by the program, with the edit's selection showing what it replaces.
     void FilterInsert(const TDclEditText& edit, int at, QString& S) const;
+    // A deletion ends where the suffix begins, by whatever route it comes.
+    void LimitDeletion(const TDclEditText& edit, int& start, int& length) const;
     // Cut and paste leave a selection that reaches into the suffix alone.
     bool ClipboardEditAllowed(const TDclEditText& edit) const;
     void CutToClipboard(TDclEditText& edit) const;

@@ -507,6 +507,57 @@ TEST_F(EditControls, CutAndPasteByKeyOrMenuKeepAFieldsSuffix)
     }
 }
 
+// Whatever deletes from a number field with a unit, the unit stays: a deletion that reaches into
+// it stops where it begins, and cut and paste leave such a selection alone. Undo gives back what
+// was deleted.
+TEST_F(EditControls, EveryDeletionRouteKeepsAFieldsSuffix)
+{
+    const QString none;
+    struct Case {
+        const char* name;
+        std::function<void(TDclCustomMaskEdit*)> act;
+        const char* all;        // the text after acting on all of "12 m" selected
+        const char* fromTwo;    // ... on "2 m" selected
+    };
+    const Case cases[] = {
+        {"Backspace", [](TDclCustomMaskEdit* m) { Key(m, VK_BACK); }, " m", "1 m"},
+        {"Delete", [](TDclCustomMaskEdit* m) { Key(m, VK_DELETE); }, " m", "1 m"},
+        {"the menu's Delete", [](TDclCustomMaskEdit* m) { m->Edit().RunContextMenuItem(5); }, " m", "1 m"},
+        {"WM_CLEAR", [](TDclCustomMaskEdit* m) { m->Perform(WM_CLEAR); }, " m", "1 m"},
+        {"EM_REPLACESEL with nothing", [&](TDclCustomMaskEdit* m) { m->Perform(EM_REPLACESEL, 1, std::intptr_t(&none)); },
+         " m", "1 m"},
+        {"DeleteSelection", [](TDclCustomMaskEdit* m) { m->Edit().DeleteSelection(); }, " m", "1 m"},
+        {"Ctrl+X", [](TDclCustomMaskEdit* m) { Key(m, 'X', ssCtrl); }, "12 m", "12 m"},
+        {"Shift+Delete", [](TDclCustomMaskEdit* m) { Key(m, VK_DELETE, ssShift); }, "12 m", "12 m"},
+        {"WM_CUT", [](TDclCustomMaskEdit* m) { m->Perform(WM_CUT); }, "12 m", "12 m"},
+        {"the menu's Cut", [](TDclCustomMaskEdit* m) { m->Edit().RunContextMenuItem(2); }, "12 m", "12 m"},
+        {"pasting an empty text", [this](TDclCustomMaskEdit* m) { clip->setText({}); Key(m, 'V', ssCtrl); }, "12 m",
+         "12 m"},
+        {"WM_PASTE of an empty text", [this](TDclCustomMaskEdit* m) { clip->setText({}); m->Perform(WM_PASTE); }, "12 m",
+         "12 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+        m->SetDataType(mdSignedInteger);
+        m->SetSuffix(QStringLiteral(" m"));
+        m->SetText(QStringLiteral("12 m"));
+        const struct { int start; const char* text; } selections[] = {{0, c.all}, {1, c.fromTwo}, {2, "12 m"}};
+        for (const auto& s : selections) {
+            SCOPED_TRACE(s.start);
+            m->Perform(EM_SETSEL, s.start, -1);
+            c.act(m);
+            EXPECT_EQ(m->Text(), QString::fromLatin1(s.text));
+            if (m->Text() != QStringLiteral("12 m")) {
+                EXPECT_EQ(m->CaretPos(), s.start + 1);
+                m->Perform(EM_UNDO);
+                EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
+            }
+        }
+        delete m;
+    }
+}
+
 TEST_F(EditControls, CustomButtonsNarrowTheTextAndReportTheirClicks)
 {
     auto* e = Place<TDclCustomEdit>(10, 10, 40, 21);

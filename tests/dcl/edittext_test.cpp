@@ -274,6 +274,53 @@ TEST_F(EditText, AssigningTextEmptiesUndoAndKeepsMaxLength)
     EXPECT_EQ(edit.CaretPos(), 1);
 }
 
+// The undo records sit in the library's LIFO buffer: no limit drops early changes, an undone
+// record leaves it without being disposed of, and every record it clears or still holds at the
+// end goes through its disposer.
+TEST_F(EditText, UndoRecordsLiveInAnUnboundedLifoBuffer)
+{
+    int disposed = 0;
+    auto countDisposals = [&](TDclEditText& edit) {
+        TDclDynLIFOBuffer& buffer = edit.UndoBuffer();
+        buffer.OnDisposeItem = [&disposed, dispose = buffer.OnDisposeItem](TDclBuffer* b, void* item) {
+            ++disposed;
+            dispose(b, item);
+        };
+    };
+    TDclEditText edit;
+    countDisposals(edit);
+    EXPECT_EQ(edit.UndoBuffer().MaxSize, -1);
+    const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(4);
+    for (const QChar c : typed)
+        edit.KeyPress(c);
+    EXPECT_EQ(edit.UndoBuffer().Count(), int(typed.size()));
+    for (int i = 1; i <= 3; ++i) {
+        edit.Undo();
+        EXPECT_EQ(edit.Text(), typed.left(typed.size() - i));   // the newest change first
+    }
+    EXPECT_EQ(edit.UndoBuffer().Count(), int(typed.size()) - 3);
+    EXPECT_EQ(disposed, 0);
+    while (edit.UndoBuffer().Count() > 0)
+        edit.Undo();
+    EXPECT_EQ(edit.Text(), "");   // back to the very first change
+    EXPECT_FALSE(edit.CanUndo());
+
+    edit.KeyPress(u'x');
+    edit.KeyPress(u'y');
+    edit.ClearUndo();
+    EXPECT_EQ(disposed, 2);
+    edit.KeyPress(u'z');
+    edit.SetText(QStringLiteral("other"));
+    EXPECT_EQ(disposed, 3);
+    {
+        TDclEditText scoped;
+        countDisposals(scoped);
+        scoped.KeyPress(u'a');
+        scoped.KeyPress(u'b');
+    }
+    EXPECT_EQ(disposed, 5);
+}
+
 TEST_F(EditText, ReadOnlyOemAndCase)
 {
     TDclEditText edit;

@@ -374,17 +374,14 @@ QByteArray Pixels(TBitmap& bitmap)
 QByteArray Stored(const TDclFaceController& controller)
 {
     TMemoryStream stream;
-    controller.States().WriteStates(stream);
-    controller.WriteSettings(stream);
+    controller.SaveToStream(stream);
     return stream.Bytes();
 }
 
 void Load(TDclFaceController& controller, const QByteArray& bytes)
 {
     TMemoryStream stream(bytes);
-    controller.States().ReadStates(stream);
-    controller.ReadSettings(stream);
-    controller.Loaded();
+    controller.LoadFromStream(stream);
     EXPECT_EQ(stream.Position(), bytes.size());
 }
 
@@ -562,26 +559,20 @@ TEST(FaceController, StatesAndSettingsRoundTrip)
     // Nothing read is lost on the way back out.
     EXPECT_EQ(Stored(target).toHex(' ').toStdString(), bytes.toHex(' ').toStdString());
 
-    // Every cut, inside a nested object or the state list, is refused and changes nothing.
-    TMemoryStream statesOnly;
-    source.States().WriteStates(statesOnly);
-    const qsizetype statesSize = statesOnly.Bytes().size();
+    // Every cut, in the state list, inside a nested object or between the two, is refused and
+    // changes nothing: neither the states nor the setting objects.
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         TDclFaceController damaged;
-        damaged.AddState(4)->Settings = QStringList{"kept"};
         damaged.AddSetting(std::make_unique<TDclBevel>(), "kept");
+        damaged.AddState(4)->SetSettings(QStringList{"kept"});
+        const QByteArray before = Stored(damaged);
+        int changes = 0;
+        damaged.OnChange = [&](TComponent*) { ++changes; };
         TMemoryStream cut(bytes.left(n));
-        EXPECT_THROW(
-            {
-                damaged.States().ReadStates(cut);
-                damaged.ReadSettings(cut);
-            },
-            EReadError)
-            << n;
-        ASSERT_EQ(damaged.SettingObjects().Count(), 1);
-        if (n < statesSize) {
-            EXPECT_EQ(damaged.States().Items(0)->Settings, QStringList{"kept"}) << n;
-        }
+        EXPECT_THROW(damaged.LoadFromStream(cut), EReadError) << n;
+        EXPECT_TRUE(Stored(damaged) == before) << n;
+        EXPECT_EQ(damaged.States().Items(0)->Objects().size(), 1u) << n;
+        EXPECT_EQ(changes, 0) << n;
     }
 }
 

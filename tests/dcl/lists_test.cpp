@@ -240,6 +240,37 @@ TEST(Lists, StripSizeRules)
     EXPECT_EQ(odd.ImagePixel(7, {0, 0}), clRed);
 }
 
+// A strip built image by image is stored as wide as AllocBy growth made it, unused cells white
+// and their mask black, however its bitmaps grew in memory.
+TEST(Lists, AStripBuiltImageByImageStoresItsAllocatedWidth)
+{
+    const TColor colours[] = {clRed, clBlue, clLime, clYellow, clFuchsia, clAqua, clNavy, clMaroon, clGreen};
+    TDclImageListItem item(16, 16);
+    item.SetMasked(true);
+    for (TColor c : colours)
+        item.Add(Bands(16, 16, {c}).get(), nullptr);
+    const QByteArray bytes = ItemBytes(item);
+
+    std::vector<TColor> bands(std::begin(colours), std::end(colours));
+    bands.resize(12, clWhite);   // 9 images take three growths of 4 cells
+    TMemoryStream expected;
+    expected.WriteBuffer(bytes.constData(), 1);   // the flags byte
+    for (std::int32_t v : {16, 16, 4})
+        WriteStreamInt(expected, v);
+    WriteStreamBool(expected, true);
+    WriteStreamInt(expected, 9);
+    WriteGraphicBlock(expected, *Bands(192, 16, bands), false, -1);
+    WriteGraphicBlock(expected, *Bands(192, 16, {clBlack}), false, 2);
+    EXPECT_EQ(bytes.size(), expected.Bytes().size());
+    EXPECT_TRUE(bytes == expected.Bytes());
+    EXPECT_EQ(item.Strip().Width(), 192);
+    EXPECT_EQ(item.Mask().Width(), 192);
+
+    item.Add(Bands(16, 16, {clOlive}).get(), nullptr);   // a strip looked at still grows
+    EXPECT_EQ(At(item.Strip(), 9 * 16, 0), clOlive);
+    EXPECT_EQ(item.Strip().Width(), 192);
+}
+
 TEST(Lists, DrawStylesOnATwoByTwoCell)
 {
     // Cell: red picture, the top-left pixel transparent.

@@ -21,6 +21,7 @@ struct Field : TDclEditHooks {
     TDclMaskFormat format;
     TDclEditText edit{this};
     void FilterInsert(int At, QString& S) override { format.FilterInsert(edit, At, S); }
+    void LimitDeletion(int& Start, int& Length) override { format.LimitDeletion(edit, Start, Length); }
 
     explicit Field(TDclMaskDataType type, const QString& text = {})
     {
