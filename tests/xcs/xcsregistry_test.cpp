@@ -12,7 +12,6 @@
 #include "platform/waitfor.h"
 #include "toolkit/sysutils.h"
 #include "xcs/xcsregistry.h"
-#include "xcs/xcsstrings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,7 +239,7 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
         const QString program = root.path() + QLatin1String("/bin") + place;
         WriteBytes(program, ("#!/bin/sh\nprintf '%s' \"$0\" > '" + started + ".new' && mv '" + started + ".new' '" + started + "'\n").toUtf8());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString name = QFileInfo(xcsExtractFileName(program)).completeBaseName();
+        const QString name = QFileInfo(program).completeBaseName();
         for (const bool once : {false, true}) {
             SCOPED_TRACE((place + (once ? QLatin1String(" run once") : QLatin1String(" run"))).toStdString());
             ASSERT_TRUE(xcsRegisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
@@ -266,6 +265,20 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
                 EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, program));
         }
     }
+    EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
+}
+
+TEST_F(XdgEntries, ABackslashIsPartOfTheProgramsName)
+{
+    const QString slashed = QStringLiteral("/x/back\\slash/pr\\og");
+    const QString plain = QStringLiteral("/x/og");
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRun, slashed));
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRun, plain));
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("pr\\og"), false)), QStringList{slashed});
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("og"), false)), QStringList{plain});
+    EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, plain));
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("pr\\og"), false)), QStringList{slashed});
+    EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, slashed));
     EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
 }
 
