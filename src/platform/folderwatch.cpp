@@ -64,6 +64,7 @@ void InotifyWatch::disarm()
 bool InotifyWatch::arm(const QString& hostFolder, bool subtree, unsigned changes)
 {
     disarm();
+    root_ = hostFolder;
     subtree_ = subtree;
     changes_ = changes;
     if (fd_ < 0)
@@ -71,12 +72,31 @@ bool InotifyWatch::arm(const QString& hostFolder, bool subtree, unsigned changes
     add(hostFolder);
     if (folders_.isEmpty())
         return false;
-    if (subtree_) {
-        QDirIterator it(hostFolder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            add(it.next());
-    }
+    if (subtree_)
+        addBelow(hostFolder);
     return true;
+}
+
+void InotifyWatch::addBelow(const QString& folder)
+{
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        add(it.next());
+}
+
+void InotifyWatch::rewatch()
+{
+    // The queue overflowed, so the folders made meanwhile were never seen: watch the tree as it
+    // stands now. A folder already watched keeps its descriptor (under its present path); the
+    // watches of folders that left the tree go.
+    QHash<int, QString> before;
+    before.swap(folders_);
+    add(root_);
+    if (subtree_)
+        addBelow(root_);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!folders_.contains(it.key()))
+            ::inotify_rm_watch(fd_, it.key());
 }
 
 void InotifyWatch::add(const QString& folder)
@@ -95,17 +115,21 @@ bool InotifyWatch::readChanges()
         for (char* p = buffer; p < buffer + length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(p);
             p += sizeof(inotify_event) + event->len;
+            if (event->mask & IN_Q_OVERFLOW) {
+                // Changes were dropped: whatever they were, the owner has to look again.
+                rewatch();
+                any = true;
+                continue;
+            }
             if (event->mask & IN_IGNORED) {
                 folders_.remove(event->wd);
                 continue;
             }
             const QString parent = folders_.value(event->wd);
-            if (subtree_ && (event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && event->len > 0) {
+            if (subtree_ && !parent.isEmpty() && (event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && event->len > 0) {
                 const QString made = parent + u'/' + QFile::decodeName(event->name);
                 add(made);
-                QDirIterator it(made, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-                while (it.hasNext())
-                    add(it.next());
+                addBelow(made);
             }
             if (wanted(event->mask, changes_))
                 any = true;

@@ -50,8 +50,11 @@ public:
 private:
     void disarm();
     void add(const QString& folder);
+    void addBelow(const QString& folder);
+    void rewatch();
 
     int fd_ = -1;
+    QString root_;
     bool subtree_ = false;
     unsigned changes_ = 0;
     QHash<int, QString> folders_;   // by watch descriptor

@@ -143,7 +143,25 @@ RegistryTree FileRegistry::load(RegistryRoot root)
 {
     // A root that cannot be read reads as empty; a change first keeps it from being written over.
     const std::optional<QByteArray> bytes = readWholeFile(fileOf(root), nullptr);
-    return bytes ? parsed(*bytes).value_or(RegistryTree{}) : RegistryTree{};
+    if (!bytes) {
+        stuck_.erase(root);
+        return RegistryTree{};
+    }
+    if (std::optional<RegistryTree> tree = parsed(*bytes)) {
+        stuck_.erase(root);
+        return *tree;
+    }
+    if (stuck_.count(root))
+        return RegistryTree{};
+    // Damaged: kept aside and told now, so no read answers "no value" in silence. Under the
+    // writers' lock, and read again there, so that a file another writer has just put in place
+    // is never taken for the damaged one.
+    beginChange(root);
+    const std::optional<RegistryTree> tree = loadForChange(root);
+    endChange(root);
+    if (!tree)
+        stuck_.insert(root);
+    return tree.value_or(RegistryTree{});
 }
 
 std::optional<RegistryTree> FileRegistry::loadForChange(RegistryRoot root)

@@ -3,6 +3,8 @@
 #include "platform/lockfile.h"
 #include "platform/registry.h"
 
+#include <set>
+
 namespace platform {
 
 // One JSON file per root in $TRV_ROOT/registry, replaced atomically on every write; monitors
@@ -12,6 +14,7 @@ public:
     std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root) override;
 
 protected:
+    // A damaged file is kept aside and reported at the first read, as a change would.
     RegistryTree load(RegistryRoot root) override;
     // A file that cannot be read as keys is not written over: a damaged one is kept aside under
     // a new name, one that cannot be read at all refuses the change; either is reported.
@@ -22,6 +25,9 @@ protected:
 
 private:
     LockFile writing_;
+    // Roots whose damaged file could not be kept aside: a read reports that once, not at every
+    // read (monitors read often); a change still reports each refusal.
+    std::set<RegistryRoot> stuck_;
 };
 
 QString registryFolder();

@@ -32,6 +32,8 @@ public:
 
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
+    // True once Execute has been set going; a thread that never started never finishes.
+    bool Started() const { return started_; }
     bool Finished() const { return finished_; }
 
     // Waits for the end of Execute and returns ReturnValue. On the user-interface thread it keeps

@@ -5,7 +5,6 @@
 #include "platform/autostart.h"
 #include "platform/paths.h"
 #include "toolkit/sysutils.h"
-#include "xcs/xcsstrings.h"
 
 #include <QFileInfo>
 
@@ -48,9 +47,11 @@ bool IsRunOnce(TxcsAutoExecKind kind)
     return kind == aekMachineRunOnce || kind == aekUserRunOnce;
 }
 
+// Named after the program's own file: on Linux only "/" separates folders, so a "\" is part of
+// a name, and two programs whose names differ only before one get two entries.
 QString EntryName(const QString& fileName)
 {
-    return QFileInfo(xcsExtractFileName(fileName)).completeBaseName();
+    return QFileInfo(platform::hostPath(fileName)).completeBaseName();
 }
 
 } // namespace

@@ -118,7 +118,9 @@ void TxcsCustomThreadComponent::Restart()
 {
     if (Designing() || destroyedWhileRestarting_)
         return;
-    if (thread_ && mainthread::IsMainThread()) {
+    // Only a running thread is waited for: one that never started, or has ended, is replaced at
+    // once (a thread that never started would never finish).
+    if (thread_ && thread_->Started() && !thread_->Finished() && mainthread::IsMainThread()) {
         thread_->OnStop = nullptr;
         thread_->TerminateRequest();
         bool destroyed = false;

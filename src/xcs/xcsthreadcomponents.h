@@ -29,7 +29,8 @@ public:
     // Asks the thread to end; OnFinish follows on the interface thread.
     void Terminate();
     int WaitFor();
-    // Asks the running thread to end, waits for it, and makes a new one with the same settings.
+    // Asks the running thread to end, waits for it, and makes a new one with the same settings;
+    // a thread that never started, or has ended, is replaced at once.
     // A thread is never killed (that would leave its locks and memory in an unknown state): a
     // handler that never checks Terminated is waited for until it returns. On the interface
     // thread the wait keeps the interface running (timers, paints, input), so the window never

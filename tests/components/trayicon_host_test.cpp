@@ -11,9 +11,12 @@
 #include "toolkit/tapplication.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,14 +58,14 @@ TEST(TrayIconOnATrayHost, TheTipShowsWhenThePointerRestsOnTheIcon)
                                           QStringLiteral("--width"), QStringLiteral("200"), QStringLiteral("--height"),
                                           QStringLiteral("32")});
     ASSERT_TRUE(tray.waitForStarted(10000)) << "trayer: " << tray.errorString().toStdString();
-    ASSERT_TRUE(screen.WaitFor([&] { return screen.SelectionOwned("_NET_SYSTEM_TRAY_S0"); })) << "no tray came";
+    ASSERT_TRUE(screen.WaitFor([&] { return screen.SelectionOwned("_NET_SYSTEM_TRAY_S0"); }, 60000)) << "no tray came";
 
     QProcess inside;
     env.insert(QString::fromLatin1(kInsideTheHost), QStringLiteral("1"));
     inside.setProcessEnvironment(env);
     inside.setProcessChannelMode(QProcess::MergedChannels);
     inside.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TrayIconInsideTheHost.*")});
-    const bool ended = inside.waitForFinished(120000);
+    const bool ended = inside.waitForFinished(180000);
     const QString output = QString::fromLocal8Bit(inside.readAll());
     if (!ended)
         inside.kill();
@@ -88,19 +91,31 @@ TEST(TrayIconInsideTheHost, PointerOnTheIconShowsQtsTipWithTheIconsText)
         icon->Loaded();
         ASSERT_TRUE(icon->IconShown());
 
-        QRect place;
-        ASSERT_TRUE(waitFor([&] {
+        const auto placeOfTheIcon = [] {
             QWidget* w = TopLevelOfClass("QSystemTrayIconSys");
-            place = w ? X11EmbeddedWindowRect(w->winId()) : QRect();
-            return place.width() > 4 && place.height() > 4;
-        }, 20000)) << "the tray did not take the icon in";
+            const QRect place = w ? X11EmbeddedWindowRect(w->winId()) : QRect();
+            return place.width() > 4 && place.height() > 4 ? place : QRect();
+        };
+        ASSERT_TRUE(waitFor([&] { return placeOfTheIcon().isValid(); }, 60000)) << "the tray did not take the icon in";
 
         // In from beside the icon, then onto it: Qt starts its tip timer on a move inside a widget.
-        X11MovePointer(place.bottomRight() + QPoint(40, 40));
-        waitFor([] { return false; }, 200);   // the move outside arrives first
-        X11MovePointer(place.center());
-        X11MovePointer(place.center() + QPoint(1, 0));
-        EXPECT_TRUE(waitFor([] { return ShownQtTip() == kTip; }, 10000)) << ShownQtTip().toStdString();
+        // The tray may still lay the icon out, or the window manager move its panel, after the
+        // icon first shows: each round finds the icon again and enters it afresh, waiting longer
+        // each time, until the tip shows or a minute has passed.
+        QDeadlineTimer deadline(60000);
+        bool shown = false;
+        for (int wait = 2000; !shown && !deadline.hasExpired(); wait = std::min(wait * 2, 16000)) {
+            const QRect place = placeOfTheIcon();
+            if (!place.isValid()) {
+                waitFor([&] { return placeOfTheIcon().isValid(); }, int(deadline.remainingTime()));
+                continue;
+            }
+            X11MovePointer(place.bottomRight() + QPoint(40, 40));
+            X11MovePointer(place.center());
+            X11MovePointer(place.center() + QPoint(1, 0));
+            shown = waitFor([] { return ShownQtTip() == kTip; }, wait);
+        }
+        EXPECT_TRUE(shown) << ShownQtTip().toStdString();
         delete icon;
     }
     platform::installNotificationArea(std::make_unique<platform::MemoryNotificationArea>());

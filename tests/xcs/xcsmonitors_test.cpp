@@ -5,6 +5,7 @@
 #include "../platform/waitfor.h"
 #include "platform/registry.h"
 #include "platform/registry_file.h"
+#include "toolkit/mainthread.h"
 #include "xcs/xcsmonitors.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,74 @@ TEST(TxcsFolderMonitor, FiltersAndANewFolderTakeEffect)
     const int before = watched.changes;
     WriteBytes(b.filePath(QStringLiteral("there.txt")), "x");
     EXPECT_TRUE(waitFor([&] { return watched.changes > before; }));
+}
+
+// Gives the inotify instances made while it lives a queue of `events` events, and puts the
+// system's length back at the end. Needs root; ok() tells whether the length was set.
+class InotifyQueueLength {
+public:
+    explicit InotifyQueueLength(int events)
+    {
+        QFile file(path());
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        old_ = file.readAll().trimmed();
+        file.close();
+        ok_ = !old_.isEmpty() && Write(QByteArray::number(events));
+    }
+    ~InotifyQueueLength()
+    {
+        if (ok_)
+            Write(old_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    static QString path() { return QStringLiteral("/proc/sys/fs/inotify/max_queued_events"); }
+    static bool Write(const QByteArray& value)
+    {
+        QFile file(path());
+        return file.open(QIODevice::WriteOnly) && file.write(value + '\n') == value.size() + 1;
+    }
+    QByteArray old_;
+    bool ok_ = false;
+};
+
+TEST(TxcsFolderMonitor, FoldersMadeWhileTheQueueOverflowedAreWatched)
+{
+    // Only this monitor's worker may wait for this thread below.
+    ASSERT_TRUE(waitFor([] { return TxcsMonitorThread::Alive() == 0; }));
+    QTemporaryDir dir;
+    TxcsFolderMonitor monitor(nullptr);
+    int changes = 0;
+    monitor.SetFolder(dir.path());
+    monitor.SetOnChange([&](TComponent*) { ++changes; });
+    {
+        InotifyQueueLength small(16);
+        if (!small.ok())
+            GTEST_SKIP() << "the inotify queue length cannot be set here (it needs root)";
+        monitor.SetActive(true);   // the watch is made now, with the short queue
+    }
+    // The worker's first report waits for this thread, which does not serve it yet: the burst
+    // meanwhile overflows the queue.
+    QDir top(dir.path());
+    ASSERT_TRUE(top.mkdir(QStringLiteral("first")));
+    QElapsedTimer waited;
+    waited.start();
+    while (!mainthread::HasPending() && waited.elapsed() < 5000)
+        QThread::yieldCurrentThread();
+    ASSERT_TRUE(mainthread::HasPending());
+    constexpr int kFolders = 50;
+    for (int i = 0; i < kFolders; ++i)
+        ASSERT_TRUE(top.mkdir(QStringLiteral("burst%1").arg(i)));
+    EXPECT_TRUE(waitFor([&] { return changes >= 2; }));   // the first, and the overflow
+
+    // Every folder of the burst is watched now: one new name in each is reported.
+    for (int i = 0; i < kFolders; ++i) {
+        const int before = changes;
+        ASSERT_TRUE(top.mkdir(QStringLiteral("burst%1/inner").arg(i)));
+        ASSERT_TRUE(waitFor([&] { return changes > before; })) << "burst" << i;
+    }
 }
 
 // A monitor thread that says when it has freed itself.

@@ -12,7 +12,6 @@
 #include "platform/waitfor.h"
 #include "toolkit/sysutils.h"
 #include "xcs/xcsregistry.h"
-#include "xcs/xcsstrings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,7 +239,7 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
         const QString program = root.path() + QLatin1String("/bin") + place;
         WriteBytes(program, ("#!/bin/sh\nprintf '%s' \"$0\" > '" + started + ".new' && mv '" + started + ".new' '" + started + "'\n").toUtf8());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString name = QFileInfo(xcsExtractFileName(program)).completeBaseName();
+        const QString name = QFileInfo(program).completeBaseName();
         for (const bool once : {false, true}) {
             SCOPED_TRACE((place + (once ? QLatin1String(" run once") : QLatin1String(" run"))).toStdString());
             ASSERT_TRUE(xcsRegisterAutoRun(once ? aekUserRunOnce : aekUserRun, program));
@@ -266,6 +265,20 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
                 EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, program));
         }
     }
+    EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
+}
+
+TEST_F(XdgEntries, ABackslashIsPartOfTheProgramsName)
+{
+    const QString slashed = QStringLiteral("/x/back\\slash/pr\\og");
+    const QString plain = QStringLiteral("/x/og");
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRun, slashed));
+    ASSERT_TRUE(xcsRegisterAutoRun(aekUserRun, plain));
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("pr\\og"), false)), QStringList{slashed});
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("og"), false)), QStringList{plain});
+    EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, plain));
+    EXPECT_EQ(ExecArguments(Entry(QStringLiteral("pr\\og"), false)), QStringList{slashed});
+    EXPECT_TRUE(xcsUnregisterAutoRun(aekUserRun, slashed));
     EXPECT_TRUE(QDir(root.path() + QLatin1String("/autostart")).isEmpty());
 }
 
@@ -343,7 +356,7 @@ TEST_F(FileStore, KeysSurviveAReload)
     EXPECT_EQ(registry.takeProblems(), QStringList());
 }
 
-TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedBeforeAFreshOneIsWritten)
+TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedAtTheFirstRead)
 {
     platform::installClock(std::make_unique<platform::FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))));
     QJsonObject keys;
@@ -353,27 +366,32 @@ TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedBeforeAFreshOneIsWritten)
     ASSERT_EQ(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key299"), QStringLiteral("n"))->number, 299);
     const QByteArray damaged = ReadBytes(users) + '}';
     WriteBytes(users, damaged);
-    EXPECT_FALSE(registry.keyExists(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key0")));   // reads find nothing
-    EXPECT_EQ(registry.takeProblems(), QStringList());
 
     QStringList notices;
     platform::setNoticeSink([&](const QString& text) { notices << text; });
-    ASSERT_TRUE(registry.setValue(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"), {RegistryValue::String, QStringLiteral("yes"), 0}));
+    EXPECT_FALSE(registry.keyExists(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key0")));
     const QString aside = users + QLatin1String(".damaged-20260304-050607");
     EXPECT_EQ(ReadBytes(aside), damaged);
+    EXPECT_FALSE(QFile::exists(users));
     const QString told = QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел HKEY_USERS начат заново.").arg(users, aside);
     EXPECT_EQ(registry.takeProblems(), QStringList{told});
-    // The operator is told once the change is over, not inside it.
+    EXPECT_FALSE(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key299"), QStringLiteral("n")));
+    EXPECT_EQ(registry.takeProblems(), QStringList());   // told once
+    // The operator is told once the read is over, not inside it.
     EXPECT_EQ(notices, QStringList());
     QCoreApplication::processEvents();
     platform::setNoticeSink({});
     EXPECT_EQ(notices, QStringList{told});
+
+    ASSERT_TRUE(registry.setValue(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"), {RegistryValue::String, QStringLiteral("yes"), 0}));
     EXPECT_EQ(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"))->text, QStringLiteral("yes"));
+    EXPECT_EQ(ReadBytes(aside), damaged);
     EXPECT_EQ(registry.takeProblems(), QStringList());
 
-    // Damaged again within the same second: a name of its own, the first one kept.
+    // Damaged again within the same second, and first met by a change: a name of its own, the
+    // first one kept.
     WriteBytes(users, "{\"Software\": 5}");
-    EXPECT_TRUE(registry.createKey(RegistryRoot::Users, QStringLiteral("Other")));
+    EXPECT_FALSE(registry.deleteKey(RegistryRoot::Users, QStringLiteral("Other")));
     EXPECT_EQ(ReadBytes(aside + QLatin1String("-2")), "{\"Software\": 5}");
     EXPECT_EQ(ReadBytes(aside), damaged);
     EXPECT_EQ(registry.takeProblems().size(), 1);

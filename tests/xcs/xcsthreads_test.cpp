@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -79,6 +80,41 @@ TEST(TxcsThreadComponent, RunsOnExecuteOnItsThreadWhenResumed)
     EXPECT_TRUE(onWorker);
     EXPECT_TRUE(terminateOnUi);
     EXPECT_EQ(component.ReturnValue(), 7);
+}
+
+TEST(TxcsThreadComponent, RestartOfAThreadThatNeverRanOrHasEndedMakesTheNewOneAtOnce)
+{
+    auto* component = new TxcsThreadComponent(nullptr);
+    std::atomic<int> runs{0};
+    component->OnExecute = [&](TComponent*) { ++runs; };
+    // A Restart that waits for a thread that never started would wait for ever: the guard ends
+    // that wait by freeing the component, so the test fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "Restart did not return";
+        delete component;
+        component = nullptr;
+    });
+    guard.start(10000);
+
+    ASSERT_TRUE(component->Suspended());
+    component->Restart();
+    ASSERT_NE(component, nullptr);
+    ASSERT_NE(component->Thread(), nullptr);
+    EXPECT_FALSE(component->Thread()->Started());   // still suspended, as made
+    EXPECT_EQ(runs, 0);
+
+    component->SetSuspended(false);
+    component->WaitFor();
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(component->Thread()->Finished());
+    component->Restart();                           // the ended thread's successor runs at once
+    ASSERT_NE(component, nullptr);
+    component->WaitFor();
+    EXPECT_EQ(runs, 2);
+    guard.stop();
+    delete component;
 }
 
 TEST(TxcsThreadComponent, AnExceptionGoesToOnExceptionOrAnErrorBox)
