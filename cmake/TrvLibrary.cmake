@@ -1,7 +1,6 @@
 # trv_library(folder deps...): a static library trv_<folder> from every source under src/<folder>.
 # A dependency naming a source folder links that folder's library, which must be declared before:
-# libraries link only downwards. The folders each library links are recorded for the layer check
-# (cmake/CheckLayers.cmake), which holds them equal to the folders its sources include.
+# libraries link only downwards. Each library is recorded for the layer check (trv_layer below).
 function(trv_library folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp
@@ -12,20 +11,37 @@ function(trv_library folder)
   add_library(trv_${folder} STATIC ${sources})
   target_include_directories(trv_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set(deps)
-  set(folders)
   foreach(dep IN LISTS ARGN)
     if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${dep})
       if(NOT TARGET trv_${dep})
         message(FATAL_ERROR "trv_${folder} links ${dep}, which is not declared before it: libraries link downwards only.")
       endif()
       list(APPEND deps trv_${dep})
-      list(APPEND folders ${dep})
     else()
       list(APPEND deps ${dep})
     endif()
   endforeach()
   target_link_libraries(trv_${folder} PUBLIC ${deps})
   target_link_libraries(trv_${folder} PRIVATE trv_warnings)
-  list(JOIN folders "," linked)
-  set_property(GLOBAL APPEND PROPERTY TRV_LAYERS "${folder}:${linked}")
+  trv_layer(trv_${folder} ${folder})
+endfunction()
+
+# trv_layer(target sources [headers...]), called once the target's links are set: records for the
+# layer check (cmake/CheckLayers.cmake) that the sources (a folder or a file under src/) may
+# include the folders of the libraries the target links, and the headers named (paths under src/)
+# that the target builds itself. The check holds the includes equal to that.
+function(trv_layer target sources)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  set(reach)
+  foreach(link IN LISTS links)
+    if(link MATCHES "^trv_(.+)$")
+      # Nested: a variable in a condition is expanded before the match in it sets one.
+      if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${CMAKE_MATCH_1})
+        list(APPEND reach ${CMAKE_MATCH_1})
+      endif()
+    endif()
+  endforeach()
+  list(APPEND reach ${ARGN})
+  list(JOIN reach "," reach)
+  set_property(GLOBAL APPEND PROPERTY TRV_LAYERS "${target}:${sources}:${reach}")
 endfunction()

@@ -33,7 +33,6 @@ public:
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp();
-    bool Dragging() const { return dragging_; }
 
     static QString HintFor(bool fillsParent);
 

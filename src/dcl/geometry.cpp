@@ -109,12 +109,18 @@ int MinOf(std::span<const int> Values)
 
 void Increment(int& Value)
 {
-    ++Value;
+    if (Value < std::numeric_limits<int>::max())
+        ++Value;
 }
 
 long double MinOfFloats(std::span<const long double> Values)
 {
-    return Values.empty() ? 0 : *std::min_element(Values.begin(), Values.end());
+    // A NaN compares false both ways: left in, it would be answered only when it came first.
+    const long double* smallest = nullptr;
+    for (const long double& v : Values)
+        if (!std::isnan(v) && (!smallest || v < *smallest))
+            smallest = &v;
+    return smallest ? *smallest : 0;
 }
 
 int SizingBorderHitTest(const TPoint& P, const TRect& R, std::uint8_t Width)

@@ -26,8 +26,9 @@ TRect UnionOfRects(const TRect& A, const TRect& B);
 void RotatedBounds(TRect& R, double Angle);
 int MaxOf(std::span<const int> Values);   // 0 for none
 int MinOf(std::span<const int> Values);   // 0 for none
-void Increment(int& Value);
-// The smallest element (the earlier of equals), 0 for none.
+void Increment(int& Value);   // stays at the largest int rather than wrapping
+// The smallest element (the earlier of equals); elements that are no number are passed over,
+// and a list without a number gives 0.
 long double MinOfFloats(std::span<const long double> Values);
 
 // The window hit-test code of a point against a rectangle with sizing borders of Width pixels:

@@ -75,12 +75,6 @@ bool TSpeedButton::Down() const
     return button_->isChecked();
 }
 
-void TSpeedButton::SetDown(bool down)
-{
-    button_->setCheckable(groupIndex_ != 0 || down);
-    button_->setChecked(down);
-}
-
 void TSpeedButton::SetGroupIndex(int index)
 {
     groupIndex_ = index;

@@ -15,7 +15,6 @@ public:
     bool Flat() const { return flat_; }
     void SetFlat(bool flat);
     bool Down() const;
-    void SetDown(bool down);
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int index);
     bool AllowAllUp() const { return allowAllUp_; }

@@ -62,14 +62,11 @@ public:
     void RequestArrange();
     void ArrangeIfRequested();
     void SetFlat(bool flat) { flat_ = flat; }
-    void SetShowCaptions(bool show) { showCaptions_ = show; }
-    bool ShowCaptions() const { return showCaptions_; }
     int ButtonHeight() const { return buttonHeight_; }
     void SetButtonSize(int width, int height);
 
 private:
     bool flat_ = true;
-    bool showCaptions_ = true;
     int buttonWidth_ = 23;
     int buttonHeight_ = 22;
     bool arrangeRequested_ = false;

@@ -442,20 +442,6 @@ void TComboBox::SetItems(const QStringList& items)
         combo_->setEditText(text);
 }
 
-void TComboBox::AddItem(const QString& item)
-{
-    const QString text = Caption();
-    const QSignalBlocker block(combo_);
-    combo_->addItem(item);
-    if (combo_->isEditable())
-        combo_->setEditText(text);
-}
-
-void TComboBox::ClearItems()
-{
-    SetItems({});
-}
-
 int TComboBox::ItemIndex() const
 {
     if (combo_->isEditable())

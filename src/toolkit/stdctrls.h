@@ -84,8 +84,6 @@ public:
     void SetCaption(const QString& text) override;
     QStringList Items() const;
     void SetItems(const QStringList& items);
-    void AddItem(const QString& item);
-    void ClearItems();
     int ItemIndex() const;
     void SetItemIndex(int index);
     TComboBoxStyle Style() const { return style_; }

@@ -111,7 +111,6 @@ public:
     // Paint-event path: the painter is used until Detach and never owned.
     void Attach(QPainter* painter);
     void Detach();
-    bool HasTarget() const { return external_ || image_; }
     QPainter* Painter();   // the painter in use (opened on the image when needed), or null
     // Ends drawing on an image target, so the image can be read or replaced.
     void Release();

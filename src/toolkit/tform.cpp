@@ -381,14 +381,6 @@ void TForm::SetStoodAside(bool aside)
         formWidget_->raise();
 }
 
-void TForm::SetActiveControl(TWinControl* control)
-{
-    if (control)
-        control->SetFocus();
-    else
-        activeControl_ = nullptr;
-}
-
 void TForm::SetMenu(TMainMenu* menu)
 {
     menu_ = menu;

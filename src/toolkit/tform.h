@@ -69,7 +69,6 @@ public:
     void SetMinimumSize(int width, int height);
 
     TWinControl* ActiveControl() const { return activeControl_; }
-    void SetActiveControl(TWinControl* control);
     void SetActiveControlSilently(TWinControl* control) { activeControl_ = control; }
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);

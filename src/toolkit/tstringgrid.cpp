@@ -213,12 +213,6 @@ void TStringGrid::SetRowHeight(int row, int height)
     ShapeChanged();
 }
 
-void TStringGrid::SetGridLineWidth(int width)
-{
-    gridLineWidth_ = std::max(width, 0);
-    ShapeChanged();
-}
-
 void TStringGrid::SetOptions(TGridOptions options)
 {
     options_ = options;
@@ -432,11 +426,6 @@ void TStringGrid::MoveTopLeft(int left, int top)
 void TStringGrid::SetTopRow(int row)
 {
     MoveTopLeft(leftCol_, row);
-}
-
-void TStringGrid::SetLeftCol(int col)
-{
-    MoveTopLeft(col, topRow_);
 }
 
 void TStringGrid::ScrollInView(int col, int row)

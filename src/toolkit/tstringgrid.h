@@ -81,7 +81,6 @@ public:
     int RowHeights(int row) const;
     void SetRowHeight(int row, int height);
     int GridLineWidth() const { return gridLineWidth_; }
-    void SetGridLineWidth(int width);
 
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions options);
@@ -94,7 +93,6 @@ public:
     int TopRow() const { return topRow_; }
     void SetTopRow(int row);   // clamped so that the grid stays filled
     int LeftCol() const { return leftCol_; }
-    void SetLeftCol(int col);
     int VisibleRowCount() const;   // scrolled rows wholly visible from TopRow
     int VisibleColCount() const;
 

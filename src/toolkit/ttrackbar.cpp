@@ -18,7 +18,6 @@ TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner, new QSlider(Qt::Hor
 int TTrackBar::Min() const { return slider_->minimum(); }
 int TTrackBar::Max() const { return slider_->maximum(); }
 int TTrackBar::Position() const { return slider_->value(); }
-int TTrackBar::Frequency() const { return slider_->tickInterval(); }
 void TTrackBar::SetMin(int value) { slider_->setMinimum(value); }
 void TTrackBar::SetMax(int value) { slider_->setMaximum(value); }
 void TTrackBar::SetPosition(int value) { slider_->setValue(value); }

@@ -11,7 +11,6 @@ public:
     int Min() const;
     int Max() const;
     int Position() const;
-    int Frequency() const;
     void SetMin(int value);
     void SetMax(int value);
     // Out-of-range values are clamped; a change fires OnChange.

@@ -19,8 +19,6 @@ public:
     void SetMax(int value);
     int Position() const { return position_; }
     void SetPosition(int value);
-    int Increment() const { return increment_; }
-    void SetIncrement(int value) { increment_ = value; }
     bool Thousands() const { return thousands_; }
     void SetThousands(bool thousands);
     TWinControl* Associate() const { return associate_; }

@@ -6,7 +6,10 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 void PrintTo(const TRect& r, std::ostream* os)
 {
@@ -148,6 +151,32 @@ TEST(Geometry, FitRotateAndExtremes)
     EXPECT_EQ(MinOf({}), 0);
     const long double floats[] = {2.5, -1.0, 4.0};
     EXPECT_EQ(MinOfFloats(floats), -1.0);
+}
+
+TEST(Geometry, IncrementStopsAtTheLargestIntAndMinOfFloatsPassesOverNaN)
+{
+    constexpr int hi = std::numeric_limits<int>::max();
+    for (const auto& [value, next] : {std::pair{0, 1}, {-1, 0}, {hi - 1, hi}, {hi, hi}}) {
+        int v = value;
+        Increment(v);
+        EXPECT_EQ(v, next) << value;
+    }
+    constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    const struct { std::vector<long double> values; long double smallest; bool negative; } lists[] = {
+        {{}, 0, false},
+        {{nan}, 0, false},
+        {{nan, 3, 1}, 1, false},
+        {{3, nan, 1}, 1, false},
+        {{inf, nan, -inf}, -inf, true},
+        {{0.0L, -0.0L}, 0, false},   // equal values: the earlier one
+        {{-0.0L, 0.0L}, 0, true},
+    };
+    for (const auto& l : lists) {
+        const long double smallest = MinOfFloats(l.values);
+        EXPECT_EQ(smallest, l.smallest) << l.values.size();
+        EXPECT_EQ(std::signbit(smallest), l.negative) << l.values.size();
+    }
 }
 
 TEST(Geometry, RectanglesAtTheIntegerLimitsClampInsteadOfWrapping)

@@ -49,7 +49,8 @@ TEST_F(KeyboardTest, KeysTypeAfterTheFieldsText)
     Press(Form27, QStringLiteral("AB7/P"));
     EXPECT_EQ(Form1->ComboBox4->Text(), QStringLiteral("AB7/P"));
 
-    // The Cyrillic keyboards type every one of their 32 letters, "Й" included.
+    // The Cyrillic keyboards type every one of their 32 letters. "Й" types its letter rather
+    // than closing the keyboard, so that names like "Сергей" can be typed; the keyboard stays.
     Form1->ComboBox5->SetText(QStringLiteral("Ио"));
     Form28->Show();
     Press(Form28, QStringLiteral("СИФЙ"));

@@ -14,7 +14,6 @@ class TScreenKeyboard : public TForm {
 public:
     TScreenKeyboard(TComponent* owner, const KeyboardSpec& spec);
 
-    const KeyboardSpec& Spec() const { return spec_; }
     // The typing keys, in their order on the grid.
     const std::vector<TSpeedButton*>& Keys() const;
     // The key captioned `character`, or nullptr.

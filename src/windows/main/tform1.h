@@ -251,10 +251,6 @@ public:
     void ApplyStoredColours();
     // ---- end of window components ----
 
-    // The size floor recorded at each activation.
-    int FloorWidth() const { return floorWidth_; }
-    int FloorHeight() const { return floorHeight_; }
-
 private:
     void BuildToolBar();
     void BuildEntryPanel();
@@ -271,7 +267,7 @@ private:
 
     SettingsStore settings_;
     WriteFailures writeFailures_;
-    int floorWidth_ = 0;
+    int floorWidth_ = 0;   // the size floor recorded at each activation
     int floorHeight_ = 0;
     bool floorPending_ = false;
     QSize sizeAsked_;   // the size when maximising was asked for
