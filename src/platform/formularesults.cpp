@@ -169,6 +169,15 @@ void FormulaResultReader::take(quint16 type, QByteArrayView body)
             }
         }
         results_.push_back(std::move(cell));
+    } else if (type == kBoolErr) {
+        charsToCome_ = 0;
+        awaitingString_ = false;
+        if (body.size() < 8)
+            return;
+        // Typed in, not calculated, but shown the same way as a formula's truth or error value.
+        const quint8 value = quint8(body[6]);
+        results_.push_back({word(body, 0), word(body, 2),
+                            body[7] ? errorText(value) : value ? QStringLiteral("ИСТИНА") : QStringLiteral("ЛОЖЬ")});
     } else if (type == kString && awaitingString_ && body.size() >= 2) {
         awaitingString_ = false;
         charsToCome_ = word(body, 0);
