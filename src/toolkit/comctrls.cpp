@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -221,7 +224,30 @@ void TProgressBar::SetMin(int value) { bar_->setMinimum(value); }
 void TProgressBar::SetMax(int value) { bar_->setMaximum(value); }
 void TProgressBar::SetPosition(int value) { bar_->setValue(std::clamp(value, bar_->minimum(), bar_->maximum())); }
 
-TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner, new QTextEdit())
+namespace {
+
+// Pasted formatting goes through the rich text the memo is saved as, so the memo shows only what
+// its file keeps (no overline, lists or pictures that a save would drop without a word).
+class RichTextEdit : public QTextEdit {
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !source->hasHtml() || !acceptRichText()) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QTextDocument pasted;
+        pasted.setHtml(source->html());
+        QTextDocument kept;
+        rtf::readDocument(rtf::writeDocument(pasted), kept);
+        textCursor().insertFragment(QTextDocumentFragment(&kept));
+        ensureCursorVisible();
+    }
+};
+
+} // namespace
+
+TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner, new RichTextEdit())
 {
     edit_ = static_cast<QTextEdit*>(Widget());
     WatchChild(edit_->viewport());
