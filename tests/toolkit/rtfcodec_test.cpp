@@ -193,7 +193,8 @@ QStringList RunsOf(const QByteArray& rtf)
 
 } // namespace
 
-// lowriter.rtf is what LibreOffice Writer makes of lowriter.html (soffice --headless --convert-to rtf).
+// lowriter.rtf is what LibreOffice Writer makes of lowriter.html (soffice --headless --convert-to rtf);
+// lowriterformats.rtf likewise of lowriterformats.html (with --infilter="HTML (StarWriter)").
 TEST(RtfDocument, ReadsTheFormattingAWordProcessorWrites)
 {
     const QStringList expected = {
