@@ -232,16 +232,27 @@ class RichTextEdit : public QTextEdit {
 protected:
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (!source || !source->hasHtml() || !acceptRichText()) {
-            QTextEdit::insertFromMimeData(source);
+        if (!source || !acceptRichText() || !IsRich(*source)) {
+            QTextEdit::insertFromMimeData(source);   // plain text takes the format at the cursor
             return;
         }
-        QTextDocument pasted;
-        pasted.setHtml(source->html());
+        // The edit's own reading of the data, on a page of its own.
+        struct Scratch : QTextEdit {
+            using QTextEdit::insertFromMimeData;
+        } scratch;
+        scratch.insertFromMimeData(source);
         QTextDocument kept;
-        rtf::readDocument(rtf::writeDocument(pasted), kept);
+        rtf::readDocument(rtf::writeDocument(*scratch.document()), kept);
         textCursor().insertFragment(QTextDocumentFragment(&kept));
         ensureCursorVisible();
+    }
+
+private:
+    // The kinds of data the edit reads with their formatting.
+    static bool IsRich(const QMimeData& source)
+    {
+        return source.hasHtml() || source.hasFormat(QStringLiteral("application/x-qrichtext"))
+            || source.formats().value(0) == QStringLiteral("text/markdown");
     }
 };
 

@@ -98,4 +98,20 @@ TEST(RichEdit, PastedFormattingIsShownAsItsRichTextKeepsIt)
     QTextDocument saved;
     ASSERT_TRUE(rtf::readDocument(edit.RichText(), saved));
     EXPECT_EQ(Marks(saved), shown);
+
+    // Markdown goes the same way; plain text goes on in the format at the cursor.
+    edit.SetLines({});
+    auto* markdown = new QMimeData;
+    markdown->setData(QStringLiteral("text/markdown"), "- ~~x~~\n");
+    markdown->setText(QStringLiteral("- ~~x~~"));
+    QGuiApplication::clipboard()->setMimeData(markdown);
+    auto* text = static_cast<QTextEdit*>(edit.Widget());
+    text->paste();
+    QTextCharFormat struck;
+    struck.setFontStrikeOut(true);
+    text->setCurrentCharFormat(struck);
+    QGuiApplication::clipboard()->setText(QStringLiteral("y"));
+    text->paste();
+    EXPECT_EQ(Marks(*edit.Document()), (QStringList{"x/s", "y/s", "|"}));
+    EXPECT_EQ(edit.Document()->begin().textList(), nullptr);
 }
