@@ -1,5 +1,6 @@
 #include "logpage/spreadsheetwriter.h"
 
+#include "platform/biffrecords.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -71,7 +72,7 @@ QString UnencodableNotice(const QString& characters)
 void WriteXlsLabelCell(QByteArray& stream, int col, int row, QStringView text)
 {
     const QByteArray bytes = platform::toCp1251(text.left(kMaxXlsLabelBytes)).left(kMaxXlsLabelBytes);
-    AppendWords(stream, {0x0204, int(bytes.size()) + 8, row, col, 0x0000, int(bytes.size())});
+    AppendWords(stream, {platform::biff::kLabel, int(bytes.size()) + 8, row, col, 0x0000, int(bytes.size())});
     stream.append(bytes);
 }
 
@@ -79,13 +80,13 @@ QByteArray EncodeGridAsXls(const TStringGrid& grid)
 {
     QByteArray stream;
     stream.reserve(22 + qsizetype(grid.ColCount()) * grid.RowCount() * 20);
-    AppendWords(stream, {0x0809, 8, 0x0000, 0x0010, 0x0000, 0x0000});
-    AppendWords(stream, {0x0042, 2, 1251});
+    AppendWords(stream, {platform::biff::kBof, 8, 0x0000, platform::biff::kWorksheet, 0x0000, 0x0000});
+    AppendWords(stream, {platform::biff::kCodePage, 2, platform::biff::kCp1251});
     for (int c = 0; c < grid.ColCount(); ++c) {
         for (int r = 0; r < grid.RowCount(); ++r)
             WriteXlsLabelCell(stream, c, r, grid.CellView(c, r));
     }
-    AppendWords(stream, {0x000A, 0});
+    AppendWords(stream, {platform::biff::kEof, 0});
     return stream;
 }
 

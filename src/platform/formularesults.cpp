@@ -1,5 +1,6 @@
 #include "platform/formularesults.h"
 
+#include "platform/biffrecords.h"
 #include "platform/codepage.h"
 #include "platform/compounddocument.h"
 #include "platform/locale.h"
@@ -17,19 +18,7 @@ namespace platform {
 
 namespace {
 
-constexpr quint16 kFormula = 0x0006;
-constexpr quint16 kString = 0x0207;
-constexpr quint16 kContinue = 0x003C;
-constexpr quint16 kBof = 0x0809;
-constexpr quint16 kEof = 0x000A;
-constexpr quint16 kCodePage = 0x0042;
-constexpr quint16 kBoundSheet = 0x0085;
-constexpr quint16 kWorkbookGlobals = 0x0005;
-constexpr quint16 kWorksheet = 0x0010;
-constexpr quint16 kBiff8 = 0x0600;
-constexpr quint16 kFormat = 0x041E;
-constexpr quint16 kCellFormat = 0x00E0;
-constexpr quint16 kDateMode = 0x0022;
+using namespace biff;
 
 quint16 word(QByteArrayView bytes, qsizetype at)
 {
@@ -180,6 +169,15 @@ void FormulaResultReader::take(quint16 type, QByteArrayView body)
             }
         }
         results_.push_back(std::move(cell));
+    } else if (type == kBoolErr) {
+        charsToCome_ = 0;
+        awaitingString_ = false;
+        if (body.size() < 8)
+            return;
+        // Typed in, not calculated, but shown the same way as a formula's truth or error value.
+        const quint8 value = quint8(body[6]);
+        results_.push_back({word(body, 0), word(body, 2),
+                            body[7] ? errorText(value) : value ? QStringLiteral("ИСТИНА") : QStringLiteral("ЛОЖЬ")});
     } else if (type == kString && awaitingString_ && body.size() >= 2) {
         awaitingString_ = false;
         charsToCome_ = word(body, 0);

@@ -9,7 +9,9 @@
 
 // The values that formula cells held when their sheet was last calculated, as the sheet's FORMULA
 // records keep them: a number, a text (in the STRING record that follows), a truth value or an
-// error. They are read by our own pass over the records, whichever reader takes the other cells.
+// error; and the truth and error values typed into cells (BOOLERR records), which would otherwise
+// read as bare numbers. They are read by our own pass over the records, whichever reader takes
+// the other cells, so that a value looks the same whether typed or calculated.
 namespace platform {
 
 struct FormulaResult {
@@ -25,7 +27,8 @@ enum class NumberKind { Number, Date, Time, DateTime };
 // or year, a time with hours or seconds, both, or a plain number.
 NumberKind numberFormatKind(QStringView format);
 
-// Collects the results from a sheet's records, given one by one in stream order.
+// Collects the results (and typed truth and error values) from a sheet's records, given one by
+// one in stream order.
 class FormulaResultReader {
 public:
     // `wideStrings`: texts in the Excel 97-2003 form (8-bit or UTF-16 per text); otherwise 8-bit

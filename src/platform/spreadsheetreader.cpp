@@ -102,7 +102,8 @@ std::optional<Worksheet> readWorkbook(const QString& hostPath, QString* errorTex
     return sheet;
 }
 
-// FreeXL leaves formula cells empty: they get the values the sheet last calculated.
+// FreeXL leaves formula cells empty and gives typed truth and error values as numbers: they get
+// the values the sheet last calculated, and the texts a truth or error value shows.
 std::optional<Worksheet> withFormulaResults(std::optional<Worksheet> sheet, QByteArrayView file, QString* errorText)
 {
     if (!sheet)

@@ -26,8 +26,8 @@ constexpr int kMaxWorksheetCols = 256;
 constexpr qint64 kMaxWorksheetCells = 4'000'000;
 constexpr qint64 kMaxWorksheetFileSize = qint64(256) * 1024 * 1024;
 
-// The raw worksheet stream of the program's own export: a BOF record (0x0809, worksheet), LABEL
-// records (0x0204, text in Windows-1251), an EOF record; other records are passed over. Nothing,
+// The raw worksheet stream of the program's own export: a worksheet BOF record, LABEL
+// records (text in Windows-1251), an EOF record (biffrecords.h); other records are passed over. Nothing,
 // with the reason, for a stream that does not start with a worksheet BOF, ends before its EOF
 // record, holds a damaged record or no cell at all, or whose range from A1 holds more cells than
 // the stream has bytes (beyond one full column).

@@ -1,3 +1,4 @@
+#include "platform/biffrecords.h"
 #include "platform/codepage.h"
 #include "platform/formularesults.h"
 #include "platform/spreadsheetreader.h"
@@ -11,10 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr quint16 kBof = 0x0809;
-constexpr quint16 kLabel = 0x0204;
-constexpr quint16 kEof = 0x000A;
-constexpr quint16 kWorksheetType = 0x0010;
+using namespace biff;
 
 struct Label {
     int row;
@@ -38,14 +36,14 @@ bool fail(QString* errorText, const QString& reason)
 
 std::optional<Worksheet> readWorksheetStream(QByteArrayView bytes, QString* errorText)
 {
-    if (bytes.size() < 8 || word(bytes, 0) != kBof || word(bytes, 2) < 4 || word(bytes, 6) != kWorksheetType) {
+    if (bytes.size() < 8 || word(bytes, 0) != kBof || word(bytes, 2) < 4 || word(bytes, 6) != kWorksheet) {
         fail(errorText, QStringLiteral("Файл не начинается с заголовка листа Excel."));
         return std::nullopt;
     }
     std::vector<Label> labels;
     int rows = 0, cols = 0;
     bool ended = false;
-    FormulaResultReader formulas(word(bytes, 4) == 0x0600);
+    FormulaResultReader formulas(word(bytes, 4) == kBiff8);
     qsizetype at = 4 + word(bytes, 2);
     while (!ended) {
         if (at + 4 > bytes.size()) {

@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -221,7 +224,41 @@ void TProgressBar::SetMin(int value) { bar_->setMinimum(value); }
 void TProgressBar::SetMax(int value) { bar_->setMaximum(value); }
 void TProgressBar::SetPosition(int value) { bar_->setValue(std::clamp(value, bar_->minimum(), bar_->maximum())); }
 
-TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner, new QTextEdit())
+namespace {
+
+// Pasted formatting goes through the rich text the memo is saved as, so the memo shows only what
+// its file keeps (no overline, lists or pictures that a save would drop without a word).
+class RichTextEdit : public QTextEdit {
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !acceptRichText() || !IsRich(*source)) {
+            QTextEdit::insertFromMimeData(source);   // plain text takes the format at the cursor
+            return;
+        }
+        // The edit's own reading of the data, on a page of its own.
+        struct Scratch : QTextEdit {
+            using QTextEdit::insertFromMimeData;
+        } scratch;
+        scratch.insertFromMimeData(source);
+        QTextDocument kept;
+        rtf::readDocument(rtf::writeDocument(*scratch.document()), kept);
+        textCursor().insertFragment(QTextDocumentFragment(&kept));
+        ensureCursorVisible();
+    }
+
+private:
+    // The kinds of data the edit reads with their formatting.
+    static bool IsRich(const QMimeData& source)
+    {
+        return source.hasHtml() || source.hasFormat(QStringLiteral("application/x-qrichtext"))
+            || source.formats().value(0) == QStringLiteral("text/markdown");
+    }
+};
+
+} // namespace
+
+TRichEdit::TRichEdit(TComponent* owner) : TWinControl(owner, new RichTextEdit())
 {
     edit_ = static_cast<QTextEdit*>(Widget());
     WatchChild(edit_->viewport());

@@ -93,7 +93,8 @@ private:
 };
 
 // The rich edit, used by the program as hidden storage and as a memo. It holds formatted text;
-// Lines and Caption give and take it as plain text.
+// Lines and Caption give and take it as plain text. Pasted text takes only the formatting its
+// rich text keeps.
 class TRichEdit : public TWinControl {
 public:
     explicit TRichEdit(TComponent* owner);

@@ -12,6 +12,7 @@ namespace {
 
 using detail::Alignment;
 using detail::Face;
+using detail::Script;
 
 Qt::Alignment toQt(Alignment alignment)
 {
@@ -53,6 +54,13 @@ QTextCharFormat charFormat(const detail::Content& content, const Face& face)
     if (const QString family = content.family(face.font); !family.isEmpty())
         format.setFontFamilies({family});
     format.setFontPointSize(face.halfPoints / 2.0);
+    if (face.strike)
+        format.setFontStrikeOut(true);
+    if (const QRgb rgb = content.color(face.background))
+        format.setBackground(QColor::fromRgb(rgb));
+    if (face.script != Script::Normal)
+        format.setVerticalAlignment(face.script == Script::Super ? QTextCharFormat::AlignSuperScript
+                                                                 : QTextCharFormat::AlignSubScript);
     return format;
 }
 
@@ -67,6 +75,15 @@ Face faceOf(detail::Writer& writer, const QTextCharFormat& format)
     face.font = writer.fontIndex(format.property(QTextFormat::FontFamilies).toStringList().value(0));
     if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0)
         face.halfPoints = qBound(2, qRound(format.fontPointSize() * 2), 3276);
+    face.strike = format.fontStrikeOut();
+    // A transparent background, as pasted text may carry, is no highlight.
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush
+        && format.background().color().alpha() > 0)
+        face.background = writer.colorIndex(format.background().color().rgb());
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        face.script = Script::Super;
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        face.script = Script::Sub;
     return face;
 }
 

@@ -20,8 +20,8 @@ QByteArray writeParagraphs(const QStringList& lines);
 // documents give what can be read; text after the last paragraph mark counts when non-empty.
 std::optional<QStringList> readParagraphs(QByteArrayView bytes);
 
-// The formatted text as RTF: bold, italic, underline, colour, font and size of the characters
-// and the alignment of each paragraph. Text with no font or size of its own is in the memo's
+// The formatted text as RTF: bold, italic, underline, strikethrough, colour, highlight, font,
+// size and superscript or subscript of the characters and the alignment of each paragraph. Text with no font or size of its own is in the memo's
 // face, MS Sans Serif of 8 points; text without any formatting is written in the layout of
 // writeParagraphs.
 QByteArray writeDocument(const QTextDocument& document);

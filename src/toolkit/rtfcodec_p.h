@@ -16,6 +16,9 @@ namespace rtf::detail {
 
 enum class Alignment : std::uint8_t { Left, Center, Right, Justify };
 
+// Characters raised above or lowered below the line.
+enum class Script : std::uint8_t { Normal, Super, Sub };
+
 // The character properties the codec keeps.
 struct Face {
     bool bold = false;
@@ -24,6 +27,9 @@ struct Face {
     int font = -1;         // font table index; -1 is the document's default font
     int color = 0;         // colour table index; 0 is the automatic colour
     int halfPoints = 24;   // the size RTF assumes where a document names none
+    bool strike = false;
+    int background = 0;    // colour table index of the highlight; 0 is none
+    Script script = Script::Normal;
 
     bool operator==(const Face&) const = default;
 };

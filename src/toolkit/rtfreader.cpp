@@ -309,8 +309,22 @@ private:
             face.underline = on;
         } else if (word == "ulnone") {
             face.underline = false;
+        } else if (word == "strike" || word == "striked") {
+            face.strike = on;
         } else if (word == "cf") {
             face.color = param;
+        } else if (word == "highlight" || word == "cb" || word == "chcbpat") {
+            // A word processor writes a character's background as any of these.
+            face.background = param;
+        } else if (word == "super") {
+            face.script = Script::Super;
+        } else if (word == "sub") {
+            face.script = Script::Sub;
+        } else if (word == "nosupersub") {
+            face.script = Script::Normal;
+        } else if (word == "up" || word == "dn") {
+            // Raised or lowered by half-points; the size of the shift is not kept.
+            face.script = hasParam && param == 0 ? Script::Normal : word == "up" ? Script::Super : Script::Sub;
         } else if (word == "fs") {
             // Sizes a word processor accepts, 1 to 1638 points; none given is the default.
             face.halfPoints = hasParam && param > 0 ? qMin(param, 3276) : Face().halfPoints;

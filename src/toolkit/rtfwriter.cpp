@@ -108,6 +108,14 @@ void Writer::text(const Face& face, const QString& text)
         appendWord(body_, "f", face.font);
     if (face.halfPoints != face_.halfPoints)
         appendWord(body_, "fs", face.halfPoints);
+    if (face.strike != face_.strike)
+        body_ += face.strike ? "\\strike" : "\\strike0";
+    if (face.background != face_.background)
+        appendWord(body_, "highlight", face.background);
+    if (face.script != face_.script) {
+        static const char* const kWords[] = {"\\nosupersub", "\\super", "\\sub"};
+        body_ += kWords[int(face.script)];
+    }
     if (body_.size() != before)
         body_ += ' ';
     face_ = face;

@@ -14,6 +14,7 @@
 #include "platform/spreadsheetreader.h"
 #include "toolkit/rtfcodec.h"
 
+#include <QDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -120,6 +121,58 @@ TEST_F(AwardServicesTest, MemoFromAWordProcessorKeepsItsFormattingWhenSaved)
                          + f.fontFamilies().toStringList().value(0) + " " + QString::number(f.fontPointSize());
     }
     EXPECT_EQ(fragments, (QStringList{"P-100-O/i Arial 10", "  Arial 10", "100/u Arial 10"}));
+}
+
+namespace {
+
+// The fragments of a document with the marks that plain text does not show.
+QStringList MarkedFragments(const QTextDocument& document)
+{
+    QStringList fragments;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            QString marks;
+            if (f.fontStrikeOut())
+                marks += QStringLiteral(" strike");
+            if (f.hasProperty(QTextFormat::BackgroundBrush))
+                marks += QStringLiteral(" on ") + f.background().color().name();
+            if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                marks += QStringLiteral(" super");
+            if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+                marks += QStringLiteral(" sub");
+            fragments << it.fragment().text() + marks;
+        }
+        fragments << QStringLiteral("|");
+    }
+    return fragments;
+}
+
+} // namespace
+
+TEST_F(AwardServicesTest, MemoKeepsStrikethroughHighlightAndRaisedTextItShows)
+{
+    // Made by LibreOffice Writer from lowriterformats.html.
+    WriteFile("C:\\TRV\\marks.trp", ReadBytes(QDir::cleanPath(QStringLiteral(TRV_FIXTURES "/../../toolkit/fixtures/lowriterformats.rtf"))));
+    Responder().files.push_back(QStringLiteral("C:\\TRV\\marks.trp"));
+    Form3->Button2->Click();
+    const QStringList shown = MarkedFragments(*Form3->RichEdit1->Document());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Диплом "), QStringLiteral("R-100-O strike"), QStringLiteral(" R-150-C: "),
+                                  QStringLiteral("150 QSO on #ffff00"), QStringLiteral(", H"), QStringLiteral("2 sub"),
+                                  QStringLiteral("O и 10"), QStringLiteral("3 super"), QStringLiteral(" км."), QStringLiteral("|"),
+                                  QStringLiteral("Все сразу strike on #00ff00"), QStringLiteral(" и "),
+                                  QStringLiteral("верх strike super"), QStringLiteral("."), QStringLiteral("|")}));
+
+    Form3->Show();
+    Responder().files.push_back(QStringLiteral("C:\\TRV\\copy.trp"));
+    Form3->Button3->Click();
+    const QByteArray saved = ReadFile("C:\\TRV\\copy.trp");
+    for (const char* word : {"\\strike ", "\\strike0", "\\highlight1", "\\highlight2", "\\highlight0", "\\super", "\\sub",
+                             "\\nosupersub"})
+        EXPECT_TRUE(saved.contains(word)) << word << "\n" << saved.toStdString();
+    QTextDocument again;
+    ASSERT_TRUE(rtf::readDocument(saved, again));
+    EXPECT_EQ(MarkedFragments(again), shown);
 }
 
 TEST_F(AwardServicesTest, DamagedMemoIsReportedAndTheTextKept)

@@ -115,6 +115,23 @@ TEST(WorksheetStream, FormulaCellsShowTheirLastResult)
                                                    QStringLiteral("#Н/Д"), {}, {}, {}}));
 }
 
+TEST(WorksheetStream, TypedTruthAndErrorValuesLookAsFormulaResultsDo)
+{
+    // BOOLERR records: row, column, format, the value, then 1 for an error; a damaged one is
+    // passed over.
+    const auto boolErr = [](int row, int col, int value, int error) {
+        return record(0x0205, words({quint16(row), quint16(col), 15}) + char(value) + char(error));
+    };
+    const QByteArray stream = kBof + boolErr(0, 0, 1, 0) + boolErr(0, 1, 0, 0) + boolErr(0, 2, 0x07, 1)
+        + boolErr(1, 0, 0x2A, 1) + formula(1, 1, special(1, 1)) + formula(1, 2, special(2, 0x07))
+        + record(0x0205, words({1, 3, 15})) + kEof;
+    QString error;
+    const auto sheet = readWorksheetStream(stream, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{QStringLiteral("ИСТИНА"), QStringLiteral("ЛОЖЬ"), QStringLiteral("#ДЕЛ/0!"),
+                                                   QStringLiteral("#Н/Д"), QStringLiteral("ИСТИНА"), QStringLiteral("#ДЕЛ/0!")}));
+}
+
 TEST(NumberFormatKind, TellsDatesAndTimesFromNumbers)
 {
     const std::pair<const char*, NumberKind> cases[] = {
@@ -220,6 +237,21 @@ TEST_F(FileReader, FormulaCellsOfAWorkbookShowWhatTheSheetLastCalculated)
                                 QString(), QStringLiteral("ЛОЖЬ"), QStringLiteral("#Н/Д"), QString(5000, QChar(u'Ж')),
                                 QStringLiteral("07.03.2026"), QStringLiteral("08.03.2026"), QStringLiteral("9:05:07"),
                                 QStringLiteral("07.03.2026 17:10:00")}));
+}
+
+TEST_F(FileReader, TruthValuesTypedIntoAWorkbookReadAsCalculatedOnesDo)
+{
+    // Saved by LibreOffice (fixtures/README.md): TRUE and FALSE typed in are BOOLERR records,
+    // which FreeXL gives as the numbers 1 and 0; the plain number 1 and the text "#DIV/0!" stay
+    // as they are.
+    QString error;
+    const auto sheet = spreadsheetReader().readFirstWorksheet(fixture("truth97.xls"), &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->rows, 2);
+    EXPECT_EQ(sheet->cols, 4);
+    EXPECT_EQ(sheet->cells, (std::vector<QString>{
+                                QStringLiteral("Подтверждено"), QStringLiteral("ИСТИНА"), QStringLiteral("ЛОЖЬ"), QStringLiteral("1"),
+                                QStringLiteral("#DIV/0!"), QStringLiteral("ИСТИНА"), QStringLiteral("ЛОЖЬ"), QStringLiteral("#ДЕЛ/0!")}));
 }
 
 TEST_F(FileReader, AWorkbookOfTheNewerFormatIsNamedWithWhatToDo)

@@ -1,6 +1,11 @@
 #include "toolkit/comctrls.h"
+#include "toolkit/rtfcodec.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
@@ -55,4 +60,58 @@ TEST(RichEdit, LoadsRichTextAsANewDocumentAndKeepsItsTextWhenRefused)
     EXPECT_EQ(edit.Lines(), (QStringList{QStringLiteral("Bold"), QStringLiteral("second")}));
     EXPECT_FALSE(edit.Document()->isUndoAvailable());   // undo does not bring the old memo back
     EXPECT_TRUE(edit.RichText().contains("\\b\\fs24 Bold\\par\r\n\\b0 second\\par")) << edit.RichText().toStdString();
+}
+
+namespace {
+
+// Text and the marks of each fragment of a document that a memo can show.
+QStringList Marks(const QTextDocument& document)
+{
+    QStringList fragments;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            fragments << it.fragment().text() + (f.fontStrikeOut() ? "/s" : "") + (f.fontOverline() ? "/o" : "")
+                    + (f.isAnchor() ? "/a" : "") + (f.hasProperty(QTextFormat::BackgroundBrush) ? "/bg" : "");
+        }
+        fragments << QStringLiteral("|");
+    }
+    return fragments;
+}
+
+} // namespace
+
+TEST(RichEdit, PastedFormattingIsShownAsItsRichTextKeepsIt)
+{
+    TRichEdit edit(nullptr);
+    auto* mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<ul><li>a<s>b</s><span style=\"text-decoration: overline\">c</span></li></ul>"
+                                 "<p><a href=\"http://example.org\">d</a><img src=\"x.png\">"
+                                 "<span style=\"background: transparent\">e</span></p>"));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    static_cast<QTextEdit*>(edit.Widget())->paste();
+
+    const QStringList shown = Marks(*edit.Document());
+    EXPECT_EQ(shown, (QStringList{"a", "b/s", "c", "|", "d", "e", "|"}));   // the link keeps its look
+    for (QTextBlock block = edit.Document()->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.textList(), nullptr);   // no bullets
+    QTextDocument saved;
+    ASSERT_TRUE(rtf::readDocument(edit.RichText(), saved));
+    EXPECT_EQ(Marks(saved), shown);
+
+    // Markdown goes the same way; plain text goes on in the format at the cursor.
+    edit.SetLines({});
+    auto* markdown = new QMimeData;
+    markdown->setData(QStringLiteral("text/markdown"), "- ~~x~~\n");
+    markdown->setText(QStringLiteral("- ~~x~~"));
+    QGuiApplication::clipboard()->setMimeData(markdown);
+    auto* text = static_cast<QTextEdit*>(edit.Widget());
+    text->paste();
+    QTextCharFormat struck;
+    struck.setFontStrikeOut(true);
+    text->setCurrentCharFormat(struck);
+    QGuiApplication::clipboard()->setText(QStringLiteral("y"));
+    text->paste();
+    EXPECT_EQ(Marks(*edit.Document()), (QStringList{"x/s", "y/s", "|"}));
+    EXPECT_EQ(edit.Document()->begin().textList(), nullptr);
 }

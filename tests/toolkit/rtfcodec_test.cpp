@@ -164,8 +164,16 @@ QStringList Runs(const QTextDocument& document)
                 styles += QLatin1Char('i');
             if (f.fontUnderline())
                 styles += QLatin1Char('u');
-            const QString color = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name()
-                                                                                : QStringLiteral("auto");
+            if (f.fontStrikeOut())
+                styles += QLatin1Char('s');
+            if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                styles += QLatin1Char('^');
+            if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+                styles += QLatin1Char('_');
+            QString color = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name()
+                                                                         : QStringLiteral("auto");
+            if (f.hasProperty(QTextFormat::BackgroundBrush))
+                color += QStringLiteral(" on ") + f.background().color().name();
             runs << QStringLiteral("%1 %2 %3 %4 [%5] %6 «%7»")
                         .arg(paragraph)
                         .arg(alignment, f.fontFamilies().toStringList().value(0))
@@ -185,7 +193,8 @@ QStringList RunsOf(const QByteArray& rtf)
 
 } // namespace
 
-// lowriter.rtf is what LibreOffice Writer makes of lowriter.html (soffice --headless --convert-to rtf).
+// lowriter.rtf is what LibreOffice Writer makes of lowriter.html (soffice --headless --convert-to rtf);
+// lowriterformats.rtf likewise of lowriterformats.html (with --infilter="HTML (StarWriter)").
 TEST(RtfDocument, ReadsTheFormattingAWordProcessorWrites)
 {
     const QStringList expected = {
@@ -207,7 +216,7 @@ TEST(RtfDocument, ReadsTheFormattingAWordProcessorWrites)
 
 TEST(RtfDocument, WordProcessorFilesKeepTheirFormattingWhenSavedAndReadBack)
 {
-    for (const char* name : {"lowriter.rtf", "riched20.rtf"}) {
+    for (const char* name : {"lowriter.rtf", "lowriterformats.rtf", "riched20.rtf"}) {
         QTextDocument opened;
         ASSERT_TRUE(rtf::readDocument(readFixture(name), opened));
         const QByteArray saved = rtf::writeDocument(opened);
@@ -250,6 +259,40 @@ TEST(RtfDocument, WritesFormattingAsControlWordsAndTablesOfFontsAndColours)
               "\\qr \\i\\ul x\\par\r\n"
               "\\ql \\i0\\ulnone y\\par\r\n"
               "}");
+}
+
+TEST(RtfDocument, WritesStrikethroughHighlightAndRaisedTextAsControlWords)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat struck;
+    struck.setFontStrikeOut(true);
+    cursor.insertText(QStringLiteral("a"), struck);
+    QTextCharFormat marked;
+    marked.setBackground(QColor(255, 255, 0));
+    cursor.insertText(QStringLiteral("b"), marked);
+    QTextCharFormat raised;
+    raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    cursor.insertText(QStringLiteral("c"), raised);
+    QTextCharFormat lowered = marked;
+    lowered.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    cursor.insertText(QStringLiteral("d"), lowered);
+    QTextCharFormat clear;   // pasted text may bring a transparent background: no highlight
+    clear.setBackground(Qt::transparent);
+    cursor.insertText(QStringLiteral("e"), clear);
+
+    const QByteArray written = rtf::writeDocument(document);
+    EXPECT_EQ(written,
+              "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
+              "{\\fonttbl{\\f0\\fnil\\fcharset204 MS Sans Serif;}}\r\n"
+              "{\\colortbl ;\\red255\\green255\\blue0;}\r\n"
+              "\\viewkind4\\uc1\\pard\\f0\\fs16 \\strike a\\strike0\\highlight1 b\\highlight0\\super c"
+              "\\highlight1\\sub d\\highlight0\\nosupersub e\\par\r\n"
+              "}");
+    EXPECT_EQ(RunsOf(written), (QStringList{"0 left MS Sans Serif 8 [s] auto «a»", "0 left MS Sans Serif 8 [] auto on #ffff00 «b»",
+                                            "0 left MS Sans Serif 8 [^] auto «c»",
+                                            "0 left MS Sans Serif 8 [_] auto on #ffff00 «d»",
+                                            "0 left MS Sans Serif 8 [] auto «e»"}));
 }
 
 TEST(RtfDocument, PlainTextIsWrittenInTheLayoutOfItsLines)
@@ -296,6 +339,19 @@ TEST(RtfDocument, ReadsFormattingAsFarAsItMakesSense)
         {"{\\rtf1\\fs0 a\\fs99999999999 b\\fs-4 c\\fs1 d}",
          {"0 left  12 [] auto «a»", "0 left  1638 [] auto «b»", "0 left  12 [] auto «c»",
           "0 left  1 [] auto «d»"}},
+        // Strikethrough, double or single, and its end.
+        {"{\\rtf1\\strike a\\strike0 b\\striked1 c\\striked0 d}",
+         {"0 left  12 [s] auto «a»", "0 left  12 [] auto «b»", "0 left  12 [s] auto «c»", "0 left  12 [] auto «d»"}},
+        // A background by any of its words; the automatic colour and index 0 are none.
+        {"{\\rtf1{\\colortbl;\\red255\\green255\\blue0;\\red0\\green255\\blue0;}"
+         "\\highlight1 a\\cb2 b\\chcbpat1 c\\highlight0 d\\cb9 e}",
+         {"0 left  12 [] auto on #ffff00 «a»", "0 left  12 [] auto on #00ff00 «b»", "0 left  12 [] auto on #ffff00 «c»",
+          "0 left  12 [] auto «de»"}},
+        // Raised and lowered text, by name or by a shift in half-points; \\plain ends them all.
+        {"{\\rtf1\\super a\\nosupersub b\\sub c\\up6 d\\up0 e\\dn f\\dn0 g\\sub\\strike h\\plain i}",
+         {"0 left  12 [^] auto «a»", "0 left  12 [] auto «b»", "0 left  12 [_] auto «c»", "0 left  12 [^] auto «d»",
+          "0 left  12 [] auto «e»", "0 left  12 [_] auto «f»", "0 left  12 [] auto «g»", "0 left  12 [s_] auto «h»",
+          "0 left  12 [] auto «i»"}},
         // A paragraph takes the alignment in force at its mark.
         {"{\\rtf1\\qc a\\par b\\pard\\par\\qr c\\qj}",
          {"0 center  12 [] auto «a»", "1 left  12 [] auto «b»", "2 justify  12 [] auto «c»"}},
