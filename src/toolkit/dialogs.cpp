@@ -3,13 +3,16 @@
 #include "toolkit/mainthread.h"
 #include "toolkit/modalscope.h"
 #include "toolkit/tapplication.h"
+#include "toolkit/tform.h"
 #include "toolkit/types.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace dialogs {
 namespace {
@@ -25,12 +28,43 @@ QString DisplayText(QString text)
     return text;
 }
 
-// Boxes and dialogs have no parent window, like the program's own modal windows: made the child of
-// the active window, a window manager raises that window with them, and the main window would
-// cover a stay-on-top page that stands aside for the box.
+// The window a box or dialog belongs to: the active window, else the main window.
+QWidget* OwnerWindow()
+{
+    if (Application) {
+        if (TForm* active = Application->ActiveForm(); active && active->Visible())
+            return active->Widget()->window();
+    }
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (Application && Application->MainForm() && Application->MainForm()->Visible())
+        return Application->MainForm()->Widget()->window();
+    return nullptr;
+}
+
+bool StaysOnTop(const QWidget& window)
+{
+    // A stay-on-top window standing aside for a modal box has dropped the hint on its native window.
+    const QWindow* handle = window.windowHandle();
+    return (handle ? handle->flags() : window.windowFlags()) & Qt::WindowStaysOnTopHint;
+}
+
+// A box or dialog stands above the window that opened it. Opened from a window that stays on top,
+// it is that window's own (transient for it, which a window manager keeps above it) and stays on
+// top as well, or the window manager would keep the owner's layer above it. Any other box has no
+// parent window, like the program's own modal windows: made the child of the main window, a window
+// manager raises the main window with it, over a stay-on-top page that stands aside for the box.
+void BelongToOwner(QWidget& box)
+{
+    QWidget* owner = OwnerWindow();
+    if (owner && StaysOnTop(*owner))
+        box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
 int RealMessageBox(const MessageBoxRequest& request)
 {
     QMessageBox box;
+    BelongToOwner(box);
     box.setWindowTitle(request.caption);
     box.setText(DisplayText(request.text));
     switch (request.Icon()) {
@@ -123,6 +157,7 @@ QString FileDialog(const FileDialogRequest& request)
     if (g_responder)
         return g_responder->FileDialog(request);
     QFileDialog dialog(nullptr, request.title);
+    BelongToOwner(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
