@@ -3,16 +3,13 @@
 #include "toolkit/mainthread.h"
 #include "toolkit/modalscope.h"
 #include "toolkit/tapplication.h"
-#include "toolkit/tform.h"
 #include "toolkit/types.h"
 #include "platform/paths.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QWindow>
 
 namespace dialogs {
 namespace {
@@ -28,43 +25,23 @@ QString DisplayText(QString text)
     return text;
 }
 
-// The window a box or dialog belongs to: the active window, else the main window.
-QWidget* OwnerWindow()
+// A box or dialog stands above the window that opened it. Opened from a window that stays on top
+// while the box is up, it is that window's own (transient for it, which a window manager keeps
+// above it) and stays on top as well, or the window manager would keep the owner's layer above
+// it. Any other box has no parent window, like the program's own modal windows: the stay-on-top
+// windows stand aside for it, and made the child of the main window, a window manager would raise
+// the main window with it, over a stay-on-top page standing aside.
+void BelongToOpener(QWidget& box)
 {
-    if (Application) {
-        if (TForm* active = Application->ActiveForm(); active && active->Visible())
-            return active->Widget()->window();
-    }
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    if (Application && Application->MainForm() && Application->MainForm()->Visible())
-        return Application->MainForm()->Widget()->window();
-    return nullptr;
-}
-
-bool StaysOnTop(const QWidget& window)
-{
-    // A stay-on-top window standing aside for a modal box has dropped the hint on its native window.
-    const QWindow* handle = window.windowHandle();
-    return (handle ? handle->flags() : window.windowFlags()) & Qt::WindowStaysOnTopHint;
-}
-
-// A box or dialog stands above the window that opened it. Opened from a window that stays on top,
-// it is that window's own (transient for it, which a window manager keeps above it) and stays on
-// top as well, or the window manager would keep the owner's layer above it. Any other box has no
-// parent window, like the program's own modal windows: made the child of the main window, a window
-// manager raises the main window with it, over a stay-on-top page that stands aside for the box.
-void BelongToOwner(QWidget& box)
-{
-    QWidget* owner = OwnerWindow();
-    if (owner && StaysOnTop(*owner))
+    if (QWidget* owner = ModalScope::OnTopOpener())
         box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
 }
 
 int RealMessageBox(const MessageBoxRequest& request)
 {
+    ModalScope scope;
     QMessageBox box;
-    BelongToOwner(box);
+    BelongToOpener(box);
     box.setWindowTitle(request.caption);
     box.setText(DisplayText(request.text));
     switch (request.Icon()) {
@@ -88,7 +65,6 @@ int RealMessageBox(const MessageBoxRequest& request)
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
-    ModalScope scope;
     const int clicked = box.exec();
     for (const Choice& c : choices)
         if (c.button == clicked)
@@ -156,8 +132,9 @@ QString FileDialog(const FileDialogRequest& request)
 {
     if (g_responder)
         return g_responder->FileDialog(request);
+    ModalScope scope;
     QFileDialog dialog(nullptr, request.title);
-    BelongToOwner(dialog);
+    BelongToOpener(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -173,7 +150,6 @@ QString FileDialog(const FileDialogRequest& request)
         dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(QFileInfo(platform::hostPath(request.fileName)).fileName());
-    ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return platform::programPath(dialog.selectedFiles().first());

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // For its lifetime, the program's stay-on-top windows stand aside so that a modal window, box
 // or dialog is above every other window of the program; they are raised again afterwards.
 // Scopes nest: only the outermost one lowers and raises.
@@ -12,4 +14,9 @@ public:
 
     // A modal window, box or dialog is up.
     static bool Active();
+
+    // The window that opens a modal window, box or dialog now (the active window, else the main
+    // window), when it still stays on top while a scope is up: a modal one, since the others stand
+    // aside. What it opens must stay on top as well, or it would stand beneath it.
+    static QWidget* OnTopOpener();
 };

@@ -1,9 +1,11 @@
-// Message boxes and file dialogs opened from a stay-on-top window, as the window manager stacks
-// them: above the window that opened them, and active, so the operator can read and answer them.
-// The boxes are real here: each one is read back from X11 once it stands, then answered.
+// Message boxes, file dialogs and modal windows opened from a stay-on-top window, as the window
+// manager stacks them: above the window that opened them, and active, so the operator can read
+// and answer them. The boxes are real here: each one is read back from X11 once it stands, then
+// answered.
 #include "app/programfixture.h"
 #include "windows/aids/tform38.h"
 #include "windows/aids/tform7.h"
+#include "windows/aids/tform8.h"
 #include "windows/daynightmap/tform34.h"
 #include "windows/logpage/tform5.h"
 #include "windows/logpage/tform6.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-// What the window manager made of one box or dialog.
+// What the window manager made of one box, dialog or modal window.
 struct Seen {
     QString title;
     QString text;   // a message box's
@@ -92,6 +94,7 @@ protected:
     }
 
     // How a box or dialog is answered once it has been read: cancelled, unless a test says otherwise.
+    // A modal window of the program is closed by its close box.
     std::function<void(QDialog&)> answer = [](QDialog& d) { d.reject(); };
     std::vector<Seen> seen;
 
@@ -102,9 +105,8 @@ private:
 
     void Watch()
     {
-        // The program's own windows are no dialogs: only boxes and file dialogs are read.
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == answered_)
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == owner_->Widget()->window() || !box->isVisible() || box == answered_)
             return;
         if (box != current_) {
             current_ = box;
@@ -123,13 +125,18 @@ private:
         seen.push_back({box->windowTitle(), message ? message->text() : QString(), above, active});
         // Answered once this tick is over: the answer may lead on to the next box.
         answered_ = box;
-        QTimer::singleShot(0, box, [this, box] { answer(*box); });
+        QTimer::singleShot(0, box, [this, box] {
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                answer(*dialog);
+            else
+                box->close();   // a modal window of the program's own, closed by its close box
+        });
     }
 
     QTimer watch_;
     TForm* owner_ = nullptr;
-    QPointer<QDialog> current_;
-    QPointer<QDialog> answered_;
+    QPointer<QWidget> current_;
+    QPointer<QWidget> answered_;
     QElapsedTimer since_;
     int held_ = 0;
 };
@@ -182,10 +189,10 @@ TEST_F(BoxesOnTopTest, TheResolutionWarningsNoticeStandsAboveIt)
     EXPECT_TRUE(seen[0].active);
 }
 
-// The other stay-on-top windows that open a box: the page and the callsign map through the main
-// window's popup menu ("Занести в диплом" with no contact chosen), the day and night map when a
-// map picture is chosen.
-TEST_F(BoxesOnTopTest, BoxesOfTheOtherStayOnTopWindowsStandAboveThem)
+// The other stay-on-top windows that open a box or a modal window: the page and the callsign map
+// through the main window's popup menu ("Занести в диплом" with no contact chosen, the RDA
+// lookup), the day and night map when a map picture is chosen.
+TEST_F(BoxesOnTopTest, BoxesAndModalWindowsOfTheOtherStayOnTopWindowsStandAboveThem)
 {
     Form38->Image1->SetPicture(QImage(64, 64, QImage::Format_RGB32));   // no picture file beside the tests
     const struct {
@@ -197,6 +204,7 @@ TEST_F(BoxesOnTopTest, BoxesOfTheOtherStayOnTopWindowsStandAboveThem)
         {Form5, false, [] { Form1->N34->Click(); }, "<TRV> ВНИМАНИЕ!"},
         {Form38, true, [] { Form1->N34->Click(); }, "<TRV> ВНИМАНИЕ!"},
         {Form34, false, [] { Form34->N11Click(); }, "Внимание!"},
+        {Form38, true, [] { Form1->RDA2->Click(); }, "Определение RDA района"},
     };
     Form1->N19Click();
     for (const auto& c : cases) {
@@ -208,6 +216,8 @@ TEST_F(BoxesOnTopTest, BoxesOfTheOtherStayOnTopWindowsStandAboveThem)
         EXPECT_TRUE(seen[0].aboveOwner);
         EXPECT_TRUE(seen[0].active);
     }
+    // The lookup stayed on top only while the map that opened it was up.
+    EXPECT_FALSE(Form8->Widget()->window()->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
 }
 
 } // namespace
