@@ -3,7 +3,8 @@
 class QWidget;
 
 // For its lifetime, the program's stay-on-top windows stand aside so that a modal window, box
-// or dialog is above every other window of the program; they are raised again afterwards.
+// or dialog is above every other window of the program; they are raised again afterwards. A modal
+// window does not stand aside for itself: what it opens stays on top with it (OnTopOpener).
 // Scopes nest: only the outermost one lowers and raises.
 class ModalScope {
 public:

@@ -171,6 +171,23 @@ TEST_F(BoxesOnTopTest, TheSavePromptsFileDialogAndItsFullDiskBoxStandAboveIt)
     EXPECT_TRUE(Form1->PageOpen());   // nothing saved, nothing lost
 }
 
+// The prompt's save with no page open: the empty-page notice, a stay-on-top window of its own,
+// stands above the prompt.
+TEST_F(BoxesOnTopTest, TheEmptyPageNoticeStandsAboveTheSavePrompt)
+{
+    answer = [](QDialog& d) {
+        if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("empty.trv"));
+        d.accept();
+    };
+    From(Form6, true, [] { Form6->BitBtn1->Click(); });
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].title, QStringLiteral("<TRV>  ВНИМАНИЕ !"));
+    EXPECT_TRUE(seen[1].aboveOwner);
+    EXPECT_TRUE(seen[1].active);
+}
+
 // The resolution warning's "Настройка разрешения экрана" on a machine without a display settings
 // tool: the notice stands above the warning. The notice is asked for as the button does, without
 // the end of the program that follows it.
