@@ -26,12 +26,23 @@ QString DisplayText(QString text)
     return text;
 }
 
-// Boxes and dialogs have no parent window, like the program's own modal windows: made the child of
-// the active window, a window manager raises that window with them, and the main window would
-// cover a stay-on-top page that stands aside for the box.
+// A box or dialog stands above the window that opened it. Opened from a window that stays on top
+// while the box is up, it is that window's own (transient for it, which a window manager keeps
+// above it) and stays on top as well, or the window manager would keep the owner's layer above
+// it. Any other box has no parent window, like the program's own modal windows: the stay-on-top
+// windows stand aside for it, and made the child of the main window, a window manager would raise
+// the main window with it, over a stay-on-top page standing aside.
+void BelongToOpener(QWidget& box)
+{
+    if (QWidget* owner = ModalScope::OnTopOpener())
+        box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
 int RealMessageBox(const MessageBoxRequest& request)
 {
+    ModalScope scope;
     QMessageBox box;
+    BelongToOpener(box);
     box.setWindowTitle(request.caption);
     box.setText(DisplayText(request.text));
     switch (request.Icon()) {
@@ -55,7 +66,6 @@ int RealMessageBox(const MessageBoxRequest& request)
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
-    ModalScope scope;
     const int clicked = box.exec();
     for (const Choice& c : choices)
         if (c.button == clicked)
@@ -132,7 +142,9 @@ QString FileDialog(const FileDialogRequest& request)
 {
     if (g_responder)
         return g_responder->FileDialog(request);
+    ModalScope scope;
     QFileDialog dialog(nullptr, request.title);
+    BelongToOpener(dialog);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -148,7 +160,6 @@ QString FileDialog(const FileDialogRequest& request)
         dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(QFileInfo(platform::hostPath(request.fileName)).fileName());
-    ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return platform::programPath(dialog.selectedFiles().first());

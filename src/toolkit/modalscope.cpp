@@ -3,6 +3,9 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <QApplication>
+#include <QWindow>
+
 namespace {
 
 int g_depth = 0;
@@ -15,7 +18,33 @@ void StandAside(bool aside)
         form->StandAsideForModal(aside);
 }
 
+QWidget* OpenerWindow()
+{
+    if (Application) {
+        if (TForm* active = Application->ActiveForm(); active && active->Visible())
+            return active->Widget()->window();
+    }
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (Application && Application->MainForm() && Application->MainForm()->Visible())
+        return Application->MainForm()->Widget()->window();
+    return nullptr;
+}
+
+bool StaysOnTop(const QWidget& window)
+{
+    // A window standing aside has dropped the hint on its native window only.
+    const QWindow* handle = window.windowHandle();
+    return (handle ? handle->flags() : window.windowFlags()) & Qt::WindowStaysOnTopHint;
+}
+
 } // namespace
+
+QWidget* ModalScope::OnTopOpener()
+{
+    QWidget* opener = OpenerWindow();
+    return opener && StaysOnTop(*opener) ? opener : nullptr;
+}
 
 ModalScope::ModalScope()
 {

@@ -1,7 +1,10 @@
 #pragma once
 
+class QWidget;
+
 // For its lifetime, the program's stay-on-top windows stand aside so that a modal window, box
-// or dialog is above every other window of the program; they are raised again afterwards.
+// or dialog is above every other window of the program; they are raised again afterwards. A modal
+// window does not stand aside for itself: what it opens stays on top with it (OnTopOpener).
 // Scopes nest: only the outermost one lowers and raises.
 class ModalScope {
 public:
@@ -12,4 +15,9 @@ public:
 
     // A modal window, box or dialog is up.
     static bool Active();
+
+    // The window that opens a modal window, box or dialog now (the active window, else the main
+    // window), when it still stays on top while a scope is up: a modal one, since the others stand
+    // aside. What it opens must stay on top as well, or it would stand beneath it.
+    static QWidget* OnTopOpener();
 };

@@ -367,14 +367,21 @@ void TForm::StandAsideForModal(bool aside)
         SetStoodAside(true);
 }
 
-void TForm::SetStoodAside(bool aside)
+void TForm::SetOnTopHint(bool onTop)
 {
     QWindow* handle = formWidget_->windowHandle();
     if (!handle)
         return;
     // The window manager is told through the window's state, so the window is not remapped.
-    handle->setFlag(Qt::WindowStaysOnTopHint, !aside);
+    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
     WriteMotifHints();
+}
+
+void TForm::SetStoodAside(bool aside)
+{
+    if (!formWidget_->windowHandle())
+        return;
+    SetOnTopHint(!aside);
     stoodAside_ = aside;
     // Standing aside it stays above the program's other windows, only the modal one covers it.
     if (formWidget_->isVisible())
@@ -525,6 +532,13 @@ int TForm::ShowModal()
     modal_ = true;
     modalResult_ = mrNone;
     std::optional<ModalScope> scope(std::in_place);
+    // Opened from a window that stays on top, the window stays on top while it is up, or it would
+    // stand beneath the window that opened it.
+    const bool onTopOfOpener = formStyle_ != fsStayOnTop && ModalScope::OnTopOpener();
+    if (onTopOfOpener) {
+        formWidget_->winId();
+        SetOnTopHint(true);
+    }
     formWidget_->setWindowModality(Qt::ApplicationModal);
     Show();
     for (;;) {
@@ -552,6 +566,8 @@ int TForm::ShowModal()
         }
     }
     Withdraw();
+    if (onTopOfOpener)
+        SetOnTopHint(false);
     formWidget_->setWindowModality(Qt::NonModal);
     scope.reset();
     modal_ = false;

@@ -151,6 +151,8 @@ private:
     QRect FrameRect() const;
     void KeepTrueFramelessPlace() const;
     void SetStoodAside(bool aside);
+    // Gives the native window the stay-on-top hint or takes it away, the window's style unchanged.
+    void SetOnTopHint(bool onTop);
     void SetFrameRect(const QRect& frame);
 
     FormWidget* formWidget_;

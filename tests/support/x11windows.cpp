@@ -53,6 +53,23 @@ bool X11WindowManagerRuns()
     return !check.empty() && check.front() != 0;
 }
 
+std::vector<unsigned long> X11Stacking()
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return {};
+    return platform::readCardinals(display.get(), DefaultRootWindow(display.get()), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+unsigned long X11ActiveWindow()
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return 0;
+    const auto active = platform::readCardinals(display.get(), DefaultRootWindow(display.get()), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
 QRect X11EmbeddedWindowRect(unsigned long window)
 {
     const platform::DisplayPtr display = platform::openDisplay();

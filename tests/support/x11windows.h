@@ -19,6 +19,10 @@ std::vector<unsigned long> X11Cardinals(unsigned long window, const char* proper
 QStringList X11AtomNames(unsigned long window, const char* property);
 // A window manager has announced itself on the root window.
 bool X11WindowManagerRuns();
+// The window manager's client windows, bottom to top (_NET_CLIENT_LIST_STACKING), and the one it
+// has activated (_NET_ACTIVE_WINDOW, 0 for none).
+std::vector<unsigned long> X11Stacking();
+unsigned long X11ActiveWindow();
 // Where a window stands on the screen once another window has taken it in (as a tray takes an
 // icon) and it can be seen; an empty rectangle before that.
 QRect X11EmbeddedWindowRect(unsigned long window);
