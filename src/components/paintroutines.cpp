@@ -121,7 +121,7 @@ void PaintGradient(TBitmap& bitmap, TRect r, TColor a, TColor b, TGradientTypes 
     r.Bottom = std::min(r.Bottom, bitmap.Height());
     r.Left = std::max(r.Left, 0);
     r.Top = std::max(r.Top, 0);
-    if (r.Width() <= 0 || r.Height() <= 0)
+    if (r.Right <= r.Left || r.Bottom <= r.Top)
         return;
     const int along = layout == gtLeftRight ? r.Width() : r.Height();
     // Products in 64 bits: the extent may be as large as int holds.

@@ -54,7 +54,8 @@ void TCanvas::DrawRop(const TRect& dest, const QImage& source, std::uint32_t rop
         QImage brush(source.size(), QImage::Format_RGB32);
         {
             QPainter fill(&brush);
-            fill.setBrushOrigin(-dest.Left, -dest.Top);   // the pattern stays aligned to the target
+            // The pattern stays aligned to the target.
+            fill.setBrushOrigin(ClampToInt(-std::int64_t(dest.Left)), ClampToInt(-std::int64_t(dest.Top)));
             fill.fillRect(brush.rect(), FillBrush());
         }
         for (int y = 0; y < brush.height(); ++y) {
@@ -82,15 +83,16 @@ void TCanvas::CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRe
         return;
     // A copy pixel for pixel takes just the part that lands on the surface.
     QRect from(sourceRect.Left, sourceRect.Top, ClampToInt(WideWidth(sourceRect)), ClampToInt(WideHeight(sourceRect)));
-    TRect to = dest;
+    TRect to = VisibleRect(dest);
+    if (to.Right <= to.Left)
+        return;
     if (dw == WideWidth(sourceRect) && dh == WideHeight(sourceRect)) {
-        to = VisibleRect(dest);
-        if (to.Right <= to.Left)
-            return;
         from = QRect(ClampToInt(sourceRect.Left + (std::int64_t(to.Left) - dest.Left)),
                      ClampToInt(sourceRect.Top + (std::int64_t(to.Top) - dest.Top)), to.Width(), to.Height());
     } else if (dw > std::numeric_limits<int>::max() || dh > std::numeric_limits<int>::max()) {
         return;   // stretched beyond the range of the canvas's coordinates: nothing to scale to
+    } else {
+        to = dest;
     }
     QImage picture = source.Image().copy(from).convertToFormat(QImage::Format_RGB32);
     if (source.Monochrome() && !monochrome_) {
