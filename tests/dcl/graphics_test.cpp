@@ -357,6 +357,7 @@ const TRect kHostile[] = {
     Rect(kHi - 100, kHi - 100, kHi, kHi), Rect(kLo, kLo, kHi, kHi),         Rect(0, 0, kHi, kHi),
     Rect(kLo, kLo, kLo + 100, kLo + 100), Rect(kHi, kHi, kLo, kLo),         Rect(kHi, 0, kLo, kPaper),
     Rect(-50000, -50000, 50000, 50000),   Rect(2, 2, 100002, 100002),       Rect(3, 3, 3, 3),
+    Rect(kHi - 100, 0, kHi, kPaper),      Rect(kLo, 0, kLo + 100, kPaper),
 };
 
 // The rectangle cut to the paper with a margin: the edges that lie off the paper stay off it.
@@ -467,10 +468,13 @@ TEST(HugeRectangles, TextArrowsAndGlyphsStayInsideTheRangeOfInt)
             fx.SetStyle(TDclThreeDStyle(style));
             DrawEffectText(paper->Canvas(), "Wq", &caption, nullptr, dcltext::ClipText, dcltext::Center, r);
             DrawEffectText(paper->Canvas(), "Wq", &fx, &r, dcltext::Enabled | dcltext::ClipText, 0, r);
+            if (VisibleArea(r) == 0) {
+                EXPECT_EQ(Count(*paper, kBack), kPaper * kPaper) << Name(r) << " style " << style;
+            }
         }
         for (auto position : {apRightText, apLeftText, apRightGlyph}) {
-            auto paper = Paper(kPaper, kPaper);
             for (TDclButtonLayout* l : {&layout, &far}) {
+                auto paper = Paper(kPaper, kPaper);
                 l->SetArrowPosition(position);
                 TRect glyphRect = r, textOut, glyphOut;
                 DrawGlyphAndText(paper->Canvas(), "Wq", &fx, 0, dcltext::Enabled | dcltext::FocusBoth | dcltext::CutText,
@@ -478,6 +482,9 @@ TEST(HugeRectangles, TextArrowsAndGlyphsStayInsideTheRangeOfInt)
                 glyphRect = Rect(0, 0, 4, 4);
                 DrawGlyphAndText(paper->Canvas(), "Wq", &caption, 0, dcltext::Enabled, true, false, &glyph, false, 0,
                                  nullptr, l, glyphRect, r, textOut, glyphOut);
+                if (l == &far) {   // moved past the limits of int: nothing shows
+                    EXPECT_EQ(Count(*paper, kBack), kPaper * kPaper) << Name(r) << " arrow " << position;
+                }
             }
         }
         for (const TPoint at : {TPoint{r.Left, r.Top}, TPoint{r.Right, r.Bottom}}) {
