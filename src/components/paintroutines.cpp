@@ -57,7 +57,7 @@ void BlendColorThroughMask(TBitmap& bitmap, TBitmap& mask, TColor color)
 
 void ComposeThroughMask(TBitmap& dest, TBitmap& body, TBitmap& mask, const TRect& rect)
 {
-    if (rect.Width() > dest.Width() || rect.Height() > dest.Height())
+    if (WideWidth(rect) > dest.Width() || WideHeight(rect) > dest.Height())
         return;
     // Pixels outside any of the three bitmaps are left alone rather than read out of bounds.
     const int right = std::min({rect.Right, dest.Width(), body.Width(), mask.Width()});
@@ -77,29 +77,39 @@ void ComposeThroughMask(TBitmap& dest, TBitmap& body, TBitmap& mask, const TRect
 
 void DrawRoundShadow(TBitmap& dest, const TRect& rect, int transparency, TColor color, int blur, int corner)
 {
-    const int W = rect.Width(), H = rect.Height();
+    const std::int64_t W = WideWidth(rect), H = WideHeight(rect);
     if (W <= 0 || H <= 0 || dest.Empty())
         return;
-    TBitmap work(W, H, dest.PixelFormat());
-    work.Canvas()->CopyRect(Rect(0, 0, W, H), dest.Image(), rect);
-    TBitmap mask(W, H);
+    // Only the part over the destination is worked on; the rings keep their places in it.
+    const TRect shown = dest.Canvas()->VisibleRect(rect);
+    if (shown.Right <= shown.Left)
+        return;
+    const int w = shown.Width(), h = shown.Height();
+    const std::int64_t ox = std::int64_t(rect.Left) - shown.Left, oy = std::int64_t(rect.Top) - shown.Top;
+    TBitmap work(w, h, dest.PixelFormat());
+    work.Canvas()->CopyRect(Rect(0, 0, w, h), dest.Image(), shown);
+    TBitmap mask(w, h);
     TCanvas* mc = mask.Canvas();
     mc->Brush()->SetStyle(bsSolid);
     mc->Pen()->SetStyle(psClear);
-    const int n = std::max(0, std::min({W / 2, H / 2, blur}));
-    const int k = std::max(0, std::min({W / 2, H / 2, corner}));
+    auto ring = [&](std::int64_t inset, int cornerSize) {
+        mc->RoundRect(ClampToInt(ox + inset), ClampToInt(oy + inset), ClampToInt(ox + W - inset),
+                      ClampToInt(oy + H - inset), cornerSize, cornerSize);
+    };
+    const int n = int(std::max<std::int64_t>(0, std::min<std::int64_t>({W / 2, H / 2, blur})));
+    const int k = int(std::max<std::int64_t>(0, std::min<std::int64_t>({W / 2, H / 2, corner})));
     const int A = transparency * 255 / 100;
     const double step = (255.0 - A) / (n + 1);
     int g = 255;
     for (int i = 0; i <= n; ++i) {
         mc->Brush()->SetColor(RGB(g, g, g));
-        mc->RoundRect(i, i, W - i, H - i, k, k);
+        ring(i, k);
         g = int((A + (Round((n - i) * step) % 256)) % 256);
     }
     mc->Brush()->SetColor(RGB(g, g, g));
-    mc->RoundRect(n, n, W - n, H - n, n, n);
+    ring(n, n);
     BlendColorThroughMask(work, mask, color);
-    dest.Canvas()->CopyRect(rect, work.Image(), Rect(0, 0, W, H));
+    dest.Canvas()->CopyRect(shown, work.Image(), Rect(0, 0, w, h));
     dest.Canvas()->Release();
 }
 
@@ -111,12 +121,12 @@ void PaintGradient(TBitmap& bitmap, TRect r, TColor a, TColor b, TGradientTypes 
     r.Bottom = std::min(r.Bottom, bitmap.Height());
     r.Left = std::max(r.Left, 0);
     r.Top = std::max(r.Top, 0);
-    if (r.Width() <= 0 || r.Height() <= 0)
+    if (r.Right <= r.Left || r.Bottom <= r.Top)
         return;
     const int along = layout == gtLeftRight ? r.Width() : r.Height();
-    int l1 = std::max(p1 * extent / 100, 1), l2 = std::max(extent * p2 / 100, 1);
-    l1 = std::max(std::min(l1, along), 1);
-    l2 = std::max(std::min(l2, along), 1);
+    // Products in 64 bits: the extent may be as large as int holds.
+    const int l1 = int(std::max<std::int64_t>(std::min<std::int64_t>(std::int64_t(p1) * extent / 100, along), 1));
+    const int l2 = int(std::max<std::int64_t>(std::min<std::int64_t>(std::int64_t(extent) * p2 / 100, along), 1));
     const TColor m = AverageColor(a, b);
     const Channels ca = ChannelsOf(a), cm = ChannelsOf(m), cb = ChannelsOf(b);
     double step1[3], step2[3];
@@ -172,13 +182,22 @@ void PaintGradient(TBitmap& bitmap, TRect r, TColor a, TColor b, TGradientTypes 
 
 void TileGraphic(TCanvas& canvas, const TRect& rect, const QImage& graphic)
 {
-    const int gw = graphic.width(), gh = graphic.height();
+    const std::int64_t gw = graphic.width(), gh = graphic.height();
     if (gw == 0 || gh == 0)
         return;
+    // Only the tiles over the canvas's surface are drawn: the columns and rows that can show.
+    const std::int64_t columns = WideWidth(rect) / gw, rows = WideHeight(rect) / gh;
+    const TRect shown = canvas.VisibleRect(Rect(rect.Left, rect.Top, ClampToInt(rect.Left + (columns + 1) * gw),
+                                                ClampToInt(rect.Top + (rows + 1) * gh)));
+    if (shown.Right <= shown.Left)
+        return;
+    const std::int64_t i0 = (shown.Left - std::int64_t(rect.Left)) / gw, j0 = (shown.Top - std::int64_t(rect.Top)) / gh;
+    const std::int64_t i1 = std::min(columns, (shown.Right - std::int64_t(rect.Left)) / gw);
+    const std::int64_t j1 = std::min(rows, (shown.Bottom - std::int64_t(rect.Top)) / gh);
     canvas.SaveState();
-    for (int i = 0; i <= rect.Width() / gw; ++i)
-        for (int j = 0; j <= rect.Height() / gh; ++j)
-            canvas.Draw(rect.Left + i * gw, rect.Top + j * gh, graphic);
+    for (std::int64_t i = i0; i <= i1; ++i)
+        for (std::int64_t j = j0; j <= j1; ++j)
+            canvas.Draw(ClampToInt(rect.Left + i * gw), ClampToInt(rect.Top + j * gh), graphic);
     canvas.RestoreState();
 }
 

@@ -26,27 +26,41 @@ void CopyBitmap(TBitmap& Target, const TBitmap* Source)
 
 void FillBitmapColor(TBitmap* Bitmap, const TRect& R, TColor Color)
 {
-    if (!Bitmap || R.Width() <= 0 || R.Height() <= 0)
+    const std::int64_t w = WideWidth(R), h = WideHeight(R);
+    if (!Bitmap || w <= 0 || h <= 0)
         return;
-    Bitmap->SetSize(R.Width(), R.Height());
-    QImage image(R.Width(), R.Height(), QImage::Format_RGB32);
+    // A size past what a bitmap may take leaves the bitmap empty.
+    if (w > kMaxBitmapPixels || h > kMaxBitmapPixels || w * h > kMaxBitmapPixels) {
+        Bitmap->SetSize(0, 0);
+        return;
+    }
+    QImage image(int(w), int(h), QImage::Format_RGB32);
     image.fill(ToQColor(Color));
     SetBitmapImage(*Bitmap, image);
 }
 
 void CreateMaskFromCanvas(TCanvas* Canvas, const TRect& R, TBitmap* Mask, TColor TransparentColor, TBitmap* Image)
 {
-    if (!Canvas || !Mask || !Image || R.Width() <= 0 || R.Height() <= 0)
+    if (!Canvas || !Mask || !Image)
         return;
-    QImage picture(R.Width(), R.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < R.Height(); ++y)
-        for (int x = 0; x < R.Width(); ++x)
-            picture.setPixel(x, y, ToQColor(Canvas->Pixels(R.Left + x, R.Top + y)).rgb());
+    // Only the canvas's own pixels can be copied: the image and the mask cover the part of the
+    // rectangle that lies on it.
+    const TRect shown = Canvas->VisibleRect(R);
+    if (shown.Right <= shown.Left)
+        return;
+    QImage picture(shown.Width(), shown.Height(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return;
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = ToQColor(Canvas->Pixels(shown.Left + x, shown.Top + y)).rgb();
+    }
     Image->SetImage(picture);
-    const TRect whole = Rect(0, 0, R.Width(), R.Height());
+    const TRect whole = Rect(0, 0, picture.width(), picture.height());
     // The mask: 1 where the picture has the transparent colour, the copy's background.
     Mask->SetPixelFormat(pf1bit);
-    Mask->SetSize(R.Width(), R.Height());
+    Mask->SetSize(whole.Right, whole.Bottom);
     Image->Canvas()->Brush()->SetColor(TransparentColor);
     Mask->Canvas()->CopyRect(whole, *Image, whole);
     // The mask in white on black, ANDed: the transparent pixels of the picture become black.
@@ -83,17 +97,6 @@ QImage Keyed(const QImage& picture, const std::function<bool(int, int, QRgb)>& t
 } // namespace
 
 namespace {
-
-// The part of the canvas's surface in its own coordinates (at least): drawing beyond it shows
-// nothing, so a huge rectangle is cut to it before the canvas takes its sizes in int.
-TRect SurfaceOf(TCanvas* Canvas)
-{
-    QPainter* p = Canvas->Painter();
-    if (!p || !p->device())
-        return TRect();
-    const QRect r = p->combinedTransform().inverted().mapRect(QRect(0, 0, p->device()->width(), p->device()->height()));
-    return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
-}
 
 TRect Intersection(const TRect& A, const TRect& B)
 {
@@ -158,18 +161,21 @@ TRect DrawBitmapExt(TCanvas* Canvas, const TRect& Dest, TBitmap* Source, const T
         target = placed(Dest.Left + (dw - sw) / 2, Dest.Top + (dh - sh) / 2, sw, sh);
     }
 
-    const TRect surface = SurfaceOf(Canvas);
     if (Flags & Clip) {
         const int dx = std::int16_t(ClipOffset & 0xFFFF), dy = std::int16_t(ClipOffset >> 16);
-        Canvas->SetClipRect(Intersection(OffsetRectBy(Dest, dx, dy), surface));
+        Canvas->SetClipRect(OffsetRectBy(Dest, dx, dy));
     }
     if ((Flags & Tile) && !(Flags & Stretch)) {
         // Only the tiles that can show: the rows and columns over the surface.
+        const std::int64_t rows = dh / sh, columns = dw / sw;
+        const TRect shown = Canvas->VisibleRect(placed(Dest.Left, Dest.Top, (columns + 1) * sw, (rows + 1) * sh));
         auto span = [](std::int64_t from, std::int64_t lo, std::int64_t hi, std::int64_t step, std::int64_t last) {
             return std::make_pair(std::max<std::int64_t>(0, (lo - from) / step), std::min(last, (hi - from) / step));
         };
-        const auto [row0, row1] = span(Dest.Top, surface.Top, surface.Bottom, sh, dh / sh);
-        const auto [col0, col1] = span(Dest.Left, surface.Left, surface.Right, sw, dw / sw);
+        auto [row0, row1] = span(Dest.Top, shown.Top, shown.Bottom, sh, rows);
+        auto [col0, col1] = span(Dest.Left, shown.Left, shown.Right, sw, columns);
+        if (shown.Right <= shown.Left)
+            row1 = -1;
         for (std::int64_t row = row0; row <= row1; ++row)
             for (std::int64_t col = col0; col <= col1; ++col)
                 Canvas->Draw(ClampToInt(Dest.Left + col * sw), ClampToInt(Dest.Top + row * sh), picture);
@@ -264,9 +270,10 @@ void DrawDisabledBitmap(TBitmap* Dest, TBitmap* Source, int X, int Y)
     canvas->SetBkColor(clWhite);
     canvas->SetCopyMode(cmBrushWhereSource);
     canvas->Brush()->SetColor(clBtnHighlight);
-    canvas->CopyRect(OffsetRectBy(whole, X + 1, Y + 1), stencil, whole);
+    const TRect at = OffsetRectBy(whole, X, Y);
+    canvas->CopyRect(OffsetRectBy(at, 1, 1), stencil, whole);
     canvas->Brush()->SetColor(clBtnShadow);
-    canvas->CopyRect(OffsetRectBy(whole, X, Y), stencil, whole);
+    canvas->CopyRect(at, stencil, whole);
     canvas->SetCopyMode(cmSrcCopy);
     canvas->SetBkColor(clDefault);
 }

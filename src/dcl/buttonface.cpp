@@ -27,19 +27,19 @@ TRect Shrunk(const TRect& r, int d)
 void HLine(TCanvas* c, int x0, int x1, int y, TColor color)
 {
     c->Brush()->SetColor(color);
-    c->FillRect(Rect(x0, y, x1, y + 1));
+    c->FillRect(Rect(x0, y, x1, MovedBy(y, 1)));
 }
 
 void VLine(TCanvas* c, int x, int y0, int y1, TColor color)
 {
     c->Brush()->SetColor(color);
-    c->FillRect(Rect(x, y0, x + 1, y1));
+    c->FillRect(Rect(x, y0, MovedBy(x, 1), y1));
 }
 
 void Corners4(TCanvas* c, const TRect& r)
 {
-    for (TPoint p : {TPoint{r.Left, r.Top}, TPoint{r.Right - 1, r.Top}, TPoint{r.Left, r.Bottom - 1},
-                     TPoint{r.Right - 1, r.Bottom - 1}})
+    const int right = MovedBy(r.Right, -1), bottom = MovedBy(r.Bottom, -1);
+    for (TPoint p : {TPoint{r.Left, r.Top}, TPoint{right, r.Top}, TPoint{r.Left, bottom}, TPoint{right, bottom}})
         c->SetPixel(p.X, p.Y, clBtnFace);
 }
 
@@ -96,8 +96,12 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
         TRect r = R;
         if (QLatin1String(part.ThemeClass) == QLatin1String("BUTTON"))
             r = InflatedRect(r, 1);
+        // A face larger than int holds is themed where it can show.
+        if (WideWidth(r) > std::numeric_limits<int>::max() || WideHeight(r) > std::numeric_limits<int>::max())
+            r = Canvas->VisibleRect(r);
         platform::themeService().drawBackground(QString::fromLatin1(part.ThemeClass), part.Part, part.State,
-                                                QRect(r.Left, r.Top, r.Width(), r.Height()));
+                                                QRect(r.Left, r.Top, int(std::max<std::int64_t>(0, WideWidth(r))),
+                                                      int(std::max<std::int64_t>(0, WideHeight(r)))));
         if (focused)
             FocusRect(Canvas, Shrunk(R, 3));
         return true;
@@ -208,8 +212,9 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
     case 5:
         FrameColor(Canvas, r, clBlack);
         if (pressed) {
-            HLine(Canvas, r.Left + 1, r.Right - 1, r.Top + 1, 0x808080);
-            VLine(Canvas, r.Left + 1, r.Top + 1, r.Bottom - 1, 0x808080);
+            const TRect in1 = Shrunk(r, 1);
+            HLine(Canvas, in1.Left, in1.Right, in1.Top, 0x808080);
+            VLine(Canvas, in1.Left, in1.Top, in1.Bottom, 0x808080);
         } else {
             TRect inner = Shrunk(r, 1);
             DrawEdgeAdjusted(Canvas, inner, BDR_RAISEDINNER, dcledge::All);
@@ -223,9 +228,10 @@ bool DrawButtonFace(TControl*, TCanvas* Canvas, bool Hot, TColor Color, unsigned
             const TRect in1 = Shrunk(r, 1);
             HLine(Canvas, in1.Left, in1.Right, in1.Top, clBtnFace);
             VLine(Canvas, in1.Left, in1.Top, in1.Bottom, clBtnFace);
-            FrameColor(Canvas, Rect(in1.Left + 1, in1.Top + 1, in1.Right, in1.Bottom), clWhite);
-            HLine(Canvas, in1.Left + 1, in1.Right, in1.Bottom - 1, 0x808080);
-            VLine(Canvas, in1.Right - 1, in1.Top + 1, in1.Bottom, 0x808080);
+            const int left = MovedBy(in1.Left, 1), top = MovedBy(in1.Top, 1);
+            FrameColor(Canvas, Rect(left, top, in1.Right, in1.Bottom), clWhite);
+            HLine(Canvas, left, in1.Right, MovedBy(in1.Bottom, -1), 0x808080);
+            VLine(Canvas, MovedBy(in1.Right, -1), top, in1.Bottom, 0x808080);
         }
         break;
     case 14:

@@ -1,5 +1,7 @@
 #include "dcl/edges.h"
 
+#include "dcl/geometry.h"
+
 using namespace dcledge;
 
 void DrawEdgeAdjusted(TCanvas* Canvas, TRect& R, unsigned Edge, unsigned Flags)
@@ -21,8 +23,8 @@ bool DrawEdgeStyled(TCanvas* Canvas, TRect& R, TDclBorderStyle Style, unsigned F
         DrawEdgeAdjusted(Canvas, R, BDR_RAISEDOUTER, All | Soft | F);
         DrawEdgeAdjusted(Canvas, R, BDR_RAISEDINNER, BF_BOTTOMRIGHT | Adjust);
         if (Style == lsRaisedExt) {
-            ++R.Left;
-            ++R.Top;
+            R.Left = MovedBy(R.Left, 1);
+            R.Top = MovedBy(R.Top, 1);
         }
         break;
     case lsLoweredspb:
@@ -30,8 +32,8 @@ bool DrawEdgeStyled(TCanvas* Canvas, TRect& R, TDclBorderStyle Style, unsigned F
         DrawEdgeAdjusted(Canvas, R, BDR_SUNKENOUTER, All | F);
         DrawEdgeAdjusted(Canvas, R, BDR_SUNKENINNER, BF_TOPLEFT | Adjust | (Style == lsLoweredspb ? F : 0));
         if (Style == lsLoweredExt) {
-            --R.Right;
-            --R.Bottom;
+            R.Right = MovedBy(R.Right, -1);
+            R.Bottom = MovedBy(R.Bottom, -1);
         }
         break;
     case lsFrameInset: DrawEdgeAdjusted(Canvas, R, Etched, All | F); break;
@@ -41,8 +43,8 @@ bool DrawEdgeStyled(TCanvas* Canvas, TRect& R, TDclBorderStyle Style, unsigned F
         break;
     case lsWindowBorder:
         DrawEdgeAdjusted(Canvas, R, BDR_RAISEDOUTER, BF_BOTTOMRIGHT | Adjust | F);
-        ++R.Left;
-        ++R.Top;
+        R.Left = MovedBy(R.Left, 1);
+        R.Top = MovedBy(R.Top, 1);
         DrawEdgeAdjusted(Canvas, R, BDR_RAISEDINNER, All | F);
         break;
     case lsSingleRaised: DrawEdgeAdjusted(Canvas, R, BDR_RAISEDINNER, All | F); break;
@@ -107,32 +109,37 @@ bool DrawBevelFrame(TCanvas* Canvas, TRect& R, TDclBevelStyle Style, int Width, 
     else if (Style == bvNormal)
         a = b = clBlack;
 
+    // Coordinates are moved in 64 bits and held at the limits of int.
+    auto in = [](const TRect& r, std::int64_t d) { return InflatedRect(r, ClampToInt(-d)); };
     if (Style == bvFrameLowered || Style == bvFrameRaised) {
         for (int i = 0; i < Width; ++i) {
-            FrameColor(Canvas, Rect(R.Left + i + 1, R.Top + i + 1, R.Right, R.Bottom), a);
-            FrameColor(Canvas, Rect(R.Left, R.Top, R.Right - i - 1, R.Bottom - i - 1), b);
+            FrameColor(Canvas, Rect(MovedBy(R.Left, i + 1), MovedBy(R.Top, i + 1), R.Right, R.Bottom), a);
+            FrameColor(Canvas, Rect(R.Left, R.Top, MovedBy(R.Right, -i - 1), MovedBy(R.Bottom, -i - 1)), b);
         }
-        R = Rect(R.Left + Width + 1, R.Top + Width + 1, R.Right - Width - 1, R.Bottom - Width - 1);
+        R = in(R, std::int64_t(Width) + 1);
         return true;
     }
+    const int right = MovedBy(R.Right, -1), bottom = MovedBy(R.Bottom, -1);
     if (Width == 1) {
         TPen* pen = Canvas->Pen();
         pen->SetWidth(1);
         pen->SetStyle(psSolid);
         pen->SetColor(b);
-        Line(Canvas, R.Left, R.Bottom - 1, R.Left, R.Top);
+        Line(Canvas, R.Left, bottom, R.Left, R.Top);
         Line(Canvas, R.Left, R.Top, R.Right, R.Top);
         pen->SetColor(a);
-        Line(Canvas, R.Right - 1, R.Top, R.Right - 1, R.Bottom);
-        Line(Canvas, R.Left, R.Bottom - 1, R.Right - 1, R.Bottom - 1);
-        R = Rect(R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1);
+        Line(Canvas, right, R.Top, right, R.Bottom);
+        Line(Canvas, R.Left, bottom, right, bottom);
+        R = in(R, 1);
         return true;
     }
-    const int l = R.Left, t = R.Top, r = R.Right, bt = R.Bottom, w = Width;
+    const TRect inner = in(R, Width);
+    const int l = R.Left, t = R.Top, r = R.Right, bt = R.Bottom;
+    const int lw = inner.Left, tw = inner.Top, rw = inner.Right, bw = inner.Bottom;
     // Mitred bands: bottom-right in A, top-left in B.
-    FillPolygonNoPen(Canvas, {{r, t}, {r, bt}, {l, bt}, {l + w, bt - w}, {r - w, bt - w}, {r - w, t + w}}, a);
-    FillPolygonNoPen(Canvas, {{l, bt}, {l, t}, {r, t}, {r - w, t + w}, {l + w, t + w}, {l + w, bt - w}}, b);
-    R = Rect(l + w, t + w, r - w, bt - w);
+    FillPolygonNoPen(Canvas, {{r, t}, {r, bt}, {l, bt}, {lw, bw}, {rw, bw}, {rw, tw}}, a);
+    FillPolygonNoPen(Canvas, {{l, bt}, {l, t}, {r, t}, {rw, tw}, {lw, tw}, {lw, bw}}, b);
+    R = inner;
     return true;
 }
 
@@ -142,20 +149,21 @@ void DrawShadowFrame(TCanvas* Canvas, TRect& R, TColor FrameColor, bool Transpar
     const int d = ShadowDepth;
     TBrush* brush = Canvas->Brush();
     if (d > 0) {
+        const int right = MovedBy(R.Right, -d), bottom = MovedBy(R.Bottom, -d);
         brush->SetColor(ShadowColor);
-        Canvas->FillRect(Rect(R.Right - d, R.Top + d, R.Right, R.Bottom));
-        Canvas->FillRect(Rect(R.Left + d, R.Bottom - d, R.Right, R.Bottom));
+        Canvas->FillRect(Rect(right, MovedBy(R.Top, d), R.Right, R.Bottom));
+        Canvas->FillRect(Rect(MovedBy(R.Left, d), bottom, R.Right, R.Bottom));
         if (!Transparent) {
             brush->SetColor(BackColor);
-            Canvas->FillRect(Rect(R.Right - d, R.Top, R.Right, R.Top + d));
-            Canvas->FillRect(Rect(R.Left, R.Bottom - d, R.Left + d, R.Bottom));
+            Canvas->FillRect(Rect(right, R.Top, R.Right, MovedBy(R.Top, d)));
+            Canvas->FillRect(Rect(R.Left, bottom, MovedBy(R.Left, d), R.Bottom));
         }
-        R.Right -= d;
-        R.Bottom -= d;
+        R.Right = right;
+        R.Bottom = bottom;
     }
     for (int i = 0; i < FrameLines; ++i) {
         ::FrameColor(Canvas, R, FrameColor);
-        R = Rect(R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1);
+        R = InflatedRect(R, -1);
     }
 }
 
@@ -164,13 +172,17 @@ namespace {
 void ArrowLines(TCanvas* canvas, int x, int y, bool down, int size, TColor color)
 {
     canvas->Brush()->SetColor(color);
+    // Lines of the arrow at (x + dx0 .. x + dx1, y + dy), held at the limits of int.
+    auto line = [&](int dx0, int dx1, int dy) {
+        canvas->FillRect(Rect(MovedBy(x, dx0), MovedBy(y, dy), MovedBy(x, dx1), MovedBy(y, std::int64_t(dy) + 1)));
+    };
     if (down) {
         for (int i = 0; i <= size - 2; ++i)
-            canvas->FillRect(Rect(x + i, y + i, x + i + 2 * (size - i) - 1, y + i + 1));
-        canvas->FillRect(Rect(x + size - 1, y + size - 1, x + size, y + size));
+            line(i, i + 2 * (size - i) - 1, i);
+        line(size - 1, size, size - 1);
     } else {
         for (int i = 0; i <= size - 1; ++i)
-            canvas->FillRect(Rect(x + size / 2 - i, y + i, x + size / 2 + i + 1, y + i + 1));
+            line(size / 2 - i, size / 2 + i + 1, i);
     }
 }
 
@@ -184,6 +196,6 @@ void DrawDropDownArrow(TCanvas* Canvas, int X, int Y, bool Enabled, bool Down, T
         ArrowLines(Canvas, X, Y, Down, Size, Color);
         return;
     }
-    ArrowLines(Canvas, X + 1, Y + 1, Down, Size, clHighlightText);
+    ArrowLines(Canvas, MovedBy(X, 1), MovedBy(Y, 1), Down, Size, clHighlightText);
     ArrowLines(Canvas, X, Y, Down, Size, clGrayText);
 }

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
 
 using namespace dcltext;
@@ -136,7 +137,7 @@ QSize MeasureText(const QString& text, const TFont& font, int tracing, unsigned 
 void DrawEffectText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption, const TRect* ClipRect,
                     unsigned Options, unsigned Format, TRect R)
 {
-    if (!Canvas || Text.isEmpty() || R.Width() <= 0 || R.Height() <= 0)
+    if (!Canvas || Text.isEmpty() || WideWidth(R) <= 0 || WideHeight(R) <= 0)
         return;
     TFont* font = Canvas->Font();
     const TColor fontColor = font->Color();
@@ -154,7 +155,7 @@ void DrawEffectText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption
     if (rotated)
         Canvas->SetTextAngle(fx->Angle() * 10);
     if (fx)
-        R = Rect(R.Left + fx->PosX(), R.Top + fx->PosY(), R.Right + fx->PosX(), R.Bottom + fx->PosY());
+        R = OffsetRectBy(R, fx->PosX(), fx->PosY());
     if (Caption->Tracing())
         Canvas->SetTextCharacterExtra(Caption->Tracing());
     const TDclEffectPlan plan = PlanEffectText(*Caption, Options, fontColor, Canvas->Brush()->Color());
@@ -171,12 +172,12 @@ void DrawEffectText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption
         Canvas->Pen()->SetStyle(psSolid);
         Canvas->Pen()->SetColor(plan.Face);
         Canvas->Pen()->SetWidth(S);   // 0 and 1 both stroke one pixel
-        Canvas->StrokeText(R.Left + S / 2, R.Top + S / 2, Text);
+        Canvas->StrokeText(MovedBy(R.Left, S / 2), MovedBy(R.Top, S / 2), Text);
     } else {
-        R.Right -= plan.RightCut;
-        R = Rect(R.Left + plan.FirstDX, R.Top + plan.FirstDY, R.Right + plan.FirstDX, R.Bottom + plan.FirstDY);
+        R.Right = MovedBy(R.Right, -plan.RightCut);
+        R = OffsetRectBy(R, plan.FirstDX, plan.FirstDY);
         for (const TDclTextPass& pass : plan.Passes) {
-            R = Rect(R.Left + pass.DX, R.Top + pass.DY, R.Right + pass.DX, R.Bottom + pass.DY);
+            R = OffsetRectBy(R, pass.DX, pass.DY);
             drawAt(R, pass.Color);
         }
     }
@@ -200,16 +201,16 @@ void CalcCaptionRect(const QString& Text, const TFont& Font, TDcl3DCaption* Capt
     if (!ShowAccel)
         format |= NoPrefix;
     const QString text = Text.isEmpty() || (ShowAccel && Text == QStringLiteral("&")) ? QStringLiteral(" ") : Text;
-    const QSize size = MeasureText(text, Font, tracing, format, R.Width());
+    const QSize size = MeasureText(text, Font, tracing, format, ClampToInt(WideWidth(R)));
     if (mode != TDclCaptionMode::Rotated) {
         if (fx)
             fx->SetPosXY(0, 0);
-        R.Right = R.Left + size.width() + depth;
-        R.Bottom = R.Top + size.height() + depth;
+        R.Right = MovedBy(R.Left, std::int64_t(size.width()) + depth);
+        R.Bottom = MovedBy(R.Top, std::int64_t(size.height()) + depth);
     } else {
         const int w = size.width() + depth, h = size.height() + depth;
         const double a = fx->Angle() * std::numbers::pi / 180;
-        const double cx = R.Left + R.Width() / 2.0, cy = R.Top + R.Height() / 2.0;
+        const double cx = R.Left + WideWidth(R) / 2.0, cy = R.Top + WideHeight(R) / 2.0;
         int c = 0;
         switch (Caption->Style()) {
         case tdNone: c = 0; break;
@@ -222,11 +223,11 @@ void CalcCaptionRect(const QString& Text, const TFont& Font, TDcl3DCaption* Capt
         default: c = Caption->ShadowDepth() / 2 - 1; break;
         }
         c = std::max(c, 0);
-        fx->SetPosX(int(Round(cx - (w / 2) * std::cos(a) - (h / 2) * std::sin(a))) - c);
-        fx->SetPosY(int(Round(cy + (w / 2) * std::sin(a) - (h / 2) * std::cos(a))) - c);
+        fx->SetPosX(ClampToInt(RoundedLength(cx - (w / 2) * std::cos(a) - (h / 2) * std::sin(a)) - c));
+        fx->SetPosY(ClampToInt(RoundedLength(cy + (w / 2) * std::sin(a) - (h / 2) * std::cos(a)) - c));
     }
-    R.Right += 2 * (Border + 1);
-    R.Bottom += 2 * (Border + 1);
+    R.Right = MovedBy(R.Right, 2 * (std::int64_t(Border) + 1));
+    R.Bottom = MovedBy(R.Bottom, 2 * (std::int64_t(Border) + 1));
 }
 
 void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Caption, unsigned Format,
@@ -239,22 +240,23 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
     const auto* buttonLayout = dynamic_cast<const TDclButtonLayout*>(&layout);
     const bool measuring = Options & MeasureOnly;
 
-    const bool hasGlyph = (Glyph || (Options & ReserveGlyph)) && GlyphRect.Width() > 0 && GlyphRect.Height() > 0;
+    // Sizes and places are taken in 64 bits: the rectangles may reach the limits of int.
+    const bool hasGlyph = (Glyph || (Options & ReserveGlyph)) && WideWidth(GlyphRect) > 0 && WideHeight(GlyphRect) > 0;
     const bool hasText = !Text.isEmpty();
-    const int s = hasGlyph == hasText ? layout.Spacing() : 0;
+    const std::int64_t s = hasGlyph == hasText ? layout.Spacing() : 0;
 
-    int tw = 0, th = 0;
+    std::int64_t tw = 0, th = 0;
     if (hasText) {
-        TRect measured = Rect(0, 0, DrawRect.Width(), 0);
+        TRect measured = Rect(0, 0, ClampToInt(WideWidth(DrawRect)), 0);
         const TFont& font = Canvas ? *Canvas->Font() : TFont();
         CalcCaptionRect(Text, font, Caption, Format, 0, ShowAccel, WordWrap, measured);
         tw = measured.Width();
         th = measured.Height();
     }
-    int gw = hasGlyph ? GlyphRect.Width() : 0, gh = hasGlyph ? GlyphRect.Height() : 0;
-    const int glyphWidth = gw, glyphHeight = gh;
+    std::int64_t gw = hasGlyph ? WideWidth(GlyphRect) : 0, gh = hasGlyph ? WideHeight(GlyphRect) : 0;
+    const std::int64_t glyphWidth = gw, glyphHeight = gh;
     const bool arrow = buttonLayout && buttonLayout->Arrow();
-    const int a = arrow ? 2 * buttonLayout->ArrowSize() - 1 : 0;
+    const std::int64_t a = arrow ? 2 * buttonLayout->ArrowSize() - 1 : 0;
     const TDclArrowPosition arrowAt = buttonLayout ? buttonLayout->ArrowPosition() : apRightText;
     if (arrow) {
         if (arrowAt == apRightText || arrowAt == apLeftText)
@@ -265,17 +267,18 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
 
     const TDclTextArrange arrange = layout.AlignText2Glyph();
     const bool sideBySide = arrange <= taRightTop;
-    int blockW, blockH, t = 0, g = 0;
+    std::int64_t blockW, blockH, t = 0, g = 0;
     if (sideBySide) {
         blockW = gw + s + tw;
         blockH = std::max(gh, th);
-        (th < gh ? t : g) = std::abs(gh - th) / 2;
+        (th < gh ? t : g) = std::llabs(gh - th) / 2;
     } else {
         blockW = std::max(gw, tw);
         blockH = gh + s + th;
-        (tw < gw ? t : g) = std::abs(gw - tw) / 2;
+        (tw < gw ? t : g) = std::llabs(gw - tw) / 2;
     }
-    TPoint text, glyph;
+    struct Place { std::int64_t X, Y; };
+    Place text{}, glyph{};
     switch (arrange) {
     case taLeft: text = {0, t}; glyph = {tw + s, g}; break;
     case taLeftTop: text = {0, t}; glyph = {tw + s, 0}; break;
@@ -286,21 +289,24 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
     case taBottom: text = {t, gh + s}; glyph = {g, 0}; break;
     case taBottomLeft: text = {t, gh + s}; glyph = {0, 0}; break;
     }
-    TRect textRect = Rect(text.X, text.Y, text.X + tw, text.Y + th);
-    TRect glyphRect = Rect(glyph.X, glyph.Y, glyph.X + gw, glyph.Y + gh);
+    // The block's corner, then the layout's offsets.
+    std::int64_t ox = layout.OffsetX(), oy = layout.OffsetY();
     if (!(Options & NoAlign)) {
         TRect block;
-        AlignRectIn(layout.Alignment(), Rect(0, 0, blockW, blockH), DrawRect, block);
-        textRect = OffsetRectBy(textRect, block.Left + 1, block.Top + 1);
-        glyphRect = OffsetRectBy(glyphRect, block.Left, block.Top);
+        AlignRectIn(layout.Alignment(), Rect(0, 0, ClampToInt(blockW), ClampToInt(blockH)), DrawRect, block);
+        ox += block.Left;
+        oy += block.Top;
     }
-    if (arrow && arrowAt == apLeftText)
-        textRect = OffsetRectBy(textRect, a + buttonLayout->ArrowIndent(), 0);
+    const std::int64_t textShift = (Options & NoAlign) ? 0 : 1;
+    const std::int64_t arrowShift = arrow && arrowAt == apLeftText ? a + buttonLayout->ArrowIndent() : 0;
+    auto placed = [](std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+        return Rect(ClampToInt(x), ClampToInt(y), ClampToInt(x + w), ClampToInt(y + h));
+    };
+    TRect textRect = placed(ox + text.X + textShift + arrowShift, oy + text.Y + textShift, tw, th);
+    TRect glyphRect = placed(ox + glyph.X, oy + glyph.Y, gw, gh);
     unsigned format = Format | ExpandTabs;
     if (WordWrap)
         format |= WordBreak | AlignmentTextFormat(layout.Alignment());
-    textRect = OffsetRectBy(textRect, layout.OffsetX(), layout.OffsetY());
-    glyphRect = OffsetRectBy(glyphRect, layout.OffsetX(), layout.OffsetY());
     if (Options & CutText) {
         textRect.Right = std::min(textRect.Right, DrawRect.Right);
         textRect.Bottom = std::min(textRect.Bottom, DrawRect.Bottom);
@@ -311,26 +317,29 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
         if (hasText) {
             TRect r = textRect;
             if (arrow && arrowAt == apRightText)
-                r.Right -= a + buttonLayout->ArrowIndent();
+                r.Right = MovedBy(r.Right, -(a + buttonLayout->ArrowIndent()));
             DrawEffectText(Canvas, Text, Caption, nullptr, Options & (Enabled | ClipText), format, r);
         }
         if (arrow) {
             const int size = buttonLayout->ArrowSize();
-            int x = 0, y = 0;
+            std::int64_t x = 0, y = 0;
             switch (arrowAt) {
-            case apRightText: x = textRect.Right - a; y = textRect.Top + (th - size) / 2; break;
-            case apLeftText: x = textRect.Left - a - buttonLayout->ArrowIndent(); y = textRect.Top + (th - size) / 2; break;
+            case apRightText: x = std::int64_t(textRect.Right) - a; y = textRect.Top + (th - size) / 2; break;
+            case apLeftText:
+                x = textRect.Left - a - buttonLayout->ArrowIndent();
+                y = textRect.Top + (th - size) / 2;
+                break;
             default:
                 x = glyphRect.Left + glyphWidth + buttonLayout->ArrowIndent();
                 y = glyphRect.Top + (glyphHeight - size) / 2;
                 break;
             }
-            DrawDropDownArrow(Canvas, x, y, Options & Enabled, true, buttonLayout->ArrowColor(), size);
+            DrawDropDownArrow(Canvas, ClampToInt(x), ClampToInt(y), Options & Enabled, true, buttonLayout->ArrowColor(),
+                              size);
         }
         if (hasGlyph && Glyph) {
-            const TRect source = Rect(0, 0, glyphWidth, glyphHeight);
-            const TRect dest = Rect(glyphRect.Left, glyphRect.Top, glyphRect.Left + glyphWidth,
-                                    glyphRect.Top + glyphHeight);
+            const TRect source = Rect(0, 0, ClampToInt(glyphWidth), ClampToInt(glyphHeight));
+            const TRect dest = placed(glyphRect.Left, glyphRect.Top, glyphWidth, glyphHeight);
             const unsigned flags = Mask ? dclbmp::Masked : Transparent ? dclbmp::TransparentColor : 0;
             DrawBitmapExt(Canvas, dest, Glyph, source, Mask, TransparentColor, flags);
         }
@@ -338,7 +347,7 @@ void DrawGlyphAndText(TCanvas* Canvas, const QString& Text, TDcl3DCaption* Capti
 
     TextRectOut = textRect;
     GlyphRectOut = glyphRect;
-    TRect focus = Rect(DrawRect.Left + 1, DrawRect.Top + 1, DrawRect.Right - 1, DrawRect.Bottom - 1);
+    TRect focus = InflatedRect(DrawRect, -1);
     if (Options & FocusText)
         focus = InflatedRect(textRect, 1);
     if (Options & FocusGlyph)

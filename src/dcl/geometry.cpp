@@ -8,25 +8,10 @@
 #include <limits>
 #include <numbers>
 
-int ClampToInt(std::int64_t value)
-{
-    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 std::int64_t RoundedLength(double value)
 {
     constexpr double kFar = 1LL << 33;
     return std::isnan(value) ? 0 : Round(std::clamp(value, -kFar, kFar));
-}
-
-std::int64_t WideWidth(const TRect& R)
-{
-    return std::int64_t(R.Right) - R.Left;
-}
-
-std::int64_t WideHeight(const TRect& R)
-{
-    return std::int64_t(R.Bottom) - R.Top;
 }
 
 namespace {

@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <span>
 
-// Rectangles may reach the limits of int: sizes and sums are taken in 64 bits and the results
-// clamped back, so a huge rectangle gives the nearest rectangle that fits rather than a wrapped one.
-int ClampToInt(std::int64_t value);
-std::int64_t WideWidth(const TRect& R);
-std::int64_t WideHeight(const TRect& R);
+// Rectangles may reach the limits of int: sizes and sums are taken in 64 bits (ClampToInt,
+// WideWidth, WideHeight) and the results clamped back, so a huge rectangle gives the nearest
+// rectangle that fits rather than a wrapped one.
 // A length rounded to whole pixels; one far too long for any rectangle saturates first, so
 // that no value (a NaN included) reaches the conversion out of range.
 std::int64_t RoundedLength(double value);
@@ -20,6 +18,8 @@ void FitRect(const TRect& Source, const TRect& Target, TRect& Result);
 void RectSize(const TRect& R, int& Width, int& Height);
 TRect InflatedRect(const TRect& R, int D);           // grown by D on every side (shrunk for D < 0)
 TRect OffsetRectBy(const TRect& R, int DX, int DY);
+// A coordinate moved by D, held at the limits of int.
+inline int MovedBy(int Value, std::int64_t D) { return ClampToInt(Value + D); }
 // The smallest rectangle holding both; an empty one counts for nothing.
 TRect UnionOfRects(const TRect& A, const TRect& B);
 // The bounding box of R turned by Angle degrees about its centre, moved to (0, 0).

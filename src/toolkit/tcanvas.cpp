@@ -111,7 +111,11 @@ void TCanvas::ApplyClip(QPainter* p)
 
 void TCanvas::SetClipRect(const TRect& r)
 {
-    modes_.clip = QRegion(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    // A rectangle larger than int holds clips where it can show.
+    const bool huge = WideWidth(r) > std::numeric_limits<int>::max() || WideHeight(r) > std::numeric_limits<int>::max();
+    const TRect c = huge ? VisibleRect(r) : r;
+    modes_.clip = QRegion(c.Left, c.Top, int(std::max<std::int64_t>(0, WideWidth(c))),
+                          int(std::max<std::int64_t>(0, WideHeight(c))));
     if (QPainter* p = external_ ? external_ : own_.get())
         ApplyClip(p);
 }
@@ -133,6 +137,35 @@ void TCanvas::RemoveClip()
         ApplyClip(p);
 }
 
+TRect TCanvas::VisibleRect(const TRect& r)
+{
+    QPainter* p = Painter();
+    if (!p || !p->device() || r.Right <= r.Left || r.Bottom <= r.Top)
+        return TRect();
+    QRect surface(0, 0, p->device()->width(), p->device()->height());
+    const QTransform t = p->combinedTransform();
+    if (!t.isIdentity())   // every pixel partly over the device counts
+        surface = t.inverted().mapRect(QRectF(surface)).toAlignedRect();
+    const TRect v = Rect(std::max(r.Left, surface.left()), std::max(r.Top, surface.top()),
+                         ClampToInt(std::min<std::int64_t>(r.Right, std::int64_t(surface.left()) + surface.width())),
+                         ClampToInt(std::min<std::int64_t>(r.Bottom, std::int64_t(surface.top()) + surface.height())));
+    return v.Right > v.Left && v.Bottom > v.Top ? v : TRect();
+}
+
+void TCanvas::FillVisible(QPainter* p, const TRect& rect, const QColor& color)
+{
+    const TRect v = VisibleRect(rect);
+    if (v.Right > v.Left)
+        p->fillRect(QRect(v.Left, v.Top, v.Width(), v.Height()), color);
+}
+
+void TCanvas::FillVisible(QPainter* p, const TRect& rect, const QBrush& brush)
+{
+    const TRect v = VisibleRect(rect);
+    if (v.Right > v.Left)
+        p->fillRect(QRect(v.Left, v.Top, v.Width(), v.Height()), brush);
+}
+
 void TCanvas::Prepare(QPainter* p)
 {
     p->setRenderHint(QPainter::Antialiasing, false);
@@ -141,26 +174,25 @@ void TCanvas::Prepare(QPainter* p)
 void TCanvas::FillRect(const TRect& r)
 {
     QPainter* p = Painter();
-    if (!p || brush_.Style() == bsClear || r.Width() <= 0 || r.Height() <= 0)
+    if (!p || brush_.Style() == bsClear)
         return;
-    const QRect rect(r.Left, r.Top, r.Width(), r.Height());
     // A plain colour fills without making a brush: drawn controls fill many small rectangles.
     if (brush_.Bitmap().isNull())
-        p->fillRect(rect, ToQColor(brush_.Color()));
+        FillVisible(p, r, ToQColor(brush_.Color()));
     else
-        p->fillRect(rect, FillBrush());
+        FillVisible(p, r, FillBrush());
 }
 
 void TCanvas::FrameRect(const TRect& r)
 {
     QPainter* p = Painter();
-    if (!p || r.Width() <= 0 || r.Height() <= 0)
+    if (!p || r.Right <= r.Left || r.Bottom <= r.Top)
         return;
     const QColor c = ToQColor(brush_.Color());
-    p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
-    p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
-    p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+    FillVisible(p, Rect(r.Left, r.Top, r.Right, r.Top + 1), c);
+    FillVisible(p, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), c);
+    FillVisible(p, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), c);
+    FillVisible(p, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), c);
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b)
@@ -168,16 +200,16 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
     QPainter* p = Painter();
     if (!p || r <= l || b <= t)
         return;
-    const int w = r - l, h = b - t;
+    const std::int64_t w = std::int64_t(r) - l, h = std::int64_t(b) - t;
     if (pen_.Style() == psClear) {
         // Without a pen the filled shape is one pixel smaller.
         if (brush_.Style() != bsClear && w > 1 && h > 1)
-            p->fillRect(QRect(l, t, w - 1, h - 1), FillBrush());
+            FillVisible(p, Rect(l, t, r - 1, b - 1), FillBrush());
         return;
     }
-    const int pw = std::min({pen_.Width(), (w + 1) / 2, (h + 1) / 2});
+    const int pw = int(std::min<std::int64_t>({pen_.Width(), (w + 1) / 2, (h + 1) / 2}));
     if (brush_.Style() != bsClear && w > 2 * pw && h > 2 * pw)
-        p->fillRect(QRect(l + pw, t + pw, w - 2 * pw, h - 2 * pw), FillBrush());
+        FillVisible(p, Rect(l + pw, t + pw, r - pw, b - pw), FillBrush());
     if (pen_.Style() != psSolid && pen_.Width() == 1) {
         // A dashed outline: four lines, each leaving out the corner the next one starts at.
         const TPoint pos = penPos_;
@@ -190,10 +222,10 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
         return;
     }
     const QColor c = ToQColor(pen_.Color());
-    p->fillRect(QRect(l, t, w, pw), c);
-    p->fillRect(QRect(l, b - pw, w, pw), c);
-    p->fillRect(QRect(l, t, pw, h), c);
-    p->fillRect(QRect(r - pw, t, pw, h), c);
+    FillVisible(p, Rect(l, t, r, t + pw), c);
+    FillVisible(p, Rect(l, b - pw, r, b), c);
+    FillVisible(p, Rect(l, t, l + pw, b), c);
+    FillVisible(p, Rect(r - pw, t, r, b), c);
 }
 
 void TCanvas::LineTo(int x, int y)
@@ -212,10 +244,14 @@ void TCanvas::LineTo(int x, int y)
     // One-pixel lines leave out their end point, so joined lines do not overlap.
     if (pen_.Style() == psSolid && (from.X == x || from.Y == y) && p->transform().type() <= QTransform::TxTranslate) {
         // A straight solid line is a one-pixel strip: filled at once rather than point by point.
-        const QRect strip = from.Y == y ? QRect(QPoint(std::min(from.X, x < from.X ? x + 1 : x - 1), y), QSize(std::abs(x - from.X), 1))
-                                        : QRect(QPoint(x, std::min(from.Y, y < from.Y ? y + 1 : y - 1)), QSize(1, std::abs(y - from.Y)));
+        // The strip runs from the start up to the end point, which it leaves out.
+        auto span = [](int start, int end) {
+            return end < start ? std::pair(end + 1, ClampToInt(std::int64_t(start) + 1)) : std::pair(start, end);
+        };
+        const auto [left, right] = from.Y == y ? span(from.X, x) : std::pair(x, ClampToInt(std::int64_t(x) + 1));
+        const auto [top, bottom] = from.Y == y ? std::pair(y, ClampToInt(std::int64_t(y) + 1)) : span(from.Y, y);
         Prepare(p);
-        p->fillRect(strip, ToQColor(pen_.Color()));
+        FillVisible(p, Rect(left, top, right, bottom), ToQColor(pen_.Color()));
         return;
     }
     static const std::vector<int> dashes[] = {{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
@@ -252,21 +288,33 @@ void TCanvas::LineTo(int x, int y)
 void TCanvas::DrawFocusRect(const TRect& r)
 {
     QPainter* p = Painter();
-    if (!p || r.Width() <= 0 || r.Height() <= 0)
+    const TRect v = VisibleRect(r);
+    if (!p || v.Right <= v.Left)
         return;
+    // Every other pixel of the edges, counted from the rectangle's corner; only the dots over
+    // the surface are made, so the cost follows what shows, not the rectangle's size.
+    auto each = [](std::int64_t start, std::int64_t end, std::int64_t lo, std::int64_t hi, auto dot) {
+        const std::int64_t from = std::max(start, lo), to = std::min(end, hi);
+        for (std::int64_t i = start + (from - start + 1) / 2 * 2; i < to; i += 2)
+            dot(int(i));
+    };
+    auto shows = [&](int x, int y) { return x >= v.Left && x < v.Right && y >= v.Top && y < v.Bottom; };
+    QPolygon dots;
+    const int rows[] = {r.Top, r.Bottom - 1}, columns[] = {r.Left, r.Right - 1};
+    for (int i = 0; i < 2; ++i) {
+        const int row = rows[i];
+        if ((i == 1 && row == r.Top) || !shows(v.Left, row))
+            continue;
+        each(r.Left, r.Right, v.Left, v.Right, [&](int x) { dots << QPoint(x, row); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int column = columns[i];
+        if ((i == 1 && column == r.Left) || !shows(column, v.Top))
+            continue;
+        each(std::int64_t(r.Top) + 2, std::int64_t(r.Bottom) - 1, v.Top, v.Bottom, [&](int y) { dots << QPoint(column, y); });
+    }
     p->save();
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    QPolygon dots;
-    for (int x = r.Left; x < r.Right; x += 2) {
-        dots << QPoint(x, r.Top);
-        if (r.Bottom - 1 != r.Top)
-            dots << QPoint(x, r.Bottom - 1);
-    }
-    for (int y = r.Top + 2; y < r.Bottom - 1; y += 2) {
-        dots << QPoint(r.Left, y);
-        if (r.Right - 1 != r.Left)
-            dots << QPoint(r.Right - 1, y);
-    }
     p->setPen(QPen(Qt::white, 0));
     p->drawPoints(dots);
     p->restore();
@@ -297,24 +345,25 @@ void TCanvas::DrawEdge(TRect& rect, unsigned edge, unsigned flags)
             continue;
         const bool sunken = edge & sunkenBits[pass];
         const Tones tones = flat ? flatTones[pass][mono] : shaded[pass][sunken][soft];
-        if (p && r.Width() > 0 && r.Height() > 0) {
+        if (p && r.Right > r.Left && r.Bottom > r.Top) {
             const QColor tl = ToQColor(tones.topLeft), br = ToQColor(tones.bottomRight);
             if (flags & BF_TOP)
-                p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), tl);
+                FillVisible(p, Rect(r.Left, r.Top, r.Right, r.Top + 1), tl);
             if (flags & BF_LEFT)
-                p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), tl);
+                FillVisible(p, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), tl);
             if (flags & BF_BOTTOM)
-                p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), br);
+                FillVisible(p, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), br);
             if (flags & BF_RIGHT)
-                p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), br);
+                FillVisible(p, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), br);
         }
-        if (flags & BF_LEFT) ++r.Left;
-        if (flags & BF_TOP) ++r.Top;
-        if (flags & BF_RIGHT) --r.Right;
-        if (flags & BF_BOTTOM) --r.Bottom;
+        // Held at the limits of int: an edge there stays where it is.
+        if (flags & BF_LEFT) r.Left = ClampToInt(std::int64_t(r.Left) + 1);
+        if (flags & BF_TOP) r.Top = ClampToInt(std::int64_t(r.Top) + 1);
+        if (flags & BF_RIGHT) r.Right = ClampToInt(std::int64_t(r.Right) - 1);
+        if (flags & BF_BOTTOM) r.Bottom = ClampToInt(std::int64_t(r.Bottom) - 1);
     }
-    if ((flags & BF_MIDDLE) && p && r.Width() > 0 && r.Height() > 0)
-        p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(mono ? clWindow : clBtnFace));
+    if ((flags & BF_MIDDLE) && p)
+        FillVisible(p, r, ToQColor(mono ? clWindow : clBtnFace));
     if (flags & BF_ADJUST)
         rect = r;
 }
@@ -326,7 +375,7 @@ namespace {
 // characters more leave room for marks that take none.
 QString VisiblePart(QStringView text, int x, int right)
 {
-    const qsizetype room = qsizetype(std::max(0, right - x)) + 64;
+    const qsizetype room = qsizetype(std::max<std::int64_t>(0, std::int64_t(right) - x)) + 64;
     if (text.size() <= room)
         return text.toString();
     qsizetype keep = room;
@@ -365,15 +414,16 @@ void TCanvas::TextOut(int x, int y, QStringView whole)
     p->setPen(ToQColor(font_.Color()));
     p->drawText(QPoint(0, fm.ascent()), text);
     p->restore();
-    penPos_ = {x + width, y};
+    penPos_ = {ClampToInt(std::int64_t(x) + width), y};
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, QStringView whole)
 {
     QPainter* p = Painter();
-    if (!p || r.Width() <= 0 || r.Height() <= 0)
+    const TRect v = VisibleRect(r);
+    if (!p || v.Right <= v.Left)
         return;
-    const QRect clip(r.Left, r.Top, r.Width(), r.Height());
+    const QRect clip(v.Left, v.Top, v.Width(), v.Height());
     if (brush_.Style() != bsClear)
         p->fillRect(clip, ToQColor(brush_.Color()));
     if (whole.isEmpty() || x >= r.Right)
@@ -449,7 +499,7 @@ TBitmap::TBitmap(int width, int height, TPixelFormat format)
 void TBitmap::SetSize(int width, int height)
 {
     canvas_->Release();
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || std::int64_t(width) * height > kMaxBitmapPixels) {
         image_ = QImage();
         return;
     }

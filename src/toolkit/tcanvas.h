@@ -112,6 +112,10 @@ public:
     void Attach(QPainter* painter);
     void Detach();
     QPainter* Painter();   // the painter in use (opened on the image when needed), or null
+    // The part of `rect` that can show: cut to the target's surface, in this canvas's
+    // coordinates. A rectangle reaching the limits of int gives the part that shows rather than
+    // a wrapped one; nothing shows (an empty rectangle) without a target or outside it.
+    TRect VisibleRect(const TRect& rect);
     // Ends drawing on an image target, so the image can be read or replaced.
     void Release();
 
@@ -212,6 +216,9 @@ private:
     const QFont& CurrentFont();
     QBrush FillBrush() const;
     void ApplyClip(QPainter* p);
+    // Fills the visible part of the rectangle (left, top, right, bottom) in the colour or brush.
+    void FillVisible(QPainter* p, const TRect& rect, const QColor& color);
+    void FillVisible(QPainter* p, const TRect& rect, const QBrush& brush);
     void DrawRop(const TRect& dest, const QImage& source, std::uint32_t rop);
 
     QPainter* external_ = nullptr;
@@ -234,7 +241,9 @@ private:
 // palette of 16 or 256 colours.
 enum TPixelFormat { pf24bit, pf32bitPremultiplied, pf1bit, pf4bit, pf8bit };
 
-// An image with a canvas.
+// An image with a canvas. A size of more than kMaxBitmapPixels (a gigabyte of pixels) is not
+// made: the bitmap stays empty rather than asking for memory that nothing could show.
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t(1) << 28;
 class TBitmap {
 public:
     TBitmap(int width = 0, int height = 0, TPixelFormat format = pf24bit);

@@ -54,7 +54,8 @@ void TCanvas::DrawRop(const TRect& dest, const QImage& source, std::uint32_t rop
         QImage brush(source.size(), QImage::Format_RGB32);
         {
             QPainter fill(&brush);
-            fill.setBrushOrigin(-dest.Left, -dest.Top);   // the pattern stays aligned to the target
+            // The pattern stays aligned to the target.
+            fill.setBrushOrigin(ClampToInt(-std::int64_t(dest.Left)), ClampToInt(-std::int64_t(dest.Top)));
             fill.fillRect(brush.rect(), FillBrush());
         }
         for (int y = 0; y < brush.height(); ++y) {
@@ -77,11 +78,23 @@ void TCanvas::DrawRop(const TRect& dest, const QImage& source, std::uint32_t rop
 
 void TCanvas::CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRect)
 {
-    if (dest.Width() <= 0 || dest.Height() <= 0 || sourceRect.Width() <= 0 || sourceRect.Height() <= 0
-        || source.Empty())
+    const std::int64_t dw = WideWidth(dest), dh = WideHeight(dest);
+    if (dw <= 0 || dh <= 0 || WideWidth(sourceRect) <= 0 || WideHeight(sourceRect) <= 0 || source.Empty())
         return;
-    QImage picture = source.Image().copy(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height())
-                         .convertToFormat(QImage::Format_RGB32);
+    // A copy pixel for pixel takes just the part that lands on the surface.
+    QRect from(sourceRect.Left, sourceRect.Top, ClampToInt(WideWidth(sourceRect)), ClampToInt(WideHeight(sourceRect)));
+    TRect to = VisibleRect(dest);
+    if (to.Right <= to.Left)
+        return;
+    if (dw == WideWidth(sourceRect) && dh == WideHeight(sourceRect)) {
+        from = QRect(ClampToInt(sourceRect.Left + (std::int64_t(to.Left) - dest.Left)),
+                     ClampToInt(sourceRect.Top + (std::int64_t(to.Top) - dest.Top)), to.Width(), to.Height());
+    } else if (dw > std::numeric_limits<int>::max() || dh > std::numeric_limits<int>::max()) {
+        return;   // stretched beyond the range of the canvas's coordinates: nothing to scale to
+    } else {
+        to = dest;
+    }
+    QImage picture = source.Image().copy(from).convertToFormat(QImage::Format_RGB32);
     if (source.Monochrome() && !monochrome_) {
         const QRgb zero = Rgb(font_.Color()), one = Rgb(BkColor());
         picture = Mapped(picture, [&](QRgb c) { return (c & 0xFFFFFF) ? one : zero; });
@@ -89,9 +102,9 @@ void TCanvas::CopyRect(const TRect& dest, TBitmap& source, const TRect& sourceRe
         const QRgb background = Rgb(source.Canvas()->Brush()->Color());
         picture = Mapped(picture, [&](QRgb c) { return c == background ? kWhite : kBlack; });
     }
-    if (picture.size() != QSize(dest.Width(), dest.Height()))
-        picture = picture.scaled(dest.Width(), dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    DrawRop(dest, picture, modes_.copyMode);
+    if (picture.size() != QSize(to.Width(), to.Height()))
+        picture = picture.scaled(to.Width(), to.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    DrawRop(to, picture, modes_.copyMode);
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap)

@@ -10,7 +10,7 @@ namespace {
 // pixels l..r-2 and t..b-2 are covered, as the classic platform fills a shape without pen.
 QRectF FillArea(int l, int t, int r, int b)
 {
-    return QRectF(l, t, r - l - 1, b - t - 1);
+    return QRectF(l, t, double(r) - l - 1, double(b) - t - 1);
 }
 
 // Curved outlines are rasterised with Qt's aliased half-pixel shift; taking it back keeps them
@@ -42,7 +42,7 @@ void TCanvas::RoundRect(int l, int t, int r, int b, int cw, int ch)
     if (pen_.Style() != psClear) {
         p->setPen(QPen(ToQColor(pen_.Color()), 0));
         p->setBrush(Qt::NoBrush);
-        const QRect outline(l, t, r - l - 1, b - t - 1);
+        const QRectF outline = FillArea(l, t, r, b);
         if (rx > 0 && ry > 0)
             p->drawRoundedRect(outline, rx, ry);
         else
@@ -66,7 +66,7 @@ void TCanvas::Ellipse(int l, int t, int r, int b)
     if (pen_.Style() != psClear) {
         p->setPen(QPen(ToQColor(pen_.Color()), 0));
         p->setBrush(Qt::NoBrush);
-        p->drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+        p->drawEllipse(FillArea(l, t, r, b));
     }
     p->restore();
 }
@@ -167,41 +167,51 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned format)
         }
         return 0;
     }
-    const std::vector<TextLine> lines = BreakText(text, fm, rect.Width(), format);
-    const int lineHeight = fm.height();
-    const int height = int(lines.size()) * lineHeight;
+    // Positions are taken in 64 bits: a rectangle may reach the limits of int.
+    const std::int64_t width = WideWidth(rect), lineHeight = fm.height();
+    const std::vector<TextLine> lines = BreakText(text, fm, ClampToInt(width), format);
+    const int height = ClampToInt(std::int64_t(lines.size()) * lineHeight);
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const TextLine& l : lines)
             widest = std::max(widest, l.width);
-        rect.Right = rect.Left + widest;
-        rect.Bottom = rect.Top + height;
+        rect.Right = ClampToInt(std::int64_t(rect.Left) + widest);
+        rect.Bottom = ClampToInt(std::int64_t(rect.Top) + height);
         return height;
     }
     if (!p)
         return height;
-    int y = rect.Top;
+    // Clipped text draws only the lines over the visible part of its rectangle.
+    const TRect shown = (format & DT_NOCLIP) ? Rect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max(), std::numeric_limits<int>::max())
+                                             : VisibleRect(rect);
+    if (shown.Bottom <= shown.Top)
+        return height;
+    std::int64_t y = rect.Top;
     if (format & DT_SINGLELINE) {
         if (format & DT_VCENTER)
-            y = rect.Top + (rect.Height() - lineHeight) / 2;
+            y = rect.Top + (WideHeight(rect) - lineHeight) / 2;
         else if (format & DT_BOTTOM)
             y = rect.Bottom - lineHeight;
     }
     p->save();
     if (!(format & DT_NOCLIP))
-        p->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), Qt::IntersectClip);
+        p->setClipRect(QRect(shown.Left, shown.Top, shown.Width(), shown.Height()), Qt::IntersectClip);
     p->setFont(font);
     p->setPen(ToQColor(font_.Color()));
     p->setLayoutDirection((format & DT_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
     for (const TextLine& l : lines) {
-        int x = rect.Left;
+        std::int64_t x = rect.Left;
         if (format & DT_CENTER)
-            x = rect.Left + (rect.Width() - l.width) / 2;
+            x = rect.Left + (width - l.width) / 2;
         else if (format & DT_RIGHT)
-            x = rect.Right - l.width;
-        if (brush_.Style() != bsClear)
-            p->fillRect(QRect(x, y, l.width, lineHeight), ToQColor(brush_.Color()));
-        p->drawText(QPoint(x, y + fm.ascent()), l.text);
+            x = std::int64_t(rect.Right) - l.width;
+        if (y + lineHeight > shown.Top && y < shown.Bottom) {
+            const TRect cell = Rect(ClampToInt(x), ClampToInt(y), ClampToInt(x + l.width), ClampToInt(y + lineHeight));
+            if (brush_.Style() != bsClear)
+                FillVisible(p, cell, ToQColor(brush_.Color()));
+            p->drawText(QPointF(double(x), double(y + fm.ascent())), l.text);
+        }
         y += lineHeight;
     }
     p->restore();
@@ -231,20 +241,21 @@ void TCanvas::Draw(int x, int y, const QImage& picture)
 void TCanvas::StretchDraw(const TRect& r, const QImage& picture)
 {
     QPainter* p = Painter();
-    if (!p || picture.isNull() || r.Width() <= 0 || r.Height() <= 0)
+    if (!p || picture.isNull() || r.Right <= r.Left || r.Bottom <= r.Top)
         return;
-    p->drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+    // Doubles: the painter scales and clips a rectangle wider than int holds without a copy.
+    p->drawImage(QRectF(r.Left, r.Top, double(WideWidth(r)), double(WideHeight(r))), picture);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect)
 {
     QPainter* p = Painter();
-    if (!p || source.isNull() || dest.Width() <= 0 || dest.Height() <= 0)
+    if (!p || source.isNull() || dest.Right <= dest.Left || dest.Bottom <= dest.Top)
         return;
     p->save();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), source,
-                 QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+    p->drawImage(QRectF(dest.Left, dest.Top, double(WideWidth(dest)), double(WideHeight(dest))), source,
+                 QRectF(sourceRect.Left, sourceRect.Top, double(WideWidth(sourceRect)), double(WideHeight(sourceRect))));
     p->restore();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 // Colours, shift states, modal results and message-box flags with the classic toolkit's values,
 // so that stored colours and the program's constants keep their meaning.
@@ -75,6 +77,14 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
+
+// Rectangles may reach the limits of int: sizes and sums are taken in 64 bits and clamped back.
+inline int ClampToInt(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+inline std::int64_t WideWidth(const TRect& R) { return std::int64_t(R.Right) - R.Left; }
+inline std::int64_t WideHeight(const TRect& R) { return std::int64_t(R.Bottom) - R.Top; }
 
 struct TPoint {
     int X = 0, Y = 0;

@@ -1,6 +1,7 @@
 #include "components/hintmanager.h"
 #include "components/paintroutines.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,4 +154,55 @@ TEST(WordRoutines, FindWordsBetweenSeparators)
     EXPECT_EQ(ExtractWordIn(9, text, seps), QString());
     EXPECT_EQ(PercentBlend(30, 41), 59);
     EXPECT_EQ(AverageColor(RGB(10, 20, 255), RGB(20, 21, 0)), RGB(15, 20, 127));
+}
+
+namespace {
+
+constexpr int kLo = std::numeric_limits<int>::min(), kHi = std::numeric_limits<int>::max();
+
+// Rectangles at and past the limits of int, inverted, huge and empty, against a 10 x 10 bitmap.
+const TRect kHostile[] = {
+    Rect(kHi - 100, kHi - 100, kHi, kHi), Rect(kLo, kLo, kHi, kHi),   Rect(0, 0, kHi, kHi),
+    Rect(kLo, kLo, kLo + 100, kLo + 100), Rect(kHi, kHi, kLo, kLo),   Rect(-50000, -50000, 50000, 50000),
+    Rect(3, 3, 100003, 100003),           Rect(3, 3, 3, 3),
+};
+
+} // namespace
+
+TEST(HugeRectangles, ShadowsShowWhatTheRectangleCutToTheBitmapShows)
+{
+    for (const TRect& r : kHostile) {
+        const TRect near = Rect(std::max(r.Left, -20), std::max(r.Top, -20), std::min(r.Right, 30), std::min(r.Bottom, 30));
+        TBitmap huge = Filled(10, 10, QColor(200, 200, 200)), cut = Filled(10, 10, QColor(200, 200, 200));
+        DrawRoundShadow(huge, r, 30, clBlack, 3, 4);
+        DrawRoundShadow(cut, near, 30, clBlack, 3, 4);
+        EXPECT_TRUE(huge.Image() == cut.Image()) << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+        TBitmap body = Filled(10, 10, Qt::red), mask = Filled(10, 10, Qt::black);
+        ComposeThroughMask(huge, body, mask, r);
+        PaintGradient(huge, r, clBlack, clWhite, gtAsBorder, 50, 50, kHi);
+    }
+}
+
+TEST(HugeRectangles, TilesAreDrawnOnlyWhereTheyShow)
+{
+    QImage graphic(2, 2, QImage::Format_RGB32);
+    graphic.fill(Qt::white);
+    graphic.setPixel(0, 0, qRgb(255, 0, 0));
+    for (const TRect& r : kHostile) {
+        TBitmap b = Filled(10, 10, Qt::white);
+        TileGraphic(*b.Canvas(), r, graphic);
+        // A red pixel at the corner of each tile, columns 0 .. width div 2, rows 0 .. height div 2.
+        const std::int64_t columns = (std::int64_t(r.Right) - r.Left) / 2, rows = (std::int64_t(r.Bottom) - r.Top) / 2;
+        int expected = 0;
+        for (std::int64_t x = 0; x < 10; ++x)
+            for (std::int64_t y = 0; y < 10; ++y) {
+                const std::int64_t dx = x - r.Left, dy = y - r.Top;
+                expected += dx >= 0 && dy >= 0 && dx % 2 == 0 && dy % 2 == 0 && dx / 2 <= columns && dy / 2 <= rows;
+            }
+        int red = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                red += At(b, x, y) == 0xFF0000;
+        EXPECT_EQ(red, expected) << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+    }
 }

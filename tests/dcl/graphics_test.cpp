@@ -3,10 +3,12 @@
 #include "dcl/bitmaps.h"
 #include "dcl/buttonface.h"
 #include "dcl/edges.h"
+#include "dcl/effecttext.h"
 #include "dcl/gradientfill.h"
 #include "platform/themes.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <gtest/gtest.h>
 
@@ -343,4 +345,193 @@ TEST(ButtonFace, ClassicFaces)
     EXPECT_EQ(ButtonStyleBorderWidth(ubsWin31 | 0x80), 3);
     EXPECT_EQ(ButtonStyleBorderWidth(ubsIntegrated), 2);
     EXPECT_EQ(ButtonStyleBorderWidth(ubsFlat), 1);
+}
+
+namespace {
+
+constexpr int kLo = std::numeric_limits<int>::min(), kHi = std::numeric_limits<int>::max();
+constexpr int kPaper = 10;
+
+// Rectangles at and past the limits of int, inverted, huge and empty, against a 10 x 10 paper.
+const TRect kHostile[] = {
+    Rect(kHi - 100, kHi - 100, kHi, kHi), Rect(kLo, kLo, kHi, kHi),         Rect(0, 0, kHi, kHi),
+    Rect(kLo, kLo, kLo + 100, kLo + 100), Rect(kHi, kHi, kLo, kLo),         Rect(kHi, 0, kLo, kPaper),
+    Rect(-50000, -50000, 50000, 50000),   Rect(2, 2, 100002, 100002),       Rect(3, 3, 3, 3),
+    Rect(kHi - 100, 0, kHi, kPaper),      Rect(kLo, 0, kLo + 100, kPaper),
+};
+
+// The rectangle cut to the paper with a margin: the edges that lie off the paper stay off it.
+TRect NearPaper(const TRect& r)
+{
+    constexpr int m = 10;
+    return Rect(std::max(r.Left, -m), std::max(r.Top, -m), std::min(r.Right, kPaper + m),
+                std::min(r.Bottom, kPaper + m));
+}
+
+std::string Name(const TRect& r)
+{
+    return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+           std::to_string(r.Bottom);
+}
+
+// The pixels of the paper inside the rectangle.
+int VisibleArea(const TRect& r)
+{
+    const std::int64_t w = std::min<std::int64_t>(r.Right, kPaper) - std::max(r.Left, 0);
+    const std::int64_t h = std::min<std::int64_t>(r.Bottom, kPaper) - std::max(r.Top, 0);
+    return w > 0 && h > 0 ? int(w * h) : 0;
+}
+
+using Drawing = std::function<void(TCanvas*, TRect)>;
+
+// Routines that draw along the rectangle's edges and inside it: a huge rectangle must show on
+// the paper what the same rectangle cut to the paper shows.
+std::vector<std::pair<std::string, Drawing>> EdgeDrawings()
+{
+    std::vector<std::pair<std::string, Drawing>> all;
+    for (int style = 1; style <= 14; ++style)
+        all.push_back({"edge style " + std::to_string(style),
+                       [style](TCanvas* c, TRect r) { DrawEdgeStyled(c, r, TDclBorderStyle(style), 0); }});
+    for (auto style : {TDclBevelStyle::bvLowered, TDclBevelStyle::bvNormal, TDclBevelStyle::bvFrameRaised})
+        for (int width : {1, 3})
+            all.push_back({"bevel " + std::to_string(int(style)) + "/" + std::to_string(width),
+                           [=](TCanvas* c, TRect r) { DrawBevelFrame(c, r, style, width, clRed, clBlue); }});
+    all.push_back({"shadow frame", [](TCanvas* c, TRect r) { DrawShadowFrame(c, r, clBlack, false, 2, 3, clWhite, clGray); }});
+    for (int style = ubsWin31; style <= ubsWin40Ext; ++style)
+        for (int state : {0, 3, 4})
+            all.push_back({"button face " + std::to_string(style) + "/" + std::to_string(state), [=](TCanvas* c, TRect r) {
+                               DrawButtonFace(nullptr, c, state == 0, clBtnFace,
+                                              dclface::Focused | dclface::Default | dclface::Corners, state,
+                                              TDclUserButtonStyle(style), r);
+                           }});
+    all.push_back({"focus", [](TCanvas* c, TRect r) { c->DrawFocusRect(r); }});
+    all.push_back({"sunken edge", [](TCanvas* c, TRect r) { c->DrawEdge(r, EDGE_SUNKEN, BF_RECT | BF_MIDDLE | BF_ADJUST); }});
+    return all;
+}
+
+} // namespace
+
+TEST(HugeRectangles, EdgesFramesAndFacesShowWhatTheRectangleCutToTheSurfaceShows)
+{
+    for (const auto& [name, draw] : EdgeDrawings())
+        for (const TRect& r : kHostile) {
+            auto huge = Paper(kPaper, kPaper), near = Paper(kPaper, kPaper);
+            draw(huge->Canvas(), r);
+            draw(near->Canvas(), NearPaper(r));
+            EXPECT_TRUE(huge->Image() == near->Image()) << name << " over " << Name(r);
+        }
+}
+
+TEST(HugeRectangles, GradientsFillTheVisiblePartAndAllocateOnlyIt)
+{
+    const std::vector<TColor> one = {clTeal}, two = {clRed, clBlue};
+    for (const TRect& r : kHostile) {
+        for (unsigned flags : {0u, unsigned(dclbmp::Clip), unsigned(dclbmp::OffScreen)}) {
+            for (auto style : {gstHorizontal, gstVertical, gstSquare}) {
+                auto paper = Paper(kPaper, kPaper);
+                FillGradient(paper->Canvas(), r, style, 0, flags, nullptr, &one);
+                EXPECT_EQ(Count(*paper, clTeal), VisibleArea(r)) << Name(r) << " style " << style << " flags " << flags;
+            }
+            for (int style = gstHorizontal; style <= gstTopRightDiagonal; ++style) {
+                auto paper = Paper(kPaper, kPaper);
+                FillGradient(paper->Canvas(), r, TDclGradientStyle(style), 0x00030003, flags, nullptr, &two);
+            }
+        }
+    }
+    // Two bands over (0, 0, INT_MAX, INT_MAX): the paper lies in the first one.
+    auto paper = Paper(kPaper, kPaper);
+    FillGradient(paper->Canvas(), Rect(0, 0, kHi, kHi), gstVertical, 0, dclbmp::OffScreen, nullptr, &two);
+    EXPECT_EQ(Count(*paper, clRed), kPaper * kPaper);
+    paper = Paper(kPaper, kPaper);
+    FillGradient(paper->Canvas(), Rect(0, kLo, kPaper, kHi), gstVertical, 0, 0, nullptr, &two);
+    EXPECT_EQ(Count(*paper, clBlue), kPaper * kPaper);   // the second band starts at 0
+}
+
+TEST(HugeRectangles, TextArrowsAndGlyphsStayInsideTheRangeOfInt)
+{
+    TBitmap glyph(4, 4);
+    glyph.Canvas()->Brush()->SetColor(clRed);
+    glyph.Canvas()->FillRect(Rect(0, 0, 4, 4));
+    glyph.Canvas()->SetPixel(1, 1, clWhite);
+    TDcl3DCaption caption;
+    TDclFxCaption fx;
+    fx.SetAngle(90);
+    TDclButtonLayout layout, far;
+    for (TDclButtonLayout* l : {&layout, &far})
+        l->SetArrow(true);
+    far.SetOffsetX(kHi);
+    far.SetOffsetY(kLo);
+    for (const TRect& r : kHostile) {
+        for (int style = tdNone; style <= tdExtrudeEnh; ++style) {
+            auto paper = Paper(kPaper, kPaper);
+            caption.SetStyle(TDclThreeDStyle(style));
+            fx.SetStyle(TDclThreeDStyle(style));
+            DrawEffectText(paper->Canvas(), "Wq", &caption, nullptr, dcltext::ClipText, dcltext::Center, r);
+            DrawEffectText(paper->Canvas(), "Wq", &fx, &r, dcltext::Enabled | dcltext::ClipText, 0, r);
+            if (VisibleArea(r) == 0) {
+                EXPECT_EQ(Count(*paper, kBack), kPaper * kPaper) << Name(r) << " style " << style;
+            }
+        }
+        for (auto position : {apRightText, apLeftText, apRightGlyph}) {
+            for (TDclButtonLayout* l : {&layout, &far}) {
+                auto paper = Paper(kPaper, kPaper);
+                l->SetArrowPosition(position);
+                TRect glyphRect = r, textOut, glyphOut;
+                DrawGlyphAndText(paper->Canvas(), "Wq", &fx, 0, dcltext::Enabled | dcltext::FocusBoth | dcltext::CutText,
+                                 false, true, &glyph, true, clWhite, nullptr, l, glyphRect, r, textOut, glyphOut);
+                glyphRect = Rect(0, 0, 4, 4);
+                DrawGlyphAndText(paper->Canvas(), "Wq", &caption, 0, dcltext::Enabled, true, false, &glyph, false, 0,
+                                 nullptr, l, glyphRect, r, textOut, glyphOut);
+                if (l == &far) {   // moved past the limits of int: nothing shows
+                    EXPECT_EQ(Count(*paper, kBack), kPaper * kPaper) << Name(r) << " arrow " << position;
+                }
+            }
+        }
+        for (const TPoint at : {TPoint{r.Left, r.Top}, TPoint{r.Right, r.Bottom}}) {
+            auto paper = Paper(kPaper, kPaper);
+            for (bool down : {false, true}) {
+                DrawDropDownArrow(paper->Canvas(), at.X, at.Y, false, down, clRed, 15);
+                DrawDropDownArrow(paper->Canvas(), at.X, at.Y, true, down, clRed, 15);
+            }
+            TBitmap dest(kPaper, kPaper);
+            DrawDisabledBitmap(&dest, &glyph, at.X, at.Y);
+            // An arrow or an emboss that starts far from the paper leaves it as it was.
+            if (at.X >= kPaper || at.Y >= kPaper || at.X < -30 || at.Y < -30) {
+                EXPECT_EQ(Count(*paper, kBack), kPaper * kPaper) << Name(r);
+                EXPECT_EQ(Count(dest, clRed), kPaper * kPaper) << Name(r);
+            }
+        }
+    }
+}
+
+TEST(HugeRectangles, MasksAndFilledBitmapsTakeOnlyThePartThatExists)
+{
+    auto paper = Paper(kPaper, kPaper);
+    paper->Canvas()->SetPixel(0, 0, clRed);
+    for (const TRect& r : kHostile) {
+        TBitmap mask, image;
+        CreateMaskFromCanvas(paper->Canvas(), r, &mask, kBack, &image);
+        const int area = VisibleArea(r);
+        EXPECT_EQ(image.Width() * image.Height(), area) << Name(r);
+        EXPECT_EQ(mask.Width() * mask.Height(), area) << Name(r);
+        if (area == kPaper * kPaper) {
+            EXPECT_EQ(At(image, 0, 0), clRed);
+            EXPECT_EQ(At(image, 5, 5), clBlack);   // the transparent colour blacked out
+            EXPECT_EQ(At(mask, 5, 5), clWhite);
+            EXPECT_EQ(At(mask, 0, 0), clBlack);
+        }
+        TBitmap filled(1, 1);
+        FillBitmapColor(&filled, r, clRed);
+        const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
+        if (w <= 0 || h <= 0) {
+            EXPECT_EQ(filled.Width(), 1) << Name(r);   // nothing to size it to
+        } else if (double(w) * double(h) >= 1e10) {
+            EXPECT_TRUE(filled.Empty()) << Name(r);   // ten billion pixels are not made
+        } else {
+            EXPECT_EQ(Count(filled, clRed), w * h) << Name(r);
+        }
+    }
+    TBitmap filled;
+    FillBitmapColor(&filled, Rect(kHi - 3, kLo, kHi, kLo + 2), clRed);
+    EXPECT_EQ(Count(filled, clRed), 6);
 }

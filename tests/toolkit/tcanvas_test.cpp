@@ -1,5 +1,7 @@
 #include "toolkit/tcanvas.h"
 
+#include <QPainter>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,4 +130,23 @@ TEST(Canvas, TextPaintsOnlyWhatCanShow)
         };
         EXPECT_EQ(paint(c.text), paint(c.text.left(600)));
     }
+}
+
+TEST(Canvas, TheVisiblePartOfARectangleIsCutToTheSurfaceInTheCanvasCoordinates)
+{
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    TBitmap bitmap(10, 10);
+    TCanvas* canvas = bitmap.Canvas();
+    EXPECT_EQ(canvas->VisibleRect(Rect(lo, lo, hi, hi)), Rect(0, 0, 10, 10));
+    EXPECT_EQ(canvas->VisibleRect(Rect(hi, hi, lo, lo)), TRect());
+    EXPECT_EQ(canvas->VisibleRect(Rect(hi - 100, 0, hi, 10)), TRect());
+    EXPECT_EQ(canvas->VisibleRect(Rect(-3, 4, 5, 100000)), Rect(0, 4, 5, 10));
+    // Scaled by 3: the last logical pixel lies partly over the bitmap and still counts.
+    canvas->Painter()->scale(3, 3);
+    EXPECT_EQ(canvas->VisibleRect(Rect(lo, lo, hi, hi)), Rect(0, 0, 4, 4));
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(Rect(0, 0, hi, hi));
+    EXPECT_EQ(CountColour(bitmap, clRed), 100);
+    TBitmap empty;
+    EXPECT_EQ(empty.Canvas()->VisibleRect(Rect(0, 0, 5, 5)), TRect());
 }
