@@ -1,3 +1,9 @@
+# trv_precompile(target [headers...]): the outside headers of cmake/precompiled.h, and any given,
+# compiled once for the target, which must reach QtWidgets. Its sources see them first.
+function(trv_precompile target)
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${ARGN})
+endfunction()
+
 # trv_library(folder deps...): a static library trv_<folder> from every source under src/<folder>.
 # A dependency naming a source folder links that folder's library, which must be declared before:
 # libraries link only downwards. Each library is recorded for the layer check (trv_layer below).
@@ -23,6 +29,10 @@ function(trv_library folder)
   endforeach()
   target_link_libraries(trv_${folder} PUBLIC ${deps})
   target_link_libraries(trv_${folder} PRIVATE trv_warnings)
+  # A library on QtCore alone (the keyboard tables) cannot take the widgets' headers.
+  if(deps MATCHES "trv_|Qt6::Widgets")
+    trv_precompile(trv_${folder})
+  endif()
   trv_layer(trv_${folder} ${folder})
 endfunction()
 
