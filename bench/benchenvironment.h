@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 class BenchEnvironment {
 public:
     BenchEnvironment(int& argc, char** argv) : app_(argc, argv) {}
@@ -26,3 +28,14 @@ private:
     bool prepared_ = Prepare(root_);   // before the application object reads the environment
     QApplication app_;
 };
+
+// The main of a benchmark program that needs nothing more: its environment, then every benchmark
+// it registers.
+inline int RunBenchmarks(int& argc, char** argv)
+{
+    BenchEnvironment environment(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,12 +2,12 @@
 // own cell painting and the filter set to that cell's text, so both the default text and the
 // highlighted one are drawn. Reports the time of one repaint.
 
+#include "benchenvironment.h"
 #include "gridpaint.h"
 #include "logpage/logcellpaint.h"
 #include "logpage/pagelayout.h"
 #include "toolkit/tstringgrid.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -40,11 +40,5 @@ BENCHMARK(BM_PaintMegabyteCell)->Arg(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -68,9 +68,5 @@ BENCHMARK(BM_AddMaskedImages)->RangeMultiplier(2)->Range(64, 2048)->Complexity(b
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

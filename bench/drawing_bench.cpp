@@ -55,9 +55,5 @@ BENCHMARK(BM_OffScreenGradientOverHugeRectangle)->DenseRange(0, 2)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    BenchEnvironment environment(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,12 +1,12 @@
 // Row operations on a page of 100,000 contacts, and the spreadsheet exchange of the largest page
 // the worksheet format holds (65,534 records with the header and entry rows).
 
+#include "benchenvironment.h"
 #include "logpage/gridrows.h"
 #include "logpage/spreadsheetwriter.h"
 #include "platform/spreadsheetreader.h"
 #include "toolkit/tstringgrid.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,9 +71,5 @@ BENCHMARK(BM_ReadWorksheetStream)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
