@@ -135,19 +135,18 @@ TEST(Screen, AQtBoxOpenedFromTheMainWindowLeavesThePageAboveIt)
 TEST(Screen, AnAddCutByABoxEndsWhenTheBoxCloses)
 {
     ScreenSession s;
-    // A folder in the list's place: it can be neither read nor written.
-    ASSERT_TRUE(QDir().mkpath(s.DataRoot() + QStringLiteral("/drive_c/TRV/Callsign.tr/x")));
     ASSERT_TRUE(s.StartProgram());
     ASSERT_NE(OpenNewPage(s), 0u);
-    const QString notice = QStringLiteral("<TRV> ВНИМАНИЕ !");
-
-    s.Click(s.MainWindow(), 280, 122);   // the callsign field: its list cannot be read
-    ASSERT_TRUE(BecomesActive(s, notice)) << Titles(s).toStdString();
-    s.PressKey("Return");
-    ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(notice) == 0; }));
-    ASSERT_TRUE(s.WaitFor([&] { return s.ActiveWindow() == s.MainWindow(); }));
+    s.Click(s.MainWindow(), 280, 122);   // the callsign field, which reads its (empty) list
+    QThread::msleep(300);
     for (const char* key : {"u", "a", "1", "a"})
         s.PressKey(key);
+    // Then a folder takes the list's place: the new callsign cannot be written to it.
+    const QString list = s.DataRoot() + QStringLiteral("/drive_c/TRV/Callsign.tr");
+    QFile::remove(list);
+    ASSERT_TRUE(QDir().mkpath(list + QStringLiteral("/x")));
+    const QString notice = QStringLiteral("<TRV> ВНИМАНИЕ !");
+    ASSERT_EQ(s.WindowTitled(notice), 0u) << Titles(s).toStdString();
 
     const QString copy = s.DataRoot() + QStringLiteral("/drive_c/TempTRV");
     s.Click(s.MainWindow(), 667, 173);
@@ -155,10 +154,11 @@ TEST(Screen, AnAddCutByABoxEndsWhenTheBoxCloses)
     QThread::msleep(300);
     s.PressKey("Return");
     ASSERT_TRUE(s.WaitFor([&] { return s.WindowTitled(notice) == 0; }));
+    QByteArray written;
     EXPECT_TRUE(s.WaitFor([&] {
         QFile file(copy);
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains("\r\nUA1A\r\n");
-    }, 5000));
+        return file.open(QIODevice::ReadOnly) && (written = file.readAll()).contains("\r\nUA1A\r\n");
+    }, 5000)) << written.toStdString();
 }
 
 TEST(Screen, ThePageWindowsFrameStandsWhereThePageIsPlacedFromItsFirstShowing)
