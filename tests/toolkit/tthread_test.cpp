@@ -88,8 +88,10 @@ TEST(TThread, DestructionWhileTheWorkerWaitsInSynchronizeDoesNotDeadlock)
     int calls = 0;
     auto* thread = new LambdaThread(false, [&](LambdaThread& t) {
         inside = true;
-        while (!t.Terminated())
+        // At least one call, even when the destructor's termination comes first.
+        do
             t.Synchronize([&] { ++calls; });
+        while (!t.Terminated());
     });
     thread->AfterConstruction();
     while (!inside)
