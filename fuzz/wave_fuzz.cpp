@@ -11,10 +11,8 @@ namespace {
 
 QByteArray Le(quint32 value, int bytes)
 {
-    QByteArray out(bytes, '\0');
-    for (int i = 0; i < bytes; ++i)
-        out[i] = char((value >> (8 * i)) & 0xFF);
-    return out;
+    const quint32 little = qToLittleEndian(value);
+    return QByteArray(reinterpret_cast<const char*>(&little), bytes);
 }
 
 QByteArray PlainFile(const platform::WaveData& wave)

@@ -13,6 +13,7 @@
 #include "platform/printing.h"
 #include "platform/spreadsheetreader.h"
 #include "toolkit/rtfcodec.h"
+#include "support/richmarks.h"
 
 #include <QDir>
 #include <QTextBlock>
@@ -122,33 +123,6 @@ TEST_F(AwardServicesTest, MemoFromAWordProcessorKeepsItsFormattingWhenSaved)
     }
     EXPECT_EQ(fragments, (QStringList{"P-100-O/i Arial 10", "  Arial 10", "100/u Arial 10"}));
 }
-
-namespace {
-
-// The fragments of a document with the marks that plain text does not show.
-QStringList MarkedFragments(const QTextDocument& document)
-{
-    QStringList fragments;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            QString marks;
-            if (f.fontStrikeOut())
-                marks += QStringLiteral(" strike");
-            if (f.hasProperty(QTextFormat::BackgroundBrush))
-                marks += QStringLiteral(" on ") + f.background().color().name();
-            if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-                marks += QStringLiteral(" super");
-            if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-                marks += QStringLiteral(" sub");
-            fragments << it.fragment().text() + marks;
-        }
-        fragments << QStringLiteral("|");
-    }
-    return fragments;
-}
-
-} // namespace
 
 TEST_F(AwardServicesTest, MemoKeepsStrikethroughHighlightAndRaisedTextItShows)
 {

@@ -314,21 +314,10 @@ TEST_F(AwardsTest, TheCellEditorStandsOverTheCellBeingEdited)
     TypeInto(CellEditor(grid), QStringLiteral("RA3X"));
 
     auto* view = static_cast<QAbstractScrollArea*>(grid.Widget());
-    const struct {
-        const char* name;
-        std::function<void()> change;
-    } steps[] = {
-        {"wheel", [&] { TurnWheel(grid, -1); }},
-        {"scrolled sideways", [&] { view->horizontalScrollBar()->setValue(grid.LeftCol() + 1); }},
-        {"column width", [&] { grid.SetColWidth(acCallsign - 1, 30); }},
-    };
-    for (const auto& step : steps) {
-        const TRect before = grid.CellRect(acCallsign, 5);
-        step.change();
-        ASSERT_TRUE(grid.EditorMode()) << step.name;
-        EXPECT_NE(grid.CellRect(acCallsign, 5), before) << step.name;
-        EXPECT_EQ(EditorRect(grid), grid.CellRect(acCallsign, 5)) << step.name;
-    }
+    ExpectEditorFollowsCell(grid, acCallsign, 5,
+                            {{"wheel", [&] { TurnWheel(grid, -1); }},
+                             {"scrolled sideways", [&] { view->horizontalScrollBar()->setValue(grid.LeftCol() + 1); }},
+                             {"column width", [&] { grid.SetColWidth(acCallsign - 1, 30); }}});
     PressKey(CellEditor(grid), Qt::Key_Return);
     EXPECT_FALSE(grid.EditorMode());
     EXPECT_EQ(grid.Cells(acCallsign, 5), QStringLiteral("RA3X"));

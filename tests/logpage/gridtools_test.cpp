@@ -127,21 +127,10 @@ TEST_F(ProgramTest, TheCellEditorStandsOverTheCellBeingEdited)
     TypeInto(CellEditor(*grid), QStringLiteral("ula"));
 
     auto* view = static_cast<QAbstractScrollArea*>(grid->Widget());
-    const struct {
-        const char* name;
-        std::function<void()> change;
-    } steps[] = {
-        {"scrolled sideways", [&] { view->horizontalScrollBar()->setValue(grid->LeftCol() + 1); }},
-        {"enlarged", [] { Form1->SpeedButton10Click(); }},
-        {"standard size", [] { Form1->SpeedButton11Click(); }},
-    };
-    for (const auto& step : steps) {
-        const TRect before = grid->CellRect(7, 1);
-        step.change();
-        ASSERT_TRUE(grid->EditorMode()) << step.name;
-        EXPECT_NE(grid->CellRect(7, 1), before) << step.name;
-        EXPECT_EQ(EditorRect(*grid), grid->CellRect(7, 1)) << step.name;
-    }
+    ExpectEditorFollowsCell(*grid, 7, 1,
+                            {{"scrolled sideways", [&] { view->horizontalScrollBar()->setValue(grid->LeftCol() + 1); }},
+                             {"enlarged", [] { Form1->SpeedButton10Click(); }},
+                             {"standard size", [] { Form1->SpeedButton11Click(); }}});
     PressKey(CellEditor(*grid), Qt::Key_Return);   // Enter confirms
     EXPECT_FALSE(grid->EditorMode());
     EXPECT_EQ(grid->Cells(7, 1), QStringLiteral("Tula"));

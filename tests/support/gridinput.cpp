@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -67,4 +68,18 @@ TRect EditorRect(TStringGrid& grid)
         return {};
     const QRect g = editor->geometry();
     return Rect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+}
+
+void ExpectEditorFollowsCell(TStringGrid& grid, int col, int row, std::initializer_list<GridChange> changes)
+{
+    for (const GridChange& step : changes) {
+        const TRect before = grid.CellRect(col, row);
+        step.change();
+        if (!grid.EditorMode()) {
+            ADD_FAILURE() << "the editor closed: " << step.name;
+            return;
+        }
+        EXPECT_NE(grid.CellRect(col, row), before) << step.name;
+        EXPECT_EQ(EditorRect(grid), grid.CellRect(col, row)) << step.name;
+    }
 }

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
 class TStringGrid;
 
 // The operator's hand on a string grid, through the events its widgets receive.
@@ -21,3 +24,11 @@ void PressKey(QWidget* widget, int qtKey);
 QLineEdit* CellEditor(TStringGrid& grid);
 // Where the cell editor stands, in the grid's client coordinates as CellRect; empty while closed.
 TRect EditorRect(TStringGrid& grid);
+
+// Something done to the grid while a cell is edited, which moves that cell on the screen.
+struct GridChange {
+    const char* name;
+    std::function<void()> change;
+};
+// Each change in turn: the cell (col, row) moves, and the open editor stands over it still.
+void ExpectEditorFollowsCell(TStringGrid& grid, int col, int row, std::initializer_list<GridChange> changes);

@@ -1,5 +1,6 @@
 #include "toolkit/comctrls.h"
 #include "toolkit/rtfcodec.h"
+#include "support/richmarks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,25 +63,6 @@ TEST(RichEdit, LoadsRichTextAsANewDocumentAndKeepsItsTextWhenRefused)
     EXPECT_TRUE(edit.RichText().contains("\\b\\fs24 Bold\\par\r\n\\b0 second\\par")) << edit.RichText().toStdString();
 }
 
-namespace {
-
-// Text and the marks of each fragment of a document that a memo can show.
-QStringList Marks(const QTextDocument& document)
-{
-    QStringList fragments;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            fragments << it.fragment().text() + (f.fontStrikeOut() ? "/s" : "") + (f.fontOverline() ? "/o" : "")
-                    + (f.isAnchor() ? "/a" : "") + (f.hasProperty(QTextFormat::BackgroundBrush) ? "/bg" : "");
-        }
-        fragments << QStringLiteral("|");
-    }
-    return fragments;
-}
-
-} // namespace
-
 TEST(RichEdit, PastedFormattingIsShownAsItsRichTextKeepsIt)
 {
     TRichEdit edit(nullptr);
@@ -91,13 +73,13 @@ TEST(RichEdit, PastedFormattingIsShownAsItsRichTextKeepsIt)
     QGuiApplication::clipboard()->setMimeData(mime);
     static_cast<QTextEdit*>(edit.Widget())->paste();
 
-    const QStringList shown = Marks(*edit.Document());
-    EXPECT_EQ(shown, (QStringList{"a", "b/s", "c", "|", "d", "e", "|"}));   // the link keeps its look
+    const QStringList shown = MarkedFragments(*edit.Document());
+    EXPECT_EQ(shown, (QStringList{"a", "b strike", "c", "|", "d", "e", "|"}));   // the link keeps its look
     for (QTextBlock block = edit.Document()->begin(); block.isValid(); block = block.next())
         EXPECT_EQ(block.textList(), nullptr);   // no bullets
     QTextDocument saved;
     ASSERT_TRUE(rtf::readDocument(edit.RichText(), saved));
-    EXPECT_EQ(Marks(saved), shown);
+    EXPECT_EQ(MarkedFragments(saved), shown);
 
     // Markdown goes the same way; plain text goes on in the format at the cursor.
     edit.SetLines({});
@@ -112,6 +94,6 @@ TEST(RichEdit, PastedFormattingIsShownAsItsRichTextKeepsIt)
     text->setCurrentCharFormat(struck);
     QGuiApplication::clipboard()->setText(QStringLiteral("y"));
     text->paste();
-    EXPECT_EQ(Marks(*edit.Document()), (QStringList{"x/s", "y/s", "|"}));
+    EXPECT_EQ(MarkedFragments(*edit.Document()), (QStringList{"x strike", "y strike", "|"}));
     EXPECT_EQ(edit.Document()->begin().textList(), nullptr);
 }

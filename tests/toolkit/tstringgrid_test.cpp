@@ -270,22 +270,11 @@ TEST(StringGridEditor, OpensOverItsCellAndFollowsItWhileEditing)
     TypeInto(editor, QStringLiteral("ula"));
     EXPECT_EQ(editor->text(), QStringLiteral("Tula"));
 
-    const struct {
-        const char* name;
-        std::function<void()> change;
-    } steps[] = {
-        {"wheel", [&] { TurnWheel(*grid, -1); }},
-        {"horizontal bar", [&] { View(*grid)->horizontalScrollBar()->setValue(grid->LeftCol() - 1); }},
-        {"column width", [&] { grid->SetColWidth(2, 30); }},
-        {"own width", [&] { grid->SetColWidth(5, 70); }},
-    };
-    for (const auto& step : steps) {
-        const TRect before = grid->CellRect(5, 4);
-        step.change();
-        ASSERT_TRUE(grid->EditorMode()) << step.name;
-        EXPECT_NE(grid->CellRect(5, 4), before) << step.name;
-        EXPECT_EQ(EditorRect(*grid), grid->CellRect(5, 4)) << step.name;
-    }
+    ExpectEditorFollowsCell(*grid, 5, 4,
+                            {{"wheel", [&] { TurnWheel(*grid, -1); }},
+                             {"horizontal bar", [&] { View(*grid)->horizontalScrollBar()->setValue(grid->LeftCol() - 1); }},
+                             {"column width", [&] { grid->SetColWidth(2, 30); }},
+                             {"own width", [&] { grid->SetColWidth(5, 70); }}});
 
     // Scrolled out of sight, the editor keeps the text, and stands over the cell again on return.
     View(*grid)->verticalScrollBar()->setValue(10);
