@@ -593,7 +593,7 @@ TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
     QStringList captions;
     for (QAction* a : popup->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
-    EXPECT_EQ(captions, (QStringList{"&Undo", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
+    EXPECT_EQ(captions, (QStringList{"&Undo(off)", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
                                      "-", "Select all"}));
     popup->actions().back()->trigger();
     EXPECT_EQ(e->SelLength(), 3);
