@@ -300,7 +300,7 @@ void TDclEditText::SelectAll()
 {
     if (SelectAllMovesCaret) {
         anchor_ = caret_;
-        caret_ = Length() + 1;
+        caret_ = TDclCaretStops(text_).AtOrBefore(std::clamp(hooks_->EditableEnd(Length() + 1), 1, Length() + 1));
         hooks_->CursorPosChanged();
     }
     selStart_ = 1;
