@@ -130,7 +130,10 @@ std::int64_t TDclCurrencySettings::ParseAmount(const QString& text) const
         if (at >= 0)
             rest.remove(at, Symbol().size());
     }
-    const bool negative = rest.size() > 1 && rest[0] == u'-';
+    // The sign as any of the regional patterns writes it: a "-" before or after the number or
+    // the symbol, or the amount in parentheses.
+    const qsizetype open = rest.indexOf(u'(');
+    const bool negative = rest.contains(u'-') || (open >= 0 && rest.indexOf(u')', open) > open);
     // Read exactly, digit by digit: whole units, then at most four decimals (the fifth rounds).
     // An amount beyond the 64-bit range does not convert.
     constexpr std::uint64_t kMaxWhole = std::numeric_limits<std::int64_t>::max() / 10000;

@@ -34,7 +34,9 @@ public:
     QString FormatAmount(std::int64_t amount) const;
     // The 1-based place in FormatAmount's text where the number begins.
     int AmountPosition(std::int64_t amount) const;
-    // The amount a text holds; an empty text or one that does not convert gives 0.
+    // The amount a text holds, negative when it carries a "-" anywhere or stands in parentheses,
+    // so that every pattern reads back what it wrote; an empty text or one that does not convert
+    // gives 0.
     std::int64_t ParseAmount(const QString& text) const;
 
     // The patterns by their regional numbers ("¤" the symbol, "1,1" the number).

@@ -92,11 +92,13 @@ void TDclCustomMaskEdit::Change()
     if (!rewriting_ && !assigning_) {
         if (const auto formatted = format_.ChangedText(Text())) {
             // Rewritten as a change of its own: it can be undone, and an edit under way keeps
-            // its undo record.
+            // its undo record. Only the number is rewritten: a unit behind it is no edit's.
             rewriting_ = true;
             const int start = SelStart(), length = SelLength();
-            Edit().SelectAll();
-            const bool rewritten = Edit().ReplaceSelection(*formatted);
+            const int unitAt = format_.SuffixStart(Edit());
+            const qsizetype unit = Text().size() - (unitAt - 1);
+            Edit().SetSel(0, unitAt - 1);
+            const bool rewritten = Edit().ReplaceSelection(formatted->chopped(unit));
             if (!rewritten)   // refused (read-only, too long): the text stays as it is
                 Edit().SetSel(start - 1, start - 1 + length);
             rewriting_ = false;

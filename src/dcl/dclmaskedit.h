@@ -51,6 +51,7 @@ protected:
     void EditKeyPress(QChar Ch) override { format_.KeyPress(Edit(), Ch); }
     void FilterInsert(int At, QString& S) override;
     void LimitDeletion(int& Start, int& Length) override { format_.LimitDeletion(Edit(), Start, Length); }
+    int EditableEnd(int) override { return format_.SuffixStart(Edit()); }
     void FocusLost() override;
 
 private:

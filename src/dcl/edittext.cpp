@@ -300,7 +300,7 @@ void TDclEditText::SelectAll()
 {
     if (SelectAllMovesCaret) {
         anchor_ = caret_;
-        caret_ = Length() + 1;
+        caret_ = TDclCaretStops(text_).AtOrBefore(std::clamp(hooks_->EditableEnd(Length() + 1), 1, Length() + 1));
         hooks_->CursorPosChanged();
     }
     selStart_ = 1;
@@ -573,8 +573,10 @@ void TDclEditText::DropText(int pos)
 std::vector<TDclEditText::MenuItem> TDclEditText::ContextMenu() const
 {
     const bool selected = selLength_ > 0;
+    // Undo is offered only with a change to take back: setting the text as a whole (a spin
+    // step, the program) empties the records and leaves the flag as it was.
     return {
-        {QStringLiteral("&Undo"), canUndo_},
+        {QStringLiteral("&Undo"), canUndo_ && !undo_.IsEmpty() && !ReadOnly},
         {QStringLiteral("-"), true},
         {QStringLiteral("&Cut"), selected && !ReadOnly},
         {QStringLiteral("&Copy"), selected},

@@ -29,6 +29,9 @@ public:
     // A deletion (nothing inserted) of Length characters from Start, whatever asked for it: a
     // host whose text ends in a part no deletion may take (a number field's unit) shortens it.
     virtual void LimitDeletion(int& /*Start*/, int& /*Length*/) {}
+    // Where the text that typing edits ends: the text's end (given), or where a part no edit
+    // takes begins (a number field's unit). Select-all leaves the caret there.
+    virtual int EditableEnd(int End) { return End; }
     virtual void BeforeChange() {}
     virtual void AfterDelete(int /*At*/, const QString& /*Deleted*/) {}
     virtual void AfterChange() {}
@@ -84,7 +87,7 @@ public:
     bool OEMConvert = false;
     TDclEditCharCase CharCase = ecNormal;
     bool TabOnEnter = false;
-    // SelectAll moves the caret to the end first.
+    // SelectAll moves the caret to the end of what typing edits first.
     bool SelectAllMovesCaret = false;
     std::bitset<256> WordDelimiters;   // the blank only, by default
 

@@ -355,11 +355,36 @@ bool TDclMaskFormat::FloatTypeAccepts(const TDclEditText& edit, QChar ch) const
     return IsRadixDigit(ch);
 }
 
+bool TDclMaskFormat::StepsOverSeparator(TDclEditText& edit, QChar ch) const
+{
+    // The fixed, number and currency formats always hold their decimal separator: typed where
+    // the number has one already, in front of it, it steps the caret behind it, so that a number
+    // typed as written reads as written.
+    const bool formatted = dataType_ == mdFloatFixed || dataType_ == mdFloatNumber || dataType_ == mdCurrency;
+    const QChar separator = dataType_ == mdCurrency ? CurrencySettings.DecimalChar : DecimalSeparator;
+    if (!formatted || ch != separator || edit.SelLength() > 0)
+        return false;
+    const qsizetype at = ValueText(edit.Text()).indexOf(separator);
+    if (at >= 0 && edit.CaretPos() <= at + 1)
+        edit.SetSel(int(at) + 1, int(at) + 1);
+    return at >= 0;
+}
+
 bool TDclMaskFormat::AcceptsChar(TDclEditText& edit, QChar ch) const
 {
     if (dataType_ == mdMask && edit.SelLength() > 1)
         edit.SetSelLength(1);
-    if (HasSuffix() && !suffix_.isEmpty() && edit.CaretPos() > SuffixStart(edit))
+    if (HasSuffix() && !suffix_.isEmpty()) {
+        // A character typed into the unit is dropped; one typed over a selection that reaches
+        // into the unit replaces the part before it, as a deletion stops where the unit begins.
+        const int unitAt = SuffixStart(edit);
+        const int at = edit.SelLength() > 0 ? edit.SelStart() : edit.CaretPos();
+        if (at > unitAt)
+            return false;
+        if (edit.SelStart() + edit.SelLength() > unitAt)
+            edit.SetSel(at - 1, unitAt - 1);
+    }
+    if (StepsOverSeparator(edit, ch))
         return false;
     const QString& text = edit.Text();
     switch (dataType_) {
@@ -570,9 +595,16 @@ std::optional<QString> TDclMaskFormat::ChangedText(const QString& text) const
     case mdFloatFixed:
     case mdFloatNumber:
     case mdCurrency: {
+        // A number emptied, or only begun with its sign, waits for its digits: written as
+        // zero at once, the digits typed next would stand in front of that zero.
+        const QString number = ValueText(text);
+        if (number.isEmpty() || number == u"-")
+            return std::nullopt;
         const double value = dataType_ == mdCurrency ? ReadCurrency(text) : ReadFloat(text);
         formatted = TextOf(value).value_or(text);
-        const bool keepMinus = text.startsWith(u'-') && !formatted.startsWith(u'-');
+        // A minus typed in front of a number that reads as no amount yet stays; a negative
+        // amount carries its sign as its pattern writes it.
+        const bool keepMinus = text.startsWith(u'-') && !(value < 0) && !formatted.startsWith(u'-');
         if (keepMinus)
             formatted.prepend(u'-');
         break;

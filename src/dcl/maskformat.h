@@ -99,7 +99,8 @@ public:
     int FocusLost(TDclEditText& edit) const;
 
     // After an edit: the text rewritten in its type's format when that differs from it (the fixed,
-    // number and currency types keep a leading "-"; a date takes its editing form).
+    // number and currency types keep a leading "-" and leave a number emptied, or a "-" alone,
+    // as it is; a date takes its editing form).
     std::optional<QString> ChangedText(const QString& text) const;
     // Group separators before a caret, counted before a change and after it so that the caret
     // keeps its digit.
@@ -136,6 +137,8 @@ private:
     static std::optional<QTime> ParseTime(const QString& text);
     void ValidationError() const;
     bool FloatTypeAccepts(const TDclEditText& edit, QChar ch) const;
+    // A decimal separator typed where the format holds one: the caret steps behind that one.
+    bool StepsOverSeparator(TDclEditText& edit, QChar ch) const;
 
     TDclMaskDataType dataType_ = mdMask;
     int radix_ = 10;

@@ -164,7 +164,7 @@ TEST_F(DateFormats, Currency)
     c.Decimals = 2;
     const struct { QString text; std::int64_t amount; } reads[] = {
         {"1" + nbsp + "234,56р.", 12345600}, {"-5,5", -55000}, {"", 0}, {"abc", 0}, {"-", 0},
-        {"(5,00р.)", 50000}, {"1,2,3", 0}, {"0,00005", 1}, {"р.7", 70000},
+        {"(5,00р.)", -50000}, {"1,2,3", 0}, {"0,00005", 1}, {"р.7", 70000},
     };
     for (const auto& row : reads)
         EXPECT_EQ(c.ParseAmount(row.text), row.amount) << row.text.toStdString();
@@ -183,7 +183,22 @@ TEST_F(DateFormats, Currency)
     for (const auto& row : extremes)
         EXPECT_EQ(c.ParseAmount(row.text), row.amount) << row.text.toStdString();
 
+    // Every pattern reads back the signed amount it wrote, whatever the symbol.
     c.SetSystemDefaults(cmUser);
+    const std::int64_t amounts[] = {-12345600, -100, -9'000'000'000'000'000'000, 0, 12345600};
+    for (const QString& symbol : {QStringLiteral("$"), QStringLiteral("р.")}) {
+        c.SetStrProp(2, symbol);
+        for (int pattern = 0; pattern < 16; ++pattern) {
+            c.SetStrProp(0, TDclCurrencySettings::PositivePattern(pattern % 4));
+            c.SetStrProp(1, TDclCurrencySettings::NegativePattern(pattern));
+            for (const std::int64_t amount : amounts) {
+                const QString text = c.FormatAmount(amount);
+                EXPECT_EQ(c.ParseAmount(text), amount) << text.toStdString() << " pattern " << pattern;
+            }
+        }
+    }
+    EXPECT_EQ(c.ParseAmount(QStringLiteral("(1,2")), 12000);   // a parenthesis alone is no sign
+
     c.SetStrProp(2, QStringLiteral("$"));
     c.SetStrProp(0, TDclCurrencySettings::PositivePattern(2));
     c.SetStrProp(1, TDclCurrencySettings::NegativePattern(14));

@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <cstring>
 #include <functional>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -593,7 +595,7 @@ TEST_F(EditControls, TheRightButtonShowsTheEditMenuUnlessItIsSuppressed)
     QStringList captions;
     for (QAction* a : popup->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : "(off)"));
-    EXPECT_EQ(captions, (QStringList{"&Undo", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
+    EXPECT_EQ(captions, (QStringList{"&Undo(off)", "-", "&Cut(off)", "&Copy(off)", "&Paste(off)", "&Delete(off)",
                                      "-", "Select all"}));
     popup->actions().back()->trigger();
     EXPECT_EQ(e->SelLength(), 3);
@@ -793,4 +795,125 @@ TEST_F(EditControls, TheSpinEditSetsItsButtonsColoursSplitAndIntervalAndItsTheme
     EXPECT_EQ(themes->backgrounds[1].state, 13);
     platform::installThemeService(nullptr);
     form->Hide();
+}
+
+// A negative amount keeps its sign through an edit whatever pattern writes it: in parentheses,
+// or with a minus typed in front of a positive one.
+TEST_F(EditControls, ACurrencyFieldKeepsTheSignOfItsAmountThroughAnEdit)
+{
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+    TDclCurrencySettings& c = m->Format().CurrencySettings;
+    c.SetSystemDefaults(cmUser);
+    c.SetStrProp(2, QStringLiteral("$"));
+    c.SetStrProp(0, TDclCurrencySettings::PositivePattern(1));
+    c.SetStrProp(1, TDclCurrencySettings::NegativePattern(0));
+    m->SetDataType(mdCurrency);
+    m->SetDateTime(-12.5);
+    EXPECT_EQ(m->Text(), QStringLiteral("($12,50)"));
+    EXPECT_EQ(m->DateTime(), -12.5);
+    m->Perform(EM_SETSEL, 3, 3);
+    Type(m, QStringLiteral("7"));
+    EXPECT_EQ(m->Text(), QStringLiteral("($172,50)"));
+    EXPECT_EQ(m->DateTime(), -172.5);
+
+    m->SetDateTime(7);
+    m->Perform(EM_SETSEL, 0, 0);
+    Type(m, QStringLiteral("-"));
+    EXPECT_EQ(m->Text(), QStringLiteral("($7,00)"));
+}
+
+// The fixed and number formats are applied after each keystroke, behind a unit as without one;
+// typed into an emptied field, a number reads as it was typed.
+TEST_F(EditControls, AFormattedNumberFieldRewritesWhatIsTypedWithOrWithoutAUnit)
+{
+    struct Row {
+        TDclMaskDataType type;
+        int digits;
+        const char* start;   // the number shown; empty: the field emptied by Delete
+        const char* typed;   // at the end of the number
+        QString result;
+    };
+    const QString nbsp(QChar(0x00A0));
+    const Row rows[] = {
+        {mdFloatFixed, 2, "0,00", "9", "0,01"},
+        {mdFloatFixed, 2, "", "1,25", "1,25"},
+        {mdFloatFixed, 1, "", "1,25", "1,3"},
+        {mdFloatFixed, 2, "", "-5", "-5,00"},
+        {mdFloatNumber, 2, "", "1234", "1" + nbsp + "234,00"},
+        {mdFloatNumber, 2, "", "12345,5", "12" + nbsp + "345,50"},
+        {mdFloatNumber, 2, "", "-1,", "-1,00"},
+    };
+    for (const QString& unit : {QString(), QStringLiteral(" W")}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(QStringLiteral("%1 typed into \"%2%3\"").arg(row.typed, row.start, unit).toStdString());
+            auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+            m->Format().Digits = row.digits;
+            m->SetDataType(row.type);
+            m->SetSuffix(unit);
+            m->SetText(QString::fromUtf8(row.start) + unit);
+            m->Perform(EM_SETSEL, 0, -1);
+            if (!*row.start)
+                Key(m, VK_DELETE);
+            m->Perform(EM_SETSEL, int(std::strlen(row.start)), int(std::strlen(row.start)));
+            Type(m, QString::fromUtf8(row.typed));
+            EXPECT_EQ(m->Text(), row.result + unit);
+            delete m;
+        }
+    }
+}
+
+// However all of a spin field with a unit is selected, typing replaces its number.
+TEST_F(EditControls, TypingOverAllOfASpinFieldWithAUnitReplacesItsNumber)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TDclSpinEdit*)> selectAll;
+    };
+    const Case cases[] = {
+        {"tabbing in", [this](TDclSpinEdit* s) { ShowAndFocus(s); }},
+        {"Ctrl+A", [](TDclSpinEdit* s) { Key(s, 'A', ssCtrl); }},
+        {"the menu's Select all", [](TDclSpinEdit* s) { s->Edit().RunContextMenuItem(7); }},
+        {"EM_SETSEL (0, -1)", [](TDclSpinEdit* s) { s->Perform(EM_SETSEL, 0, -1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+        s->SetSuffix(QStringLiteral(" dB"));
+        s->SetValue(5);
+        ASSERT_EQ(s->Text(), QStringLiteral("5 dB"));
+        c.selectAll(s);
+        EXPECT_EQ(std::make_tuple(s->SelStart(), s->SelLength(), s->CaretPos()), std::make_tuple(1, 4, 2));
+        Type(s, QStringLiteral("42"));
+        EXPECT_EQ(s->Text(), QStringLiteral("42 dB"));
+        EXPECT_EQ(s->Value(), 42);
+        form->Hide();
+        delete s;
+    }
+}
+
+// A step sets the text as a whole, which leaves nothing to undo: the menu offers no Undo then.
+TEST_F(EditControls, ASpinStepLeavesNoUndoInTheFieldsMenu)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TDclSpinEdit*)> step;
+    };
+    const Case cases[] = {
+        {"Up", [](TDclSpinEdit* s) { Key(s, VK_UP); }},
+        {"Page Down", [](TDclSpinEdit* s) { Key(s, VK_NEXT); }},
+        {"the wheel", [](TDclSpinEdit* s) { s->Perform(WM_MOUSEWHEEL, MakeLParam(0, 120)); }},
+        {"the spin button", [](TDclSpinEdit* s) { s->DoSpinDown(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = Place<TDclSpinEdit>(10, 10, 137, 25);
+        s->SetValue(40);
+        s->Perform(EM_SETSEL, 2, 2);
+        Type(s, QStringLiteral("2"));
+        ASSERT_TRUE(s->Edit().ContextMenu().front().Enabled);
+        c.step(s);
+        ASSERT_NE(s->Text(), QStringLiteral("402"));
+        EXPECT_FALSE(s->Edit().ContextMenu().front().Enabled);
+        delete s;
+    }
 }

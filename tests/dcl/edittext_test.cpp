@@ -431,16 +431,27 @@ TEST_F(EditText, ContextMenu)
     for (const auto& item : edit.ContextMenu())
         captions << item.Caption;
     EXPECT_EQ(captions.join(u'|'), "&Undo|-|&Cut|&Copy|&Paste|&Delete|-|Select all");
-    EXPECT_EQ(enabled(), "1-0000-0");
+    EXPECT_EQ(enabled(), "0-0000-0");   // nothing to undo yet
     edit.SetText(QStringLiteral("abc"));
     edit.SetSel(0, 1);
     clipboard->setText(QStringLiteral("x"));
-    EXPECT_EQ(enabled(), "1-1111-1");
+    EXPECT_EQ(enabled(), "0-1111-1");
     edit.ReadOnly = true;
-    EXPECT_EQ(enabled(), "1-0101-1");
+    EXPECT_EQ(enabled(), "0-0101-1");
     edit.ReadOnly = false;
     edit.RunContextMenuItem(4);
     EXPECT_EQ(Show(edit), "x|bc");
+    EXPECT_EQ(enabled(), "1-0010-1");
+    edit.ReadOnly = true;   // an undo that would change nothing is not offered
+    EXPECT_EQ(enabled(), "0-0000-1");
+    edit.ReadOnly = false;
     edit.RunContextMenuItem(0);
     EXPECT_EQ(Show(edit), "[a]bc");
+    EXPECT_EQ(enabled(), "0-1111-1");   // the last change taken back
+
+    // Setting the text as a whole empties the records: nothing is left to offer.
+    edit.KeyPress(u'z');
+    ASSERT_EQ(enabled().front(), u'1');
+    edit.SetText(QStringLiteral("new"));
+    EXPECT_EQ(enabled(), "0-0010-1");
 }
