@@ -65,7 +65,7 @@ void TDclBaseMeter::PaintMeter(bool Redraw)
         return;
     painting_ = true;
     // The look paints with the control's own settings.
-    look_.Color = Color();
+    look_.Color = PaintColor();
     look_.Bevel.Assign(Bevel());
     look_.Font.Assign(*Font());
     look_.Caption = Caption();
@@ -86,6 +86,40 @@ TDclCustomProgress::TDclCustomProgress(TComponent* Owner) : TDclBaseMeter(Owner)
         Fire(OnPaint, this, Canvas, Dest, NotDest, Area);
     };
     look_.OnGetColor = [this](int Nr, TColor& Color) { Fire(OnGetColor, this, Nr, Color); };
+}
+
+void TDclCustomProgress::SetParentColor(bool Value)
+{
+    if (parentColor_ == Value)
+        return;
+    parentColor_ = Value;
+    TakeParentColor();
+}
+
+void TDclCustomProgress::SetColor(TColor Value)
+{
+    parentColor_ = false;
+    TDclBaseMeter::SetColor(Value);
+    Changed();
+}
+
+void TDclCustomProgress::SetParent(TWinControl* Parent)
+{
+    TDclBaseMeter::SetParent(Parent);
+    TakeParentColor();
+}
+
+TColor TDclCustomProgress::PaintColor()
+{
+    return parentColor_ && Parent() ? Parent()->Color() : Color();
+}
+
+void TDclCustomProgress::TakeParentColor()
+{
+    if (!parentColor_ || !Parent() || Parent()->Color() == Color())
+        return;
+    TDclBaseMeter::SetColor(Parent()->Color());
+    Changed();
 }
 
 void TDclCustomProgress::SetBarColor(TColor Value)

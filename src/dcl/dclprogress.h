@@ -38,6 +38,8 @@ public:
 
     // Whether it changed the control's size to fit its blocks.
     virtual bool AutoSizeBar() { return false; }
+    // The colour the meter is painted in.
+    virtual TColor PaintColor() { return Color(); }
     virtual int GetPercent() { return Position(); }
 
 protected:
@@ -79,8 +81,20 @@ public:
     std::function<void(TComponent* Sender, TCanvas* Canvas, const TRect& Dest, const TRect& NotDest, const TRect& Area)> OnPaint;
     std::function<void(TComponent* Sender, int Nr, TColor& Color)> OnGetColor;
 
+    // With ParentColor the meter takes its parent's colour when it is placed or switched back,
+    // and paints in the parent's colour of the moment; a colour of its own clears it.
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool Value);
+    void SetColor(TColor Value) override;
+    void SetParent(TWinControl* Parent) override;
+    TColor PaintColor() override;
+
     bool SupportsThemes() override { return true; }
     bool AutoSizeBar() override;
+
+private:
+    void TakeParentColor();
+    bool parentColor_ = true;
 };
 
 class TDclProgress : public TDclCustomProgress {

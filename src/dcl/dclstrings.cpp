@@ -1,5 +1,7 @@
 #include "dcl/dclstrings.h"
 
+#include <algorithm>
+
 bool IsBlankString(const QString& S)
 {
     for (QChar c : S)
@@ -84,7 +86,7 @@ QByteArray DecodeText6(const QByteArray& T)
             v = v << 6 | (unsigned(std::uint8_t(body[i + k]) - '0') & 0x3F);
         out.append(char(v >> 16)).append(char(v >> 8)).append(char(v));
     }
-    if (ok && length >= 0 && length < out.size())
-        out.truncate(length);
+    // A length that is not a count of bytes marks a damaged text: none of it is trusted.
+    out.truncate(ok ? std::clamp<qsizetype>(length, 0, out.size()) : 0);
     return out;
 }

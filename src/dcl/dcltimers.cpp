@@ -213,8 +213,12 @@ void TDclTimer::SetInterval(int value)
     if (interval_ == value)
         return;
     interval_ = value;
-    if (!pooled_)
+    if (!pooled_) {
         timer_->SetInterval(value);
-    else if (TDclTimerItem* item = DclApplication()->TimerItem(ident_))
-        item->SetInterval(value);   // not rounded: the item ignores what MinInterval does not divide
+    } else if (TDclTimerItem* item = DclApplication()->TimerItem(ident_)) {
+        // Not rounded: the item ignores what MinInterval does not divide and keeps what it
+        // takes to 16 bits; the timer reads what it runs at.
+        item->SetInterval(value);
+        interval_ = item->Interval();
+    }
 }

@@ -18,6 +18,14 @@ namespace {
     throw EInvalidGraphicOperation(QStringLiteral("Too many images"));
 }
 
+// Every route that widens a strip asks here: the records keep x in 16 bits and a stored item
+// with a wider strip would not load again.
+void CheckStripWidth(std::int64_t width)
+{
+    if (width > kMaxStripWidth)
+        TooMany();
+}
+
 QImage Widened(const QImage& source, int width, int height, QRgb fill)
 {
     QImage out(width, height, QImage::Format_RGB32);
@@ -148,6 +156,7 @@ void TDclImageListItem::SetBitmap(TBitmap* Bitmap)
         return;
     if (Bitmap->Height() != height_ || Bitmap->Width() % width_ != 0)
         InvalidSize();
+    CheckStripWidth(Bitmap->Width());
     CopyBitmap(strip_, Bitmap);
     if (masked_)
         SetBitmapImage(mask_, Widened({}, strip_.Width(), height_, qRgb(0, 0, 0)));
@@ -165,8 +174,7 @@ void TDclImageListItem::AddImages(TDclImageListItem* Source)
     if (Source->width_ != width_ || Source->height_ != height_)
         InvalidSize();
     const int added = Source->Count() * width_;
-    if (used_ + added > kMaxStripWidth)
-        TooMany();
+    CheckStripWidth(std::int64_t(used_) + added);
     const int at = used_;
     if (stripWidth_ < used_ + added)
         ResizeStrip(used_ + added);
@@ -182,13 +190,11 @@ void TDclImageListItem::AddImages(TDclImageListItem* Source)
 int TDclImageListItem::ReserveImage()
 {
     const int next = used_;
-    if (next + width_ > kMaxStripWidth)
-        TooMany();
+    CheckStripWidth(std::int64_t(next) + width_);
     if (stripWidth_ < next + width_) {
         // Grows by AllocBy cells at once; a growth past the widest strip is refused, not cut short.
         const std::int64_t grown = stripWidth_ + std::int64_t(std::max(AllocBy, 1)) * width_;
-        if (grown > kMaxStripWidth)
-            TooMany();
+        CheckStripWidth(grown);
         ResizeStrip(int(grown));
     }
     used_ += width_;

@@ -3,6 +3,7 @@
 #include "dcl/buttonface.h"
 #include "dcl/dclapplication.h"
 #include "dcl/edges.h"
+#include "dcl/geometry.h"
 #include "dcl/effecttext.h"
 #include "dcl/imagelists.h"
 #include "platform/themes.h"
@@ -149,7 +150,8 @@ int TDclBaseGraphicButton::GlyphState() const
     }
 }
 
-void TDclBaseGraphicButton::DrawGlyphAndCaption(TCanvas* Canvas, const TRect& R)
+void TDclBaseGraphicButton::LayOutGlyphAndCaption(TCanvas* Canvas, const TRect& R, unsigned Options, TRect& Text,
+                                                  TRect& Glyph)
 {
     Canvas->Font()->Assign(*Font());
     const bool lit = state_ == bstHot || state_ == bstLatched || state_ == bstPushed || state_ == bstDropped;
@@ -157,9 +159,22 @@ void TDclBaseGraphicButton::DrawGlyphAndCaption(TCanvas* Canvas, const TRect& R)
         Canvas->Font()->SetColor(EnterColor);
     Canvas->Brush()->SetStyle(bsClear);
     const unsigned format = (MultiLine ? dcltext::WordBreak : dcltext::SingleLine) | dcltext::Center | dcltext::VCenter;
+    glyph_.Draw(Canvas, UseCaption ? Caption() : QString(), &fontFX_, format,
+                Options | (Enabled() ? dcltext::Enabled : 0), true, MultiLine, &layout_, GlyphState(), R, Text, Glyph);
+}
+
+void TDclBaseGraphicButton::DrawGlyphAndCaption(TCanvas* Canvas, const TRect& R)
+{
     TRect text, glyph;
-    glyph_.Draw(Canvas, UseCaption ? Caption() : QString(), &fontFX_, format, Enabled() ? dcltext::Enabled : 0, true,
-                MultiLine, &layout_, GlyphState(), R, text, glyph);
+    LayOutGlyphAndCaption(Canvas, R, 0, text, glyph);
+}
+
+TRect TDclBaseGraphicButton::MeasureContent(const TRect& R)
+{
+    TBitmap scratch(1, 1);   // measures with the button's font, draws nowhere
+    TRect text, glyph;
+    LayOutGlyphAndCaption(scratch.Canvas(), R, dcltext::MeasureOnly, text, glyph);
+    return UnionOfRects(text, glyph);
 }
 
 void TDclBaseGraphicButton::SetDropDownMenu(TPopupMenu* Value)

@@ -60,6 +60,9 @@ public:
     virtual void DrawGlyphAndCaption(TCanvas* Canvas, const TRect& R);
     virtual bool PointInside(int X, int Y) { return X >= 0 && X <= Width() && Y >= 0 && Y <= Height(); }
     virtual void HotPollTick();
+    // The rectangle that glyph and caption take inside R, laid out as DrawGlyphAndCaption
+    // draws them in the current state; nothing is drawn.
+    virtual TRect MeasureContent(const TRect& R);
 
     // The drop-down menu; pressing opens it.
     TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
@@ -85,6 +88,7 @@ protected:
     bool MouseOver() const { return mouseOver_; }
     void StopRepeat();
     int GlyphState() const;
+    void LayOutGlyphAndCaption(TCanvas* Canvas, const TRect& R, unsigned Options, TRect& Text, TRect& Glyph);
     void FreeTimer(int Slot);
 
 private:

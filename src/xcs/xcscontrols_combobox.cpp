@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 
 TxcsCustomComboBox::TxcsCustomComboBox(TComponent* owner) : TComboBox(owner)
 {
@@ -124,8 +125,65 @@ void TxcsCustomComboBox::DrawItem(int index, TRect rect, TOwnerDrawState state)
 void TxcsCustomComboBox::DoKeyPress(QChar& key)
 {
     TComboBox::DoKeyPress(key);
-    if (autoDropDown_ && !key.isNull() && key.unicode() >= 0x20 && !DroppedDown())
+    if (key.isNull() || key.unicode() < 0x20)
+        return;
+    if (autoDropDown_ && !DroppedDown())
         SetDroppedDown(true);
+    if (Style() == csDropDownList) {
+        // The list searches the typed letters as they come (the combo box's own search); without
+        // completion each letter alone picks the next item that starts with it.
+        if (!autoComplete_) {
+            SelectNextStartingWith(key);
+            key = QChar();
+        }
+    } else if (autoComplete_ && Complete(key)) {
+        key = QChar();
+    }
+}
+
+int TxcsCustomComboBox::FindItemStartingWith(const QString& prefix, int after) const
+{
+    const int count = Combo()->count();
+    for (int step = 1; step <= count; ++step) {
+        const int i = (after + step) % count;
+        if (Combo()->itemText(i).startsWith(prefix, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+void TxcsCustomComboBox::SelectNextStartingWith(QChar key)
+{
+    const int index = FindItemStartingWith(QString(key), std::max(ItemIndex(), -1));
+    if (index >= 0 && index != ItemIndex()) {
+        SetItemIndex(index);
+        emit Combo()->activated(index);
+    }
+}
+
+bool TxcsCustomComboBox::Complete(QChar key)
+{
+    QLineEdit* edit = Combo()->lineEdit();
+    if (!edit)
+        return false;
+    // Completes only what is typed at the end of the text (or over a selection that runs to it).
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? start + int(edit->selectedText().size()) : start;
+    if (end != edit->text().size())
+        return false;
+    const QString typed = edit->text().left(start) + key;
+    const int index = FindItemStartingWith(typed, -1);
+    if (index < 0 || (MaxLength() > 0 && Combo()->itemText(index).size() > MaxLength()))
+        return false;
+    const bool changed = index != ItemIndex();
+    SetItemIndex(index);
+    // The field shows the item as it is written; what was not typed stays selected, so that
+    // typing on replaces it.
+    edit->setText(Combo()->itemText(index));
+    edit->setSelection(int(edit->text().size()), int(typed.size()) - int(edit->text().size()));
+    if (changed)
+        emit Combo()->activated(index);
+    return true;
 }
 
 TRect TxcsCustomComboBox::ButtonRect() const

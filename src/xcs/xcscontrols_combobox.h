@@ -25,6 +25,8 @@ public:
     void SetImageListAsIcon(bool asIcon);
     int ListWidth() const { return DroppedWidth(); }
     void SetListWidth(int width) { SetDroppedWidth(width); }
+    // Typing in the field completes it with the first item that starts with what is typed; in a
+    // drop-down list the typed letters search the items together, not one by one.
     bool AutoComplete() const { return autoComplete_; }
     void SetAutoComplete(bool autoComplete) { autoComplete_ = autoComplete; }
     bool AutoDropDown() const { return autoDropDown_; }
@@ -52,6 +54,11 @@ protected:
 
 private:
     void DrawButton(TCanvas& canvas, bool focusLook);
+    // The first item after `after` (round the list) whose text starts with prefix, any case.
+    int FindItemStartingWith(const QString& prefix, int after) const;
+    void SelectNextStartingWith(QChar key);
+    // Completes the field with the first item that starts with what it will hold after key.
+    bool Complete(QChar key);
     XcsFlatLook* flat_ = nullptr;
     XcsImageListLink images_{this, [this] { ImageListChanged(); }};
     bool etched_ = false;

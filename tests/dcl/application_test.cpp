@@ -3,7 +3,9 @@
 
 #include "dcl/dclapplication.h"
 #include "dcl/dclinictrl.h"
+#include "dcl/dclstrings.h"
 #include "dcl/sysqueries.h"
+#include "platform/codepage.h"
 #include "platform/systeminfo.h"
 #include "platform/themes.h"
 #include "toolkit/extctrls.h"
@@ -180,10 +182,13 @@ TEST_F(DclApp, PoolIntervalsBeyondSixteenBitsClampToThePoolsRange)
     TDclTimer longest(std::numeric_limits<int>::max(), true, false, nullptr);
     EXPECT_EQ(longest.Interval(), kMaxPooledInterval);
     EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), kMaxPooledInterval);
-    longest.SetInterval(70000);
-    EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), kMaxPooledInterval);
-    longest.SetInterval(-50);
-    EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), 50);
+    // The timer reads the interval its slot runs at.
+    const struct { int set, runs; } changes[] = {{70000, kMaxPooledInterval}, {-50, 50}, {120, 50}, {100, 100}};
+    for (const auto& change : changes) {
+        longest.SetInterval(change.set);
+        EXPECT_EQ(DclApplication()->TimerItem(longest.Ident())->Interval(), change.runs) << change.set;
+        EXPECT_EQ(longest.Interval(), change.runs) << change.set;
+    }
 }
 
 TEST_F(DclApp, PoolRefusalsAndTheLastRemoval)
@@ -317,14 +322,26 @@ TEST(IniCtrl, SettersKeepTheirRules)
 TEST(IniCtrl, StringProtection)
 {
     TDclIniCtrl ini;
-    const QString samples[] = {"", "password", QStringLiteral("Пароль №1"), QString(QChar(0))};
+    // Every string comes back; Windows-1251 text keeps the plain scrambled form stored values
+    // already have, and text beyond it (a surrogate pair, a lone half) comes back too.
+    const struct { QString text; bool cp1251; } samples[] = {
+        {"", true}, {"password", true}, {QStringLiteral("Пароль №1 €"), true}, {QString(QChar(0)), true},
+        {QString(QChar(0x98)), true}, {QStringLiteral("aé€"), false}, {QStringLiteral("𝄞"), false},
+        {QString(QChar(0xD800)) + "x", false}, {QString(QChar(0xFEFF)) + "~1:", false},
+    };
     for (TDclIniCryptMode mode : {icmKey, icmTextKey}) {
         ini.CryptMode = mode;
-        for (const QString& s : samples) {
+        for (const auto& s : samples) {
+            SCOPED_TRACE(testing::Message() << int(mode) << " " << s.text.toStdString());
             QString encoded, decoded;
-            ini.EncodeString(s, encoded);
+            ini.EncodeString(s.text, encoded);
             ini.DecodeString(encoded, decoded);
-            EXPECT_EQ(decoded, s);
+            EXPECT_EQ(decoded, s.text);
+            if (s.cp1251) {
+                const QByteArray scrambled = ScrambleString(platform::toCp1251(s.text), ini.EncKey);
+                EXPECT_EQ(encoded, mode == icmKey ? platform::fromCp1251(scrambled)
+                                                  : QString::fromLatin1(EncodeText6(scrambled)));
+            }
         }
     }
     QString out;

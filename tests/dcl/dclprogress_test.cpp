@@ -5,6 +5,7 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,4 +107,34 @@ TEST_F(Meter, WithStylesActiveTheMeterDrawsTheThemedFrameAndBar)
     meter->SetPosition(60);
     ASSERT_EQ(themes->backgrounds.size(), 0u);
     platform::installThemeService(nullptr);
+}
+
+TEST_F(Meter, ByDefaultTheMeterTakesItsParentsColourUntilItGetsOneOfItsOwn)
+{
+    EXPECT_TRUE(meter->ParentColor());
+    meter->SetStyle(pgBar);
+    meter->SetBarColor(clRed);
+    const TColor placedWith = form->Color();
+    form->SetColor(clYellow);
+    auto* placed = new TDclProgress(form);
+    placed->SetParent(form);
+    EXPECT_EQ(placed->Color(), clYellow);   // taken when placed
+    form->Show();
+    form->WaitUntilOnScreen();
+    const struct { const char* step; std::function<void()> act; TColor empty, color; bool parentColor; } steps[] = {
+        {"parent's at paint", [] {}, clYellow, placedWith, true},
+        {"parent changes", [&] { form->SetColor(clAqua); }, clAqua, placedWith, true},
+        {"own colour", [&] { meter->SetColor(clWhite); }, clWhite, clWhite, false},
+        {"parent changes again", [&] { form->SetColor(clLime); }, clWhite, clWhite, false},
+        {"back to the parent's", [&] { meter->SetParentColor(true); }, clLime, clLime, true},
+    };
+    int position = 40;
+    for (const auto& s : steps) {
+        s.act();
+        meter->SetPosition(position += 5);
+        EXPECT_EQ(meter->Canvas()->Pixels(101, 10), s.empty) << s.step;
+        EXPECT_EQ(meter->Color(), s.color) << s.step;
+        EXPECT_EQ(meter->ParentColor(), s.parentColor) << s.step;
+    }
+    form->Hide();
 }

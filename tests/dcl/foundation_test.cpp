@@ -101,10 +101,12 @@ TEST(DclStrings, SixBitText)
     EXPECT_EQ(four.size(), 2 + 8);
     EXPECT_EQ(DecodeText6(four), QByteArray("ab  "));   // trailing spaces kept
 
-    // Damaged texts decode their whole groups only.
-    EXPECT_EQ(DecodeText6("9:HF9"), QByteArray());
-    EXPECT_EQ(DecodeText6("no colon"), QByteArray());
-    EXPECT_EQ(DecodeText6("x:HF9SO"), QByteArray("abc"));
+    // Damaged texts decode their whole groups only, and a length that counts no bytes keeps none.
+    const struct { QByteArray text, decoded; } damaged[] = {
+        {"9:HF9", ""}, {"no colon", ""}, {"3:HF9SO", "abc"}, {"x:HF9SO", ""}, {"-5:0000", ""}, {":HF9S", ""},
+    };
+    for (const auto& d : damaged)
+        EXPECT_EQ(DecodeText6(d.text), d.decoded) << d.text.toStdString();
 }
 
 TEST(DclStrings, BlanksAndSlashes)

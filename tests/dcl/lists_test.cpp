@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QPainter>
+#include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,25 +202,9 @@ TEST(Lists, StripSizeRules)
     item.SetWidth(8);
     EXPECT_EQ(item.Count(), 0);                // a new size drops the images
 
-    const struct { int images; bool fits; } sizes[] = {{2048, true}, {2049, false}};
-    for (const auto& s : sizes) {
-        TDclImageListItem source(16, 16), target(16, 16);
-        source.SetBitmap(Bands(16 * s.images, 16, {clRed}).get());
-        ASSERT_EQ(source.Count(), s.images);
-        if (s.fits) {
-            target.AddImages(&source);
-            EXPECT_EQ(target.Count(), 2048);
-            EXPECT_THROW(target.ReserveImage(), EInvalidGraphicOperation);
-        } else {
-            try {
-                target.AddImages(&source);
-                FAIL();
-            } catch (const EInvalidGraphicOperation& e) {
-                EXPECT_EQ(e.Message(), "Too many images");
-            }
-            EXPECT_EQ(target.Count(), 0);
-        }
-    }
+    TDclImageListItem full(16, 16);
+    full.SetBitmap(Bands(kMaxStripWidth, 16, {clRed}).get());
+    EXPECT_THROW(full.ReserveImage(), EInvalidGraphicOperation);
 
     // The strip grows by AllocBy cells at once: a growth past the widest strip is refused even
     // when the cell alone would fit, and the images stay as they were.
@@ -238,6 +224,62 @@ TEST(Lists, StripSizeRules)
     EXPECT_EQ(odd.StripWidth(), 24000);
     EXPECT_EQ(odd.Strip().Image(), before);
     EXPECT_EQ(odd.ImagePixel(7, {0, 0}), clRed);
+}
+
+// Each route that widens a strip starts from an item holding one lime image and asks for a strip
+// of `images` cells in all: the widest strip is 32768 pixels, a route past it is refused with the
+// item unchanged, and whatever the item holds then is saved and loads again.
+TEST(Lists, NoRouteWidensAStripPastItsLimit)
+{
+    using Grow = std::function<void(TDclImageListItem&, int images)>;
+    const struct { const char* name; Grow grow; } routes[] = {
+        {"SetBitmap", [](TDclImageListItem& item, int images) {
+             item.SetBitmap(Bands(images * item.Width(), 16, {clRed}).get());
+         }},
+        {"AddImages", [](TDclImageListItem& item, int images) {
+             // The source stays within the limit itself; together they pass it.
+             TDclImageListItem source(item.Width(), 16);
+             source.SetBitmap(Bands((images - 1) * item.Width(), 16, {clRed}).get());
+             item.AddImages(&source);
+         }},
+        {"Add", [](TDclImageListItem& item, int images) {
+             const auto red = Bands(item.Width(), 16, {clRed});
+             while (item.Count() < images)
+                 item.Add(red.get(), nullptr);
+         }},
+    };
+    const struct { int width, images; bool fits; } sizes[] = {
+        {16, 2048, true}, {16, 2049, false}, {10, 3276, true}, {10, 7000, false},
+    };
+    for (const auto& route : routes)
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << route.name << " " << size.width << " x " << size.images);
+            TDclImageListItem item(size.width, 16);
+            item.Add(Bands(size.width, 16, {clLime}).get(), nullptr);
+            const int before = item.Count();
+            try {
+                route.grow(item, size.images);
+                EXPECT_TRUE(size.fits);
+                ASSERT_EQ(item.Count(), size.images);
+                const int last = size.images - 1;
+                EXPECT_EQ(item.ImageRect(last).Left, last * size.width);
+                EXPECT_EQ(item.ImagePixel(last, {0, 0}), clRed);
+            } catch (const EInvalidGraphicOperation& e) {
+                EXPECT_FALSE(size.fits);
+                EXPECT_EQ(e.Message(), "Too many images");
+                if (std::string_view(route.name) != "Add")   // Add keeps the images it took before the limit
+                    EXPECT_EQ(item.Count(), before);
+                EXPECT_LE(item.StripWidth(), kMaxStripWidth);
+                EXPECT_EQ(item.ImagePixel(0, {0, 0}), clLime);
+            }
+            TMemoryStream stream;
+            item.WriteItem(stream);
+            stream.SetPosition(0);
+            TDclImageListItem loaded;
+            loaded.ReadItem(stream);
+            EXPECT_EQ(loaded.Count(), item.Count());
+            EXPECT_EQ(loaded.ImagePixel(item.Count() - 1, {0, 0}), item.ImagePixel(item.Count() - 1, {0, 0}));
+        }
 }
 
 // A strip built image by image is stored as wide as AllocBy growth made it, unused cells white

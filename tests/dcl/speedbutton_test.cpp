@@ -1,3 +1,4 @@
+#include "dcl/bitmaps.h"
 #include "dcl/specialbuttons.h"
 #include "dcl/speedbutton.h"
 #include "toolkit/extctrls.h"
@@ -308,4 +309,40 @@ TEST_F(SpeedButtons, TheMouseOverMakesTheButtonHotAndAPollWatchesItLeave)
     EXPECT_EQ(b->State(), bstDisabledLatched);
     b->Perform(CM_MOUSEENTER);
     EXPECT_EQ(b->State(), bstDisabledLatched);
+}
+
+// The measured content holds every pixel that drawing glyph and caption in the same rectangle
+// covers, and a glyph alone measures exactly the glyph's cell.
+TEST_F(SpeedButtons, TheMeasuredContentIsWhereGlyphAndCaptionAreDrawn)
+{
+    TDclSpeedButton* b = Button(0);
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.setPixel(0, 15, qRgb(0, 255, 0));   // the transparent corner colour: one green pixel
+    TBitmap glyph;
+    SetBitmapImage(glyph, red);
+    b->SetGlyph(&glyph);
+    const TRect area = Rect(0, 0, 120, 60);
+    for (const QString& caption : {QString(), QStringLiteral("Пуск")}) {
+        SCOPED_TRACE(caption.toStdString());
+        b->SetCaption(caption);
+        TBitmap drawn(area.Width(), area.Height());
+        drawn.Canvas()->Brush()->SetColor(clWhite);
+        drawn.Canvas()->FillRect(area);
+        b->DrawGlyphAndCaption(drawn.Canvas(), area);
+        QRect inked;
+        const QImage image = drawn.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isEmpty());
+        const TRect measured = b->MeasureContent(area);
+        const QRect m(measured.Left, measured.Top, measured.Width(), measured.Height());
+        EXPECT_TRUE(m.contains(inked)) << m.x() << "," << m.y() << " " << m.width() << "x" << m.height();
+        if (caption.isEmpty())
+            EXPECT_EQ(m.size(), QSize(16, 16));
+        else
+            EXPECT_GT(m.width(), 16 + 10);
+    }
 }

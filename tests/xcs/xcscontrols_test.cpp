@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -252,6 +254,40 @@ TEST(XcsComboBox, ListWidthIsTheDroppedDownWidth)
     combo.SetDroppedDown(true);
     EXPECT_GE(combo.Combo()->view()->window()->width(), 260);
     combo.SetDroppedDown(false);
+}
+
+// Typed letters reach the combo box as the keyboard sends them: to the field, or to the list.
+TEST(XcsComboBox, TypingCompletesFromTheItemsUnlessAutoCompleteIsOff)
+{
+    const struct { TComboBoxStyle style; bool autoComplete; const char* keys; const char* text; int index, selected; } rows[] = {
+        {csDropDown, true, "br", "Bravo", 1, 3},
+        {csDropDown, true, "BRAZ", "Brazil", 2, 2},
+        {csDropDown, true, "xb", "xb", -1, 0},          // no item starts so: plain typing
+        {csDropDown, false, "br", "br", -1, 0},
+        {csDropDownList, true, "braz", "Brazil", 2, 0},  // the letters search together
+        {csDropDownList, false, "braz", "Alpha", 0, 0},  // each letter alone: b, (r), a, (z)
+        {csDropDownList, false, "bb", "Brazil", 2, 0},   // the same letter again: the next such item
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.style) << " " << row.autoComplete << " " << row.keys);
+        TxcsComboBox combo(nullptr);
+        combo.SetItems({"Alpha", "Bravo", "Brazil", "Charlie"});
+        combo.SetStyle(row.style);
+        combo.SetAutoComplete(row.autoComplete);
+        combo.SetItemIndex(-1);
+        int selects = 0;
+        combo.OnSelect = [&](TComponent*) { ++selects; };
+        QWidget* target = combo.Combo()->lineEdit() ? static_cast<QWidget*>(combo.Combo()->lineEdit()) : combo.Combo();
+        for (const char* k = row.keys; *k; ++k) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QLatin1Char(*k)));
+            QApplication::sendEvent(target, &press);
+        }
+        EXPECT_EQ(combo.Caption(), row.text);
+        EXPECT_EQ(combo.ItemIndex(), row.index);
+        EXPECT_EQ(selects > 0, row.index >= 0);
+        if (QLineEdit* edit = combo.Combo()->lineEdit())
+            EXPECT_EQ(edit->selectedText().size(), row.selected);
+    }
 }
 
 TEST(ImageListBox, MeasuresWordWrappedTextAndTheImage)
