@@ -4,7 +4,6 @@
 #include "platform/service.h"
 
 #include <QDir>
-#include <QUrl>
 
 namespace platform {
 namespace {
@@ -24,14 +23,13 @@ QString LinuxInstances::lockPath(const QString& name)
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::tempPath();
-    // The name may hold "/" and anything else; it becomes one safe file name.
-    return folder + QLatin1String("/trv-instance-") + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QLatin1String(".lock");
+    return folder + u'/' + lockFileName(folder, QStringLiteral("trv-instance-"), name);
 }
 
-std::unique_ptr<InstanceLock> LinuxInstances::acquire(const QString& name, bool wait)
+std::unique_ptr<InstanceLock> LinuxInstances::acquire(const QString& name, bool wait, QString* errorText)
 {
     LockFile file;
-    if (!file.lock(lockPath(name), wait))
+    if (!file.lock(lockPath(name), wait, errorText))
         return nullptr;
     return std::make_unique<FileInstanceLock>(std::move(file));
 }
