@@ -46,6 +46,10 @@ bool XdgAutostart::add(AutostartScope scope, const QString& name, const QString&
     if (runOnce)
         exec = QStringList{QStringLiteral("sh"), QStringLiteral("-c"), desktopEntry::execArgument(QStringLiteral("rm -f \"$0\"; exec \"$1\"")),
                            desktopEntry::execArgument(file)} + exec;
+    // GLib looks for the program named first on the line before it undoes "%%", and refuses to
+    // start an entry whose program it does not find: a shell comes first and becomes the program.
+    else if (program.contains(u'%'))
+        exec = QStringList{QStringLiteral("sh"), QStringLiteral("-c"), desktopEntry::execArgument(QStringLiteral("exec \"$0\""))} + exec;
     const QString entry = QLatin1String("[Desktop Entry]\nType=Application\nName=") + desktopEntry::stringValue(name)
         + QLatin1String("\nExec=") + desktopEntry::stringValue(exec.join(u' ')) + QLatin1String("\nX-GNOME-Autostart-enabled=true\n");
     return writeFileAtomically(file, entry.toUtf8(), nullptr);

@@ -249,16 +249,14 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
             EXPECT_EQ(StringValue(Key(entry, "Name")), name);
             const QStringList expected = once
                 ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("rm -f \"$0\"; exec \"$1\""), entry, program}
-                : QStringList{program};
+                : program.contains(u'%') ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\""), program}
+                                         : QStringList{program};
             EXPECT_EQ(ExecArguments(entry), expected);
-            // Started as a desktop session starts it. GLib looks for the program named on the
-            // Exec line before it undoes "%%", so it cannot start a program whose path holds "%".
-            if (once || !program.contains(u'%')) {
-                QFile::remove(started);
-                EXPECT_EQ(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry}), 0);
-                EXPECT_TRUE(waitFor([&] { return QFile::exists(started); }));
-                EXPECT_EQ(QString::fromUtf8(ReadBytes(started)), program);
-            }
+            // Started as a desktop session starts it.
+            QFile::remove(started);
+            EXPECT_EQ(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry}), 0);
+            EXPECT_TRUE(waitFor([&] { return QFile::exists(started); }));
+            EXPECT_EQ(QString::fromUtf8(ReadBytes(started)), program);
             if (once)
                 EXPECT_TRUE(waitFor([&] { return !QFile::exists(entry); }));
             else
