@@ -181,28 +181,6 @@ bool Registry::setValue(RegistryRoot root, const QString& path, const QString& n
     });
 }
 
-bool Registry::deleteValue(RegistryRoot root, const QString& path, const QString& name)
-{
-    const QString key = folded(normalKey(path));
-    return change(root, [&](RegistryTree& tree) {
-        auto it = tree.find(key);
-        return it != tree.end() && it->values.remove(folded(name)) > 0;
-    });
-}
-
-QStringList Registry::subKeys(RegistryRoot root, const QString& path)
-{
-    std::lock_guard lock(mutex_);
-    const QString key = folded(normalKey(path));
-    QStringList names;
-    for (const RegistryKey& k : load(root)) {
-        const QString f = folded(k.path);
-        if (isUnder(f, key) && !f.mid(key.isEmpty() ? 0 : key.size() + 1).contains(u'\\'))
-            names << k.path.section(u'\\', -1);
-    }
-    return names;
-}
-
 QByteArray Registry::fingerprint(RegistryRoot root, const QString& path, bool subtree, bool keyNames, bool values)
 {
     std::lock_guard lock(mutex_);

@@ -55,8 +55,6 @@ public:
     std::optional<RegistryValue> value(RegistryRoot root, const QString& path, const QString& name);
     // Creates the key when missing.
     bool setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value);
-    bool deleteValue(RegistryRoot root, const QString& path, const QString& name);
-    QStringList subKeys(RegistryRoot root, const QString& path);
 
     // What a change monitor compares: the key's existence, the names of the keys under it and/or
     // their values, for the key alone or its whole subtree.

@@ -79,12 +79,4 @@ QRect monitorAt(ScreenService& screens, const QPoint& p)
     return best;
 }
 
-QRect virtualDesktop(ScreenService& screens)
-{
-    QRect all;
-    for (const QRect& m : screens.monitors())
-        all = all.united(m);
-    return all;
-}
-
 } // namespace platform

@@ -351,17 +351,17 @@ TEST(TxcsRegistryMonitor, ASubtreeFilterIgnoresValuesAndSeesNewKeys)
     registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"));
     {
         TxcsRegistryMonitor monitor(nullptr);
-        QList<int> keysSeen;   // how many subkeys each change found
+        QList<bool> bandsSeen;   // whether each change found the new key
         monitor.SetRegistryKey(QStringLiteral("Software\\TRV"));
         monitor.SetNotifyFilters(rmfSubTreeChange);
-        monitor.SetOnChange([&](TComponent*) { keysSeen << int(registry.subKeys(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV")).size()); });
+        monitor.SetOnChange([&](TComponent*) { bandsSeen << registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV\\Bands")); });
         monitor.SetActive(true);
         registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("v"), {RegistryValue::Integer, {}, 1});
         registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV\\Bands"));
         // One change, the new key: the value change before it was not reported. The new key's
         // change is the last the worker reads, so the store may go once it is reported.
-        EXPECT_TRUE(waitFor([&] { return !keysSeen.isEmpty(); }));
-        EXPECT_EQ(keysSeen, QList<int>{1});
+        EXPECT_TRUE(waitFor([&] { return !bandsSeen.isEmpty(); }));
+        EXPECT_EQ(bandsSeen, QList<bool>{true});
     }
     EXPECT_TRUE(MonitorThreadsEnded());
     platform::installRegistry(nullptr);

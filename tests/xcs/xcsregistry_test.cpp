@@ -120,7 +120,6 @@ TEST_F(XcsRegistry, AChangeWaitIsArmedOrInvalidWithTheSystemsError)
         EXPECT_TRUE(xcsCloseHandle(wait));
         EXPECT_EQ(wait, nullptr);
         memory->deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\Nowhere"));
-        memory->deleteValue(RegistryRoot::CurrentUser, key, QStringLiteral("b"));
     }
 }
 
@@ -348,7 +347,6 @@ TEST_F(FileStore, KeysSurviveAReload)
     ASSERT_TRUE(registry.setValue(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\Count"), QStringLiteral("n"), {RegistryValue::Integer, {}, -5}));
     EXPECT_EQ(registry.value(RegistryRoot::ClassesRoot, QStringLiteral(".TRV"), QString())->text, QStringLiteral("trvfile"));
     EXPECT_EQ(registry.value(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\count"), QStringLiteral("N"))->number, -5);
-    EXPECT_EQ(registry.subKeys(RegistryRoot::ClassesRoot, QStringLiteral(".trv")), QStringList{QStringLiteral("Count")});
     EXPECT_TRUE(registry.deleteKey(RegistryRoot::ClassesRoot, QStringLiteral(".trv")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\Count")));
     EXPECT_EQ(registry.takeProblems(), QStringList());
