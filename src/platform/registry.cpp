@@ -165,7 +165,7 @@ std::optional<RegistryValue> Registry::value(RegistryRoot root, const QString& p
     const auto v = key->values.constFind(folded(name));
     if (v == key->values.constEnd())
         return std::nullopt;
-    return v->second;
+    return v->value;
 }
 
 bool Registry::setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value)
@@ -174,9 +174,11 @@ bool Registry::setValue(RegistryRoot root, const QString& path, const QString& n
         return false;
     const QString key = folded(normalKey(path));
     return change(root, [&](RegistryTree& tree) {
-        auto& values = tree[key].values;
-        const auto old = values.constFind(folded(name));
-        values.insert(folded(name), {old == values.constEnd() ? name : old->first, value});
+        RegistryEntry& entry = tree[key].values[folded(name)];
+        if (entry.name.isEmpty())
+            entry.name = name;
+        entry.value = value;
+        ++entry.writes;
         return true;
     });
 }
@@ -199,8 +201,8 @@ QByteArray Registry::fingerprint(RegistryRoot root, const QString& path, bool su
         if (keyNames && under && (subtree || child))
             out << it.key();
         if (values && (self || (subtree && under)))
-            for (const auto& [name, value] : it->values)
-                out << it.key() << name << int(value.kind) << value.text << value.number;
+            for (auto v = it->values.constBegin(); v != it->values.constEnd(); ++v)
+                out << it.key() << v.key() << int(v->value.kind) << v->value.text << v->value.number << v->writes;
     }
     return bytes;
 }

@@ -24,9 +24,16 @@ struct RegistryValue {
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 
+struct RegistryEntry {
+    QString name;           // as first written
+    RegistryValue value;
+    // How often the value has been written: writing the same data again is a change as well.
+    quint64 writes = 0;
+};
+
 struct RegistryKey {
-    QString path;                                            // as first written
-    QMap<QString, std::pair<QString, RegistryValue>> values; // by case-folded name
+    QString path;                          // as first written
+    QMap<QString, RegistryEntry> values;   // by case-folded name
 };
 // Every key of a root by its case-folded path ("software\\x"); parents exist with their children.
 using RegistryTree = QMap<QString, RegistryKey>;
@@ -57,7 +64,7 @@ public:
     bool setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value);
 
     // What a change monitor compares: the key's existence, the names of the keys under it and/or
-    // their values, for the key alone or its whole subtree.
+    // their values and writes, for the key alone or its whole subtree.
     QByteArray fingerprint(RegistryRoot root, const QString& path, bool subtree, bool keyNames, bool values);
 
     virtual std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root);

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/eventfd.h>
@@ -66,7 +67,9 @@ std::optional<RegistryTree> parsed(const QByteArray& bytes)
             } else {
                 return std::nullopt;
             }
-            key.values.insert(v.key().toCaseFolded(), {v.key(), value});
+            // Stores from before the count was kept have none.
+            const quint64 writes = quint64(std::max<qint64>(0, item.value(QLatin1String("writes")).toInteger()));
+            key.values.insert(v.key().toCaseFolded(), {v.key(), value, writes});
         }
         if (!key.path.isEmpty())
             tree.insert(key.path.toCaseFolded(), key);
@@ -195,13 +198,14 @@ bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
     QJsonObject keys;
     for (const RegistryKey& key : tree) {
         QJsonObject values;
-        for (const auto& [name, value] : key.values) {
-            QJsonObject item{{QLatin1String("type"), QLatin1String(kindName(value.kind))}};
-            if (value.kind == RegistryValue::Integer)
-                item.insert(QLatin1String("data"), value.number);
+        for (const RegistryEntry& entry : key.values) {
+            QJsonObject item{{QLatin1String("type"), QLatin1String(kindName(entry.value.kind))}};
+            if (entry.value.kind == RegistryValue::Integer)
+                item.insert(QLatin1String("data"), entry.value.number);
             else
-                item.insert(QLatin1String("data"), value.text);
-            values.insert(name, item);
+                item.insert(QLatin1String("data"), entry.value.text);
+            item.insert(QLatin1String("writes"), qint64(entry.writes));
+            values.insert(entry.name, item);
         }
         keys.insert(key.path, values);
     }

@@ -283,11 +283,14 @@ TEST_P(RegistryMonitorTest, SeesTheKeyAppearChangeAndVanish)
     EXPECT_TRUE(waitFor([&] { return changes == 1; }));
     registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("Call"), {RegistryValue::String, QStringLiteral("R3A"), 0});
     EXPECT_TRUE(waitFor([&] { return changes == 2; }));
+    // A write is a change, also of the data the value already holds.
+    registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("call"), {RegistryValue::String, QStringLiteral("R3A"), 0});
+    EXPECT_TRUE(waitFor([&] { return changes == 3; }));
     // Another key changes nothing here.
     registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\Other"), QStringLiteral("x"), {RegistryValue::Integer, {}, 1});
     registry.deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"));
-    EXPECT_TRUE(waitFor([&] { return changes >= 3; }));
-    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(waitFor([&] { return changes >= 4; }));
+    EXPECT_EQ(changes, 4);
     EXPECT_TRUE(onUi);
 }
 
