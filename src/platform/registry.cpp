@@ -212,18 +212,8 @@ std::unique_ptr<RegistryNotifier> Registry::notifier(RegistryRoot root)
     return std::make_unique<LocalNotifier>(root);
 }
 
-QStringList Registry::takeProblems()
-{
-    std::lock_guard lock(mutex_);
-    return std::exchange(problems_, {});
-}
-
 void Registry::report(const QString& problem)
 {
-    {
-        std::lock_guard lock(mutex_);
-        problems_ << problem;
-    }
     // The programs that keep keys have no way to say what happened to the stored file. Told after
     // the change has let go of the root, so the message's own loop never runs inside it.
     if (QCoreApplication* app = QCoreApplication::instance())

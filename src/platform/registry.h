@@ -69,10 +69,6 @@ public:
 
     virtual std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root);
 
-    // What went wrong with the stored keys, as the operator is told, oldest first. Taking them
-    // empties the list.
-    QStringList takeProblems();
-
     // "Software\\X\\" and "\\Software\\\\X" are the same key.
     static QString normalKey(const QString& path);
     static QString rootName(RegistryRoot root);
@@ -86,14 +82,14 @@ protected:
     // Around every read-change-write of a root, so that other writers wait (other processes too).
     virtual void beginChange(RegistryRoot) {}
     virtual void endChange(RegistryRoot) {}
-    void report(const QString& problem);
+    // Tells the operator what went wrong with the stored keys, once the current call is over.
+    static void report(const QString& problem);
 
 private:
     template <class F>
     bool change(RegistryRoot root, F&& edit);
 
     std::recursive_mutex mutex_;
-    QStringList problems_;
 };
 
 Registry& registry();
