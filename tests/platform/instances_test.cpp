@@ -1,6 +1,7 @@
 #include "waitfor.h"
 
 #include "platform/instances.h"
+#include "platform/instances_linux.h"
 #include "platform/lockfile.h"
 
 #include <QCoreApplication>
