@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     ChooseDisplayPlatform();
     platform::FontConfigurationLoad fonts;
     QApplication qtApp(argc, argv);
-    fonts.Wait();
+    fonts.wait();
     platform::installClock(std::make_unique<platform::FixedClock>());
     TApplication application;
     Application->Initialize();

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     platform::FontConfigurationLoad fonts;   // read while the display connection is made
     QApplication qtApp(argc, argv);
-    fonts.Wait();
+    fonts.wait();
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));

@@ -31,7 +31,7 @@ TDclApplication::TDclApplication()
     SetLogName({});
     if (!(ComponentState() & csDesigning)) {
         mutex_ = std::make_unique<platform::NamedMutex>(FileNamePart(GetProgramFileName().toUpper()));
-        alreadyRunning_ = mutex_->Valid() && mutex_->AlreadyExisted();
+        alreadyRunning_ = mutex_->valid() && mutex_->alreadyExisted();
     }
     timerPool_ = new TDclTimerPool(this, 50);
     editOptions_ = 1;

@@ -1,24 +1,9 @@
 #include "platform/clock.h"
 
+#include "platform/clock_system.h"
 #include "platform/service.h"
 
-#include <chrono>
-#include <thread>
-
 namespace platform {
-namespace {
-
-class SystemClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void sleep(int ms) override
-    {
-        if (ms > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-};
-
-} // namespace
 
 Clock& clock()
 {

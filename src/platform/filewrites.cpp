@@ -1,20 +1,9 @@
 #include "platform/filewrites.h"
 
-#include "platform/files.h"
+#include "platform/filewrites_disk.h"
 #include "platform/service.h"
 
 namespace platform {
-namespace {
-
-class DiskFileWrites : public FileWrites {
-public:
-    bool writeAtomically(const QString& hostPath, const QByteArray& bytes, QString* errorText) override
-    {
-        return writeFileAtomically(hostPath, bytes, errorText);
-    }
-};
-
-} // namespace
 
 FileWrites& fileWrites()
 {

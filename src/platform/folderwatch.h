@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -35,34 +34,5 @@ public:
 FolderWatches& folderWatches();
 // Takes ownership; nullptr restores the real backend.
 void installFolderWatches(std::unique_ptr<FolderWatches> w);
-
-class InotifyWatch : public FolderWatch {
-public:
-    InotifyWatch();
-    ~InotifyWatch() override;
-    InotifyWatch(const InotifyWatch&) = delete;
-    InotifyWatch& operator=(const InotifyWatch&) = delete;
-
-    bool arm(const QString& hostFolder, bool subtree, unsigned changes) override;
-    int fd() const override { return fd_; }
-    bool readChanges() override;
-
-private:
-    void disarm();
-    void add(const QString& folder);
-    void addBelow(const QString& folder);
-    void rewatch();
-
-    int fd_ = -1;
-    QString root_;
-    bool subtree_ = false;
-    unsigned changes_ = 0;
-    QHash<int, QString> folders_;   // by watch descriptor
-};
-
-class InotifyWatches : public FolderWatches {
-public:
-    std::unique_ptr<FolderWatch> create() override { return std::make_unique<InotifyWatch>(); }
-};
 
 } // namespace platform

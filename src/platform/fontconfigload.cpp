@@ -11,10 +11,10 @@ FontConfigurationLoad::FontConfigurationLoad()
 
 FontConfigurationLoad::~FontConfigurationLoad()
 {
-    Wait();
+    wait();
 }
 
-void FontConfigurationLoad::Wait()
+void FontConfigurationLoad::wait()
 {
     if (worker_.joinable())
         worker_.join();

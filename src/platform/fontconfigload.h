@@ -19,7 +19,7 @@ public:
 
     // Returns once the configuration is read. Called before the first text is measured, it
     // leaves no thread of its own running while the program goes on.
-    void Wait();
+    void wait();
 
 private:
     std::thread worker_;

@@ -1,40 +1,9 @@
 #include "platform/instances.h"
 
-#include "platform/lockfile.h"
+#include "platform/instances_linux.h"
 #include "platform/service.h"
 
-#include <QDir>
-#include <QUrl>
-
 namespace platform {
-namespace {
-
-class FileInstanceLock : public InstanceLock {
-public:
-    explicit FileInstanceLock(LockFile file) : file_(std::move(file)) {}
-
-private:
-    LockFile file_;
-};
-
-} // namespace
-
-QString LinuxInstances::lockPath(const QString& name)
-{
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    // The name may hold "/" and anything else; it becomes one safe file name.
-    return folder + QLatin1String("/trv-instance-") + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QLatin1String(".lock");
-}
-
-std::unique_ptr<InstanceLock> LinuxInstances::acquire(const QString& name, bool wait)
-{
-    LockFile file;
-    if (!file.lock(lockPath(name), wait))
-        return nullptr;
-    return std::make_unique<FileInstanceLock>(std::move(file));
-}
 
 Instances& instances()
 {

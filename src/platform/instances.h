@@ -15,9 +15,10 @@ public:
 class Instances {
 public:
     virtual ~Instances() = default;
-    // Takes the named lock; nullptr when another holder has it (without `wait`) or it cannot be
-    // made. The lock is given back when the object goes or the process ends.
-    virtual std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) = 0;
+    // Takes the named lock, whatever the name holds; nullptr when another holder has it (without
+    // `wait`), or when it cannot be taken at all, and then *errorText says why (it is left empty
+    // for another holder). The lock is given back when the object goes or the process ends.
+    virtual std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait, QString* errorText) = 0;
     // Restores and raises the top-level window of the program class `windowClass` titled `title`;
     // false when there is none.
     virtual bool activateWindow(const QString& windowClass, const QString& title) = 0;
@@ -26,13 +27,5 @@ public:
 Instances& instances();
 // Takes ownership; nullptr restores the real backend.
 void installInstances(std::unique_ptr<Instances> i);
-
-// Lock files in $XDG_RUNTIME_DIR (else the temporary folder), the windows through X11.
-class LinuxInstances : public Instances {
-public:
-    std::unique_ptr<InstanceLock> acquire(const QString& name, bool wait) override;
-    bool activateWindow(const QString& windowClass, const QString& title) override;
-    static QString lockPath(const QString& name);
-};
 
 } // namespace platform

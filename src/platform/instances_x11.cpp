@@ -1,4 +1,4 @@
-#include "platform/instances.h"
+#include "platform/instances_linux.h"
 
 #include "platform/x11display.h"
 #include "platform/x11windows.h"

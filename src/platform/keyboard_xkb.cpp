@@ -24,21 +24,21 @@ QString atomName(Display* display, Atom atom)
 
 Display* X11Keyboard::display() const
 {
-    if (!m_triedDisplay) {
-        m_triedDisplay = true;
-        m_display = sharedDisplay();
+    if (!triedDisplay_) {
+        triedDisplay_ = true;
+        display_ = sharedDisplay();
         int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-        if (m_display && !XkbQueryExtension(m_display, &opcode, &event, &error, &major, &minor))
-            m_display = nullptr;
+        if (display_ && !XkbQueryExtension(display_, &opcode, &event, &error, &major, &minor))
+            display_ = nullptr;
     }
-    return m_display;
+    return display_;
 }
 
 bool X11Keyboard::capsLock() const
 {
     Display* d = display();
     if (!d)
-        return m_fallback.capsLock();
+        return fallback_.capsLock();
     XkbStateRec state {};
     if (XkbGetState(d, XkbUseCoreKbd, &state) != Success)
         return false;
@@ -49,7 +49,7 @@ void X11Keyboard::setCapsLock(bool on)
 {
     Display* d = display();
     if (!d) {
-        m_fallback.setCapsLock(on);
+        fallback_.setCapsLock(on);
         return;
     }
     XkbLockModifiers(d, XkbUseCoreKbd, LockMask, on ? LockMask : 0);
@@ -84,8 +84,8 @@ QString X11Keyboard::activeLayout() const
 {
     Display* d = display();
     if (!d)
-        return m_fallback.activeLayout();
-    if (m_ownRussian)
+        return fallback_.activeLayout();
+    if (ownRussian_)
         return QString::fromLatin1(kRussianLayout);
     XkbStateRec state {};
     if (XkbGetState(d, XkbUseCoreKbd, &state) != Success)
@@ -98,26 +98,26 @@ bool X11Keyboard::loadLayout(const QString& id)
 {
     Display* d = display();
     if (!d)
-        return m_fallback.loadLayout(id);
+        return fallback_.loadLayout(id);
     const QStringList wanted = xkb::xkbLayoutsFor(id);
     const QStringList layouts = groupLayouts();
     for (int group = 0; group < layouts.size(); ++group) {
         if (wanted.contains(layouts[group])) {
             XkbLockGroup(d, XkbUseCoreKbd, unsigned(group));
             XSync(d, False);
-            m_ownRussian = false;
+            ownRussian_ = false;
             return true;
         }
     }
     // No Russian group: the keys stay on the keymap's layout and the program's fields type
     // Russian through its own table.
-    m_ownRussian = id == QLatin1String(kRussianLayout);
-    return m_ownRussian;
+    ownRussian_ = id == QLatin1String(kRussianLayout);
+    return ownRussian_;
 }
 
 bool X11Keyboard::typesOwnRussian() const
 {
-    return display() ? m_ownRussian : m_fallback.typesOwnRussian();
+    return display() ? ownRussian_ : fallback_.typesOwnRussian();
 }
 
 } // namespace platform

@@ -20,10 +20,10 @@ private:
     // The XKB layout of each group ("us", "ru", ...).
     QStringList groupLayouts() const;
 
-    mutable Display* m_display = nullptr;
-    mutable bool m_triedDisplay = false;
-    MemoryKeyboard m_fallback;
-    bool m_ownRussian = false;   // Russian asked for, and the keymap has no Russian group
+    mutable Display* display_ = nullptr;
+    mutable bool triedDisplay_ = false;
+    MemoryKeyboard fallback_;
+    bool ownRussian_ = false;   // Russian asked for, and the keymap has no Russian group
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/namedmutex.h"
 
+#include "platform/lockfile.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -15,9 +16,7 @@ NamedMutex::NamedMutex(const QString& name)
 {
     const QString folder = trvRoot() + QStringLiteral("/locks");
     QDir().mkpath(folder);
-    QString safe = name;
-    safe.replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + safe + QStringLiteral(".lock"));
+    const QByteArray path = QFile::encodeName(folder + u'/' + lockFileName(folder, QString(), name));
     fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0)
         return;

@@ -13,9 +13,9 @@ public:
     NamedMutex(const NamedMutex&) = delete;
     NamedMutex& operator=(const NamedMutex&) = delete;
 
-    bool Valid() const { return fd_ >= 0; }
+    bool valid() const { return fd_ >= 0; }
     // Another holder (this process or another) had the name before this one.
-    bool AlreadyExisted() const { return existed_; }
+    bool alreadyExisted() const { return existed_; }
 
 private:
     int fd_ = -1;

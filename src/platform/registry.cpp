@@ -165,7 +165,7 @@ std::optional<RegistryValue> Registry::value(RegistryRoot root, const QString& p
     const auto v = key->values.constFind(folded(name));
     if (v == key->values.constEnd())
         return std::nullopt;
-    return v->second;
+    return v->value;
 }
 
 bool Registry::setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value)
@@ -174,33 +174,13 @@ bool Registry::setValue(RegistryRoot root, const QString& path, const QString& n
         return false;
     const QString key = folded(normalKey(path));
     return change(root, [&](RegistryTree& tree) {
-        auto& values = tree[key].values;
-        const auto old = values.constFind(folded(name));
-        values.insert(folded(name), {old == values.constEnd() ? name : old->first, value});
+        RegistryEntry& entry = tree[key].values[folded(name)];
+        if (entry.name.isEmpty())
+            entry.name = name;
+        entry.value = value;
+        ++entry.writes;
         return true;
     });
-}
-
-bool Registry::deleteValue(RegistryRoot root, const QString& path, const QString& name)
-{
-    const QString key = folded(normalKey(path));
-    return change(root, [&](RegistryTree& tree) {
-        auto it = tree.find(key);
-        return it != tree.end() && it->values.remove(folded(name)) > 0;
-    });
-}
-
-QStringList Registry::subKeys(RegistryRoot root, const QString& path)
-{
-    std::lock_guard lock(mutex_);
-    const QString key = folded(normalKey(path));
-    QStringList names;
-    for (const RegistryKey& k : load(root)) {
-        const QString f = folded(k.path);
-        if (isUnder(f, key) && !f.mid(key.isEmpty() ? 0 : key.size() + 1).contains(u'\\'))
-            names << k.path.section(u'\\', -1);
-    }
-    return names;
 }
 
 QByteArray Registry::fingerprint(RegistryRoot root, const QString& path, bool subtree, bool keyNames, bool values)
@@ -221,8 +201,8 @@ QByteArray Registry::fingerprint(RegistryRoot root, const QString& path, bool su
         if (keyNames && under && (subtree || child))
             out << it.key();
         if (values && (self || (subtree && under)))
-            for (const auto& [name, value] : it->values)
-                out << it.key() << name << int(value.kind) << value.text << value.number;
+            for (auto v = it->values.constBegin(); v != it->values.constEnd(); ++v)
+                out << it.key() << v.key() << int(v->value.kind) << v->value.text << v->value.number << v->writes;
     }
     return bytes;
 }
@@ -232,18 +212,8 @@ std::unique_ptr<RegistryNotifier> Registry::notifier(RegistryRoot root)
     return std::make_unique<LocalNotifier>(root);
 }
 
-QStringList Registry::takeProblems()
-{
-    std::lock_guard lock(mutex_);
-    return std::exchange(problems_, {});
-}
-
 void Registry::report(const QString& problem)
 {
-    {
-        std::lock_guard lock(mutex_);
-        problems_ << problem;
-    }
     // The programs that keep keys have no way to say what happened to the stored file. Told after
     // the change has let go of the root, so the message's own loop never runs inside it.
     if (QCoreApplication* app = QCoreApplication::instance())

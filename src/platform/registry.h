@@ -24,9 +24,16 @@ struct RegistryValue {
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 
+struct RegistryEntry {
+    QString name;           // as first written
+    RegistryValue value;
+    // How often the value has been written: writing the same data again is a change as well.
+    quint64 writes = 0;
+};
+
 struct RegistryKey {
-    QString path;                                            // as first written
-    QMap<QString, std::pair<QString, RegistryValue>> values; // by case-folded name
+    QString path;                          // as first written
+    QMap<QString, RegistryEntry> values;   // by case-folded name
 };
 // Every key of a root by its case-folded path ("software\\x"); parents exist with their children.
 using RegistryTree = QMap<QString, RegistryKey>;
@@ -55,18 +62,12 @@ public:
     std::optional<RegistryValue> value(RegistryRoot root, const QString& path, const QString& name);
     // Creates the key when missing.
     bool setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value);
-    bool deleteValue(RegistryRoot root, const QString& path, const QString& name);
-    QStringList subKeys(RegistryRoot root, const QString& path);
 
     // What a change monitor compares: the key's existence, the names of the keys under it and/or
-    // their values, for the key alone or its whole subtree.
+    // their values and writes, for the key alone or its whole subtree.
     QByteArray fingerprint(RegistryRoot root, const QString& path, bool subtree, bool keyNames, bool values);
 
     virtual std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root);
-
-    // What went wrong with the stored keys, as the operator is told, oldest first. Taking them
-    // empties the list.
-    QStringList takeProblems();
 
     // "Software\\X\\" and "\\Software\\\\X" are the same key.
     static QString normalKey(const QString& path);
@@ -81,14 +82,14 @@ protected:
     // Around every read-change-write of a root, so that other writers wait (other processes too).
     virtual void beginChange(RegistryRoot) {}
     virtual void endChange(RegistryRoot) {}
-    void report(const QString& problem);
+    // Tells the operator what went wrong with the stored keys, once the current call is over.
+    static void report(const QString& problem);
 
 private:
     template <class F>
     bool change(RegistryRoot root, F&& edit);
 
     std::recursive_mutex mutex_;
-    QStringList problems_;
 };
 
 Registry& registry();

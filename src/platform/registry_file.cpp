@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/eventfd.h>
@@ -36,11 +37,10 @@ const char* kindName(RegistryValue::Kind kind)
 }
 
 // The keys of a stored root; nothing when the bytes are not a store this program wrote (not
-// JSON, or not an object of keys holding objects of typed values). No bytes are no keys.
+// JSON, or not an object of keys holding objects of typed values). An empty store is "{}", so
+// a file of no bytes is one cut short too.
 std::optional<RegistryTree> parsed(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return RegistryTree{};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -66,7 +66,9 @@ std::optional<RegistryTree> parsed(const QByteArray& bytes)
             } else {
                 return std::nullopt;
             }
-            key.values.insert(v.key().toCaseFolded(), {v.key(), value});
+            // Stores from before the count was kept have none.
+            const quint64 writes = quint64(std::max<qint64>(0, item.value(QLatin1String("writes")).toInteger()));
+            key.values.insert(v.key().toCaseFolded(), {v.key(), value, writes});
         }
         if (!key.path.isEmpty())
             tree.insert(key.path.toCaseFolded(), key);
@@ -141,23 +143,24 @@ QString registryFolder()
 
 RegistryTree FileRegistry::load(RegistryRoot root)
 {
-    // A root that cannot be read reads as empty; a change first keeps it from being written over.
-    const std::optional<QByteArray> bytes = readWholeFile(fileOf(root), nullptr);
-    if (!bytes) {
+    const QString file = fileOf(root);
+    const std::optional<QByteArray> bytes = readWholeFile(file, nullptr);
+    if (!bytes && !QFileInfo::exists(file)) {
         stuck_.erase(root);
         return RegistryTree{};
     }
-    if (std::optional<RegistryTree> tree = parsed(*bytes)) {
-        stuck_.erase(root);
-        return *tree;
-    }
+    if (bytes)
+        if (std::optional<RegistryTree> tree = parsed(*bytes)) {
+            stuck_.erase(root);
+            return *tree;
+        }
     if (stuck_.count(root))
         return RegistryTree{};
-    // Damaged: kept aside and told now, so no read answers "no value" in silence. Under the
-    // writers' lock, and read again there, so that a file another writer has just put in place
-    // is never taken for the damaged one.
+    // Damaged or unreadable: told now, so no read answers "no value" in silence; a damaged file
+    // is kept aside. Under the writers' lock, and read again there, so that a file another
+    // writer has just put in place is never taken for a bad one.
     beginChange(root);
-    const std::optional<RegistryTree> tree = loadForChange(root);
+    const std::optional<RegistryTree> tree = examine(root, true);
     endChange(root);
     if (!tree)
         stuck_.insert(root);
@@ -166,14 +169,21 @@ RegistryTree FileRegistry::load(RegistryRoot root)
 
 std::optional<RegistryTree> FileRegistry::loadForChange(RegistryRoot root)
 {
+    return examine(root, false);
+}
+
+std::optional<RegistryTree> FileRegistry::examine(RegistryRoot root, bool reading)
+{
     const QString file = fileOf(root);
     if (!QFileInfo::exists(file))
         return RegistryTree{};
     QString error;
     const std::optional<QByteArray> bytes = readWholeFile(file, &error);
     if (!bytes) {
-        report(QStringLiteral("Не удалось прочитать файл реестра: %1. Изменения раздела %2 не записаны, "
-                              "чтобы не затереть файл.").arg(error, rootName(root)));
+        report(reading ? QStringLiteral("Не удалось прочитать файл реестра: %1. Ключи раздела %2 недоступны, а изменения в нём "
+                                        "не записываются, чтобы не затереть файл.").arg(error, rootName(root))
+                       : QStringLiteral("Не удалось прочитать файл реестра: %1. Изменения раздела %2 не записаны, "
+                                        "чтобы не затереть файл.").arg(error, rootName(root)));
         return std::nullopt;
     }
     if (std::optional<RegistryTree> tree = parsed(*bytes))
@@ -195,13 +205,14 @@ bool FileRegistry::save(RegistryRoot root, const RegistryTree& tree)
     QJsonObject keys;
     for (const RegistryKey& key : tree) {
         QJsonObject values;
-        for (const auto& [name, value] : key.values) {
-            QJsonObject item{{QLatin1String("type"), QLatin1String(kindName(value.kind))}};
-            if (value.kind == RegistryValue::Integer)
-                item.insert(QLatin1String("data"), value.number);
+        for (const RegistryEntry& entry : key.values) {
+            QJsonObject item{{QLatin1String("type"), QLatin1String(kindName(entry.value.kind))}};
+            if (entry.value.kind == RegistryValue::Integer)
+                item.insert(QLatin1String("data"), entry.value.number);
             else
-                item.insert(QLatin1String("data"), value.text);
-            values.insert(name, item);
+                item.insert(QLatin1String("data"), entry.value.text);
+            item.insert(QLatin1String("writes"), qint64(entry.writes));
+            values.insert(entry.name, item);
         }
         keys.insert(key.path, values);
     }

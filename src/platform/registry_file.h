@@ -14,7 +14,8 @@ public:
     std::unique_ptr<RegistryNotifier> notifier(RegistryRoot root) override;
 
 protected:
-    // A damaged file is kept aside and reported at the first read, as a change would.
+    // A file that cannot be read, or not as keys, is reported at the first read, as a change
+    // would; it then reads as no keys.
     RegistryTree load(RegistryRoot root) override;
     // A file that cannot be read as keys is not written over: a damaged one is kept aside under
     // a new name, one that cannot be read at all refuses the change; either is reported.
@@ -24,9 +25,12 @@ protected:
     void endChange(RegistryRoot root) override;
 
 private:
+    // What loadForChange() does, reporting in the words of a read or of a change.
+    std::optional<RegistryTree> examine(RegistryRoot root, bool reading);
+
     LockFile writing_;
-    // Roots whose damaged file could not be kept aside: a read reports that once, not at every
-    // read (monitors read often); a change still reports each refusal.
+    // Roots whose file cannot be read, or was damaged and could not be kept aside: a read reports
+    // that once, not at every read (monitors read often); a change still reports each refusal.
     std::set<RegistryRoot> stuck_;
 };
 

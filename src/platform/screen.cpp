@@ -1,54 +1,11 @@
 #include "platform/screen.h"
 
+#include "platform/screen_qt.h"
 #include "platform/service.h"
-#include "platform/x11windows.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QScreen>
-
+#include <algorithm>
 
 namespace platform {
-
-namespace {
-
-class QtScreen : public ScreenService {
-public:
-    std::vector<QRect> monitors() override
-    {
-        std::vector<QRect> list;
-        if (QScreen* primary = QGuiApplication::primaryScreen())
-            list.push_back(primary->geometry());
-        for (QScreen* s : QGuiApplication::screens())
-            if (s != QGuiApplication::primaryScreen())
-                list.push_back(s->geometry());
-        return list;
-    }
-
-    QPoint cursorPos() override { return QCursor::pos(); }
-
-    QImage copyScreen(const QRect& area) override
-    {
-        QImage result(area.size(), QImage::Format_RGB32);
-        result.fill(Qt::black);
-        QPainter painter(&result);
-        for (QScreen* s : QGuiApplication::screens()) {
-            const QRect part = area.intersected(s->geometry());
-            if (part.isEmpty())
-                continue;
-            const QRect local = part.translated(-s->geometry().topLeft());
-            const QPixmap grab = s->grabWindow(0, local.x(), local.y(), local.width(), local.height());
-            painter.drawPixmap(part.topLeft() - area.topLeft(), grab);
-        }
-        return result;
-    }
-
-    bool compositorPresent() override { return compositorRunning(); }
-};
-
-} // namespace
 
 ScreenService& screenService()
 {
@@ -77,14 +34,6 @@ QRect monitorAt(ScreenService& screens, const QPoint& p)
         }
     }
     return best;
-}
-
-QRect virtualDesktop(ScreenService& screens)
-{
-    QRect all;
-    for (const QRect& m : screens.monitors())
-        all = all.united(m);
-    return all;
 }
 
 } // namespace platform

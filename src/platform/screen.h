@@ -29,7 +29,5 @@ void installScreenService(std::unique_ptr<ScreenService> s);
 
 // The monitor that holds `p`, else the nearest one; an empty rectangle without monitors.
 QRect monitorAt(ScreenService& screens, const QPoint& p);
-// The bounding rectangle of all monitors.
-QRect virtualDesktop(ScreenService& screens);
 
 } // namespace platform

@@ -20,11 +20,4 @@ Session& session();
 // Takes ownership; nullptr restores the real backend.
 void installSession(std::unique_ptr<Session> s);
 
-// systemd-logind over the system bus.
-class LogindSession : public Session {
-public:
-    bool allowed(SessionAction action) override;
-    bool perform(SessionAction action, bool force) override;
-};
-
 } // namespace platform

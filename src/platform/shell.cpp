@@ -1,8 +1,8 @@
 #include "platform/shell.h"
 
 #include "platform/childprogram.h"
-#include "platform/notices.h"
 #include "platform/service.h"
+#include "platform/shell_xdg.h"
 
 #include <QProcess>
 
@@ -10,60 +10,6 @@
 
 namespace platform {
 namespace {
-
-// xdg-open's exit status when nothing on the desktop can open the link.
-constexpr int kXdgNoMethod = 3;
-
-QString linkFailureText(const QString& url, const ChildOutcome& outcome)
-{
-    if (outcome.started && !outcome.crashed && outcome.exitCode == kXdgNoMethod) {
-        if (url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-            return noMailProgramText();
-        return QStringLiteral("Не найдена программа, чтобы открыть ссылку «%1». "
-                              "Назначьте браузер по умолчанию в настройках рабочего стола.").arg(url);
-    }
-    QString text = QStringLiteral("Не удалось открыть ссылку «%1».").arg(url);
-    if (!outcome.errorText.isEmpty())
-        text += QLatin1Char('\n') + outcome.errorText;
-    return text;
-}
-
-class DesktopShell : public Shell {
-public:
-    bool openUrl(const QString& url) override
-    {
-        if (url.isEmpty())
-            return false;
-        const QString opener = QStringLiteral("xdg-open");
-        auto done = [url](const ChildOutcome& outcome) {
-            if (!outcome.succeeded())
-                noticeOperator(linkFailureText(url, outcome));
-        };
-        if (startChild(opener, {url}, done))
-            return true;
-        noticeOperator(QStringLiteral("Не удалось открыть ссылку «%1»: не найдена программа %2.").arg(url, opener));
-        return false;
-    }
-
-    bool runCommand(const QString& commandLine) override
-    {
-        const QString command = controlPanelCommand(commandLine);
-        if (command.isEmpty()) {
-            const QString missing = missingControlPanelText(commandLine);
-            if (!missing.isEmpty())
-                noticeOperator(missing);
-            return false;
-        }
-        QStringList args = QProcess::splitCommand(command);
-        if (args.isEmpty())
-            return false;
-        const QString program = args.takeFirst();
-        if (startChild(program, args, noticeFailureOf(program)))
-            return true;
-        noticeOperator(QStringLiteral("Не найдена программа «%1».").arg(program));
-        return false;
-    }
-};
 
 // A settings tool a desktop ships: the desktop's name as $XDG_CURRENT_DESKTOP gives it, and
 // the command that opens the panel.

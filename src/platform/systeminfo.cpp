@@ -1,43 +1,9 @@
 #include "platform/systeminfo.h"
 
-#include "platform/paths.h"
+#include "platform/systeminfo_linux.h"
 #include "platform/service.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <pwd.h>
-#include <unistd.h>
-
 namespace platform {
-
-namespace {
-
-class RealSystemInfo : public SystemInfo {
-public:
-    int colorDepth() override
-    {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen ? screen->depth() : 24;
-    }
-    std::optional<std::array<int, 8>> versionRecord() override { return std::nullopt; }
-    std::optional<QString> userName() override
-    {
-        if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
-            return QString::fromLocal8Bit(pw->pw_name).left(63);
-        return std::nullopt;
-    }
-    std::optional<QString> localeItem(int code) override { return russianLocaleItem(code); }
-    QString windowsFolder() override { return QStringLiteral("C:\\WINDOWS"); }
-    QString systemFolder() override { return QStringLiteral("C:\\WINDOWS\\system32"); }
-    QString programFile() override
-    {
-        return programPath(QCoreApplication::applicationFilePath());
-    }
-};
-
-} // namespace
 
 SystemInfo& systemInfo()
 {

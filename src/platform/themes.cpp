@@ -1,20 +1,9 @@
 #include "platform/themes.h"
 
 #include "platform/service.h"
+#include "platform/themes_none.h"
 
 namespace platform {
-
-namespace {
-
-class NoThemes : public ThemeService {
-public:
-    bool libraryLoaded() override { return false; }
-    bool themeActive() override { return false; }
-    void setAppProperties(int) override {}
-    bool drawBackground(const QString&, int, int, const QRect&) override { return false; }
-};
-
-} // namespace
 
 ThemeService& themeService()
 {

@@ -35,11 +35,20 @@ bool TxcsOneInstance::Check()
         return false;
     platform::Instances& instances = platform::instances();
     const QString base = BaseName();
+    const QString title = Application ? Application->Title() : QString();
+    QString error;
     // The first lock lets two copies that start together decide one after the other.
-    const auto deciding = instances.acquire(base + QLatin1String("CriticalSection"), true);
-    if (!deciding)
+    const auto deciding = instances.acquire(base + QLatin1String("CriticalSection"), true, &error);
+    if (deciding)
+        held_ = instances.acquire(base + QLatin1String("Default"), false, &error);
+    if (!error.isEmpty()) {
+        // Not knowing is no proof that no other copy runs: the operator is told, and this copy
+        // goes on, since refusing to start over a lock would keep the log closed.
+        held_.reset();
+        dialogs::MessageBox(QStringLiteral("Не удалось проверить, не запущена ли уже программа «%1». %2").arg(title, error), title,
+                            MB_OK | MB_ICONWARNING);
         return false;
-    held_ = instances.acquire(base + QLatin1String("Default"), false);
+    }
     alreadyRunning_ = !held_;
     if (!alreadyRunning_)
         return false;
@@ -50,7 +59,6 @@ bool TxcsOneInstance::Check()
         if (OnShowMessage) {
             Fire(OnShowMessage, this);
         } else {
-            const QString title = Application ? Application->Title() : QString();
             const QString text = Message.isEmpty() ? QStringLiteral("Application \"%1\" is already running.").arg(title) : Message;
             dialogs::MessageBox(text, title, MB_OK | MB_ICONWARNING);
         }

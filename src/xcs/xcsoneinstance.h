@@ -21,7 +21,8 @@ public:
     std::function<void(TComponent* Sender)> OnShowMessage;
 
     void Loaded() override;
-    // Checks now; true when another copy already runs (this one then ends).
+    // Checks now; true when another copy already runs (this one then ends). A lock that cannot
+    // be taken is told to the operator, and this copy runs on.
     bool Check();
     bool AlreadyRunning() const { return alreadyRunning_; }
     // The name both copies derive their locks from.

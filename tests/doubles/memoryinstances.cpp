@@ -15,9 +15,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<InstanceLock> MemoryInstances::acquire(const QString& name, bool)
+std::unique_ptr<InstanceLock> MemoryInstances::acquire(const QString& name, bool, QString* errorText)
 {
-    if (held.contains(name))
+    if (errorText)
+        *errorText = failure;
+    if (!failure.isEmpty() || held.contains(name))
         return nullptr;
     return std::make_unique<MemoryInstanceLock>(held, name);
 }

@@ -17,7 +17,10 @@ QImage MemoryScreen::copyScreen(const QRect& area)
     result.fill(QColor(128, 128, 128));
     if (!desktop.isNull()) {
         QPainter painter(&result);
-        const QRect all = virtualDesktop(*this);
+        // The picture covers the bounding rectangle of all monitors.
+        QRect all;
+        for (const QRect& m : monitorList)
+            all = all.united(m);
         painter.drawImage(QPoint(0, 0), desktop, area.translated(-all.topLeft()));
     }
     return result;

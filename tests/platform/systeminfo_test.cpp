@@ -31,15 +31,15 @@ TEST(SystemInfo, ThemesAreNeverActiveOnScreen)
 TEST(NamedMutex, SecondHolderSeesTheFirstUntilItGoes)
 {
     auto first = std::make_unique<NamedMutex>("TRV_TEST");
-    ASSERT_TRUE(first->Valid());
-    EXPECT_FALSE(first->AlreadyExisted());
+    ASSERT_TRUE(first->valid());
+    EXPECT_FALSE(first->alreadyExisted());
     {
         NamedMutex second("TRV_TEST");
-        EXPECT_TRUE(second.AlreadyExisted());
+        EXPECT_TRUE(second.alreadyExisted());
         NamedMutex other("OTHER");
-        EXPECT_FALSE(other.AlreadyExisted());
+        EXPECT_FALSE(other.alreadyExisted());
     }
     first.reset();
     NamedMutex again("TRV_TEST");
-    EXPECT_FALSE(again.AlreadyExisted());
+    EXPECT_FALSE(again.alreadyExisted());
 }

@@ -8,6 +8,7 @@
 
 #include "platform/autostart.h"
 #include "platform/fileassociations.h"
+#include "platform/fileassociations_xdg.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/session.h"

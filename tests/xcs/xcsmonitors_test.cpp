@@ -283,11 +283,14 @@ TEST_P(RegistryMonitorTest, SeesTheKeyAppearChangeAndVanish)
     EXPECT_TRUE(waitFor([&] { return changes == 1; }));
     registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("Call"), {RegistryValue::String, QStringLiteral("R3A"), 0});
     EXPECT_TRUE(waitFor([&] { return changes == 2; }));
+    // A write is a change, also of the data the value already holds.
+    registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("call"), {RegistryValue::String, QStringLiteral("R3A"), 0});
+    EXPECT_TRUE(waitFor([&] { return changes == 3; }));
     // Another key changes nothing here.
     registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\Other"), QStringLiteral("x"), {RegistryValue::Integer, {}, 1});
     registry.deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"));
-    EXPECT_TRUE(waitFor([&] { return changes >= 3; }));
-    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(waitFor([&] { return changes >= 4; }));
+    EXPECT_EQ(changes, 4);
     EXPECT_TRUE(onUi);
 }
 
@@ -351,17 +354,17 @@ TEST(TxcsRegistryMonitor, ASubtreeFilterIgnoresValuesAndSeesNewKeys)
     registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"));
     {
         TxcsRegistryMonitor monitor(nullptr);
-        QList<int> keysSeen;   // how many subkeys each change found
+        QList<bool> bandsSeen;   // whether each change found the new key
         monitor.SetRegistryKey(QStringLiteral("Software\\TRV"));
         monitor.SetNotifyFilters(rmfSubTreeChange);
-        monitor.SetOnChange([&](TComponent*) { keysSeen << int(registry.subKeys(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV")).size()); });
+        monitor.SetOnChange([&](TComponent*) { bandsSeen << registry.keyExists(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV\\Bands")); });
         monitor.SetActive(true);
         registry.setValue(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV"), QStringLiteral("v"), {RegistryValue::Integer, {}, 1});
         registry.createKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\TRV\\Bands"));
         // One change, the new key: the value change before it was not reported. The new key's
         // change is the last the worker reads, so the store may go once it is reported.
-        EXPECT_TRUE(waitFor([&] { return !keysSeen.isEmpty(); }));
-        EXPECT_EQ(keysSeen, QList<int>{1});
+        EXPECT_TRUE(waitFor([&] { return !bandsSeen.isEmpty(); }));
+        EXPECT_EQ(bandsSeen, QList<bool>{true});
     }
     EXPECT_TRUE(MonitorThreadsEnded());
     platform::installRegistry(nullptr);

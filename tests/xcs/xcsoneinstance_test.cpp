@@ -56,15 +56,37 @@ TEST(OneInstance, AChildSeesTheFirstRunningAndAfterItEndsANewOneRuns)
     platform::installInstances(nullptr);
     TApplication app;
     app.SetTitle(QStringLiteral("TRV"));
-    const QString identifier = QStringLiteral("C:\\TRV\\%1").arg(QCoreApplication::applicationPid());
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    // A long name in Cyrillic is longer, percent-encoded, than a file name may be.
+    for (const QString& identifier : {QStringLiteral("C:\\TRV\\") + pid, QStringLiteral("Аппаратный журнал ").repeated(4) + pid}) {
+        SCOPED_TRACE(identifier.toStdString());
+        auto* first = new TxcsOneInstance(nullptr);
+        first->Identifier = identifier;
+        EXPECT_FALSE(first->Check());
+        EXPECT_FALSE(app.Terminated());
+        EXPECT_EQ(RunChild(identifier), QStringLiteral("already running"));
+        delete first;
+        EXPECT_EQ(RunChild(identifier), QStringLiteral("first"));
+    }
+}
 
-    auto* first = new TxcsOneInstance(nullptr);
-    first->Identifier = identifier;
-    EXPECT_FALSE(first->Check());
+TEST(OneInstance, ALockThatCannotBeTakenIsToldAndTheProgramRunsOn)
+{
+    Responder().Clear();
+    auto memory = std::make_unique<platform::MemoryInstances>();
+    memory->failure = QStringLiteral("Нет места на диске.");
+    platform::installInstances(std::move(memory));
+    TApplication app;
+    app.SetTitle(QStringLiteral("TRV"));
+    TxcsOneInstance guard(nullptr);
+    EXPECT_FALSE(guard.Check());
+    EXPECT_FALSE(guard.AlreadyRunning());
     EXPECT_FALSE(app.Terminated());
-    EXPECT_EQ(RunChild(identifier), QStringLiteral("already running"));
-    delete first;
-    EXPECT_EQ(RunChild(identifier), QStringLiteral("first"));
+    ASSERT_EQ(Responder().boxes.size(), 1u);
+    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("Не удалось проверить, не запущена ли уже программа «TRV». Нет места на диске."));
+    EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("TRV"));
+    EXPECT_EQ(Responder().boxes[0].Icon(), MB_ICONWARNING);
+    platform::installInstances(nullptr);
 }
 
 TEST(OneInstance, TheSecondCopyTellsRaisesTheFirstAndEnds)

@@ -4,6 +4,7 @@
 #include "support/testfiles.h"
 
 #include "platform/autostart.h"
+#include "platform/autostart_xdg.h"
 #include "platform/clock.h"
 #include "platform/notices.h"
 #include "platform/paths.h"
@@ -27,6 +28,7 @@
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <functional>
 
 // QString in failure messages as text.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -120,7 +122,6 @@ TEST_F(XcsRegistry, AChangeWaitIsArmedOrInvalidWithTheSystemsError)
         EXPECT_TRUE(xcsCloseHandle(wait));
         EXPECT_EQ(wait, nullptr);
         memory->deleteKey(RegistryRoot::CurrentUser, QStringLiteral("Software\\Nowhere"));
-        memory->deleteValue(RegistryRoot::CurrentUser, key, QStringLiteral("b"));
     }
 }
 
@@ -249,16 +250,14 @@ TEST_F(XdgEntries, HostileProgramPathsGiveValidEntriesThatStartThatProgram)
             EXPECT_EQ(StringValue(Key(entry, "Name")), name);
             const QStringList expected = once
                 ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("rm -f \"$0\"; exec \"$1\""), entry, program}
-                : QStringList{program};
+                : program.contains(u'%') ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\""), program}
+                                         : QStringList{program};
             EXPECT_EQ(ExecArguments(entry), expected);
-            // Started as a desktop session starts it. GLib looks for the program named on the
-            // Exec line before it undoes "%%", so it cannot start a program whose path holds "%".
-            if (once || !program.contains(u'%')) {
-                QFile::remove(started);
-                EXPECT_EQ(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry}), 0);
-                EXPECT_TRUE(waitFor([&] { return QFile::exists(started); }));
-                EXPECT_EQ(QString::fromUtf8(ReadBytes(started)), program);
-            }
+            // Started as a desktop session starts it.
+            QFile::remove(started);
+            EXPECT_EQ(QProcess::execute(QStringLiteral("gio"), {QStringLiteral("launch"), entry}), 0);
+            EXPECT_TRUE(waitFor([&] { return QFile::exists(started); }));
+            EXPECT_EQ(QString::fromUtf8(ReadBytes(started)), program);
             if (once)
                 EXPECT_TRUE(waitFor([&] { return !QFile::exists(entry); }));
             else
@@ -339,9 +338,22 @@ platform::Registry& FreshFileRegistry()
 
 class FileStore : public ::testing::Test {
 protected:
-    ~FileStore() override { platform::installClock(std::make_unique<platform::FixedClock>()); }
+    FileStore() { platform::setNoticeSink([this](const QString& text) { notices << text; }); }
+    ~FileStore() override
+    {
+        platform::setNoticeSink({});
+        platform::installClock(std::make_unique<platform::FixedClock>());
+    }
+    // What the operator has been told since the last look: the store tells once the call that
+    // found the problem is over, so the messages come with the next events.
+    QStringList Told()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(notices, {});
+    }
     platform::Registry& registry = FreshFileRegistry();
     const QString users = platform::registryFolder() + QLatin1String("/HKEY_USERS.json");
+    QStringList notices;
 };
 
 TEST_F(FileStore, KeysSurviveAReload)
@@ -350,10 +362,9 @@ TEST_F(FileStore, KeysSurviveAReload)
     ASSERT_TRUE(registry.setValue(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\Count"), QStringLiteral("n"), {RegistryValue::Integer, {}, -5}));
     EXPECT_EQ(registry.value(RegistryRoot::ClassesRoot, QStringLiteral(".TRV"), QString())->text, QStringLiteral("trvfile"));
     EXPECT_EQ(registry.value(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\count"), QStringLiteral("N"))->number, -5);
-    EXPECT_EQ(registry.subKeys(RegistryRoot::ClassesRoot, QStringLiteral(".trv")), QStringList{QStringLiteral("Count")});
     EXPECT_TRUE(registry.deleteKey(RegistryRoot::ClassesRoot, QStringLiteral(".trv")));
     EXPECT_FALSE(registry.keyExists(RegistryRoot::ClassesRoot, QStringLiteral(".trv\\Count")));
-    EXPECT_EQ(registry.takeProblems(), QStringList());
+    EXPECT_EQ(Told(), QStringList());
 }
 
 TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedAtTheFirstRead)
@@ -367,26 +378,18 @@ TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedAtTheFirstRead)
     const QByteArray damaged = ReadBytes(users) + '}';
     WriteBytes(users, damaged);
 
-    QStringList notices;
-    platform::setNoticeSink([&](const QString& text) { notices << text; });
     EXPECT_FALSE(registry.keyExists(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key0")));
+    EXPECT_EQ(notices, QStringList());   // told once the read is over, not inside it
     const QString aside = users + QLatin1String(".damaged-20260304-050607");
     EXPECT_EQ(ReadBytes(aside), damaged);
     EXPECT_FALSE(QFile::exists(users));
-    const QString told = QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел HKEY_USERS начат заново.").arg(users, aside);
-    EXPECT_EQ(registry.takeProblems(), QStringList{told});
     EXPECT_FALSE(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV\\Key299"), QStringLiteral("n")));
-    EXPECT_EQ(registry.takeProblems(), QStringList());   // told once
-    // The operator is told once the read is over, not inside it.
-    EXPECT_EQ(notices, QStringList());
-    QCoreApplication::processEvents();
-    platform::setNoticeSink({});
-    EXPECT_EQ(notices, QStringList{told});
+    EXPECT_EQ(Told(), QStringList{QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2», раздел HKEY_USERS начат заново.").arg(users, aside)});
 
     ASSERT_TRUE(registry.setValue(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"), {RegistryValue::String, QStringLiteral("yes"), 0}));
     EXPECT_EQ(registry.value(RegistryRoot::Users, QStringLiteral("Software\\TRV"), QStringLiteral("Fresh"))->text, QStringLiteral("yes"));
     EXPECT_EQ(ReadBytes(aside), damaged);
-    EXPECT_EQ(registry.takeProblems(), QStringList());
+    EXPECT_EQ(Told(), QStringList());
 
     // Damaged again within the same second, and first met by a change: a name of its own, the
     // first one kept.
@@ -394,7 +397,48 @@ TEST_F(FileStore, ADamagedFileIsKeptAsideAndReportedAtTheFirstRead)
     EXPECT_FALSE(registry.deleteKey(RegistryRoot::Users, QStringLiteral("Other")));
     EXPECT_EQ(ReadBytes(aside + QLatin1String("-2")), "{\"Software\": 5}");
     EXPECT_EQ(ReadBytes(aside), damaged);
-    EXPECT_EQ(registry.takeProblems().size(), 1);
+    EXPECT_EQ(Told().size(), 1);
+}
+
+TEST_F(FileStore, AnEmptyOrUnreadableRootIsToldAtTheFirstReadAndNeverWrittenOverInSilence)
+{
+    platform::installClock(std::make_unique<platform::FixedClock>(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))));
+    const QString aside = users + QLatin1String(".damaged-20260304-050607");
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+        QString firstRead;      // how the first read's notice begins
+        bool writes;            // whether a write then goes through
+        std::function<bool()> kept;
+    } rows[] = {
+        {"no bytes", [&] { WriteBytes(users, {}); }, QStringLiteral("Файл реестра «%1» повреждён. Он сохранён как «%2»").arg(users, aside), true,
+         [&] { return QFileInfo(aside).isFile() && QFileInfo(aside).size() == 0; }},
+        {"a folder", [&] { QDir().mkpath(users); }, QStringLiteral("Не удалось прочитать файл реестра: "), false,
+         [&] { return QFileInfo(users).isDir(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::Registry& store = FreshFileRegistry();
+        QDir().mkpath(platform::registryFolder());
+        row.make();
+        EXPECT_FALSE(store.value(RegistryRoot::Users, QStringLiteral("Software"), QStringLiteral("x")));
+        const QStringList first = Told();
+        ASSERT_EQ(first.size(), 1) << first.join(u'\n').toStdString();
+        EXPECT_TRUE(first[0].startsWith(row.firstRead)) << first[0].toStdString();
+        EXPECT_FALSE(store.keyExists(RegistryRoot::Users, QStringLiteral("Software")));
+        EXPECT_EQ(Told(), QStringList());   // once
+
+        EXPECT_EQ(store.createKey(RegistryRoot::Users, QStringLiteral("Software")), row.writes);
+        const QStringList change = Told();
+        if (row.writes) {
+            EXPECT_EQ(change, QStringList());
+            EXPECT_TRUE(store.keyExists(RegistryRoot::Users, QStringLiteral("Software")));
+        } else {
+            ASSERT_EQ(change.size(), 1);
+            EXPECT_TRUE(change[0].endsWith(QStringLiteral("Изменения раздела HKEY_USERS не записаны, чтобы не затереть файл."))) << change[0].toStdString();
+        }
+        EXPECT_TRUE(row.kept());
+    }
 }
 
 TEST_F(FileStore, AFileThatCannotBeReadIsNotWrittenOver)
@@ -404,10 +448,12 @@ TEST_F(FileStore, AFileThatCannotBeReadIsNotWrittenOver)
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), users));
     EXPECT_FALSE(registry.createKey(RegistryRoot::Users, QStringLiteral("x")));
     EXPECT_EQ(QFileInfo(users).symLinkTarget(), QStringLiteral("/proc/self/mem"));
-    const QStringList problems = registry.takeProblems();
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Не удалось прочитать файл реестра: "))) << problems[0].toStdString();
-    EXPECT_TRUE(problems[0].endsWith(QStringLiteral("Изменения раздела HKEY_USERS не записаны, чтобы не затереть файл."))) << problems[0].toStdString();
+    // The read that looks for the key tells first, then the refused change.
+    const QStringList problems = Told();
+    ASSERT_EQ(problems.size(), 2);
+    for (const QString& problem : problems)
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Не удалось прочитать файл реестра: "))) << problem.toStdString();
+    EXPECT_TRUE(problems[1].endsWith(QStringLiteral("Изменения раздела HKEY_USERS не записаны, чтобы не затереть файл."))) << problems[1].toStdString();
 }
 
 TEST_F(FileStore, TheTemporaryFileOfAWriterThatDiedIsGoneAfterTheNextSave)
