@@ -1,5 +1,5 @@
 // Log and award pages read through the grid: no crash, memory a few times the file's size, and a
-// page the program writes back reads into the same cells.
+// page the program writes back has the page's layout and reads into the same cells.
 
 #include "awards/awardpage.h"
 #include "logpage/pagelayout.h"
@@ -28,6 +28,9 @@ void ReadAndWriteBack(const QByteArray& bytes, const QStringList& headers)
     fuzz::Check(read.Rows(0) == headers, "header row");
 
     const QByteArray written = EncodeGridRows(read, 1, read.RowCount() - 1);
+    // Whatever was read, what the program writes is a page of its kind.
+    HasPageLayout(bytes, int(headers.size()));
+    fuzz::Check(HasPageLayout(written, int(headers.size())), "a written page has the page's layout");
     ReadPageBytes(reread, written, headers);
     fuzz::Check(reread.RowCount() == read.RowCount(), "written page has the same rows");
     for (int row = 1; row < read.RowCount(); ++row)

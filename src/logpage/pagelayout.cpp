@@ -207,6 +207,30 @@ std::vector<QStringList> DecodePage(QByteArrayView bytes, int colCount)
     return rows;
 }
 
+bool HasPageLayout(QByteArrayView bytes, int colCount)
+{
+    if (colCount <= 0)
+        return false;
+    const QByteArrayView body = PageBody(bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(body.data());
+    const qsizetype size = body.size();
+    const qsizetype recordLines = qsizetype(colCount) + 1;
+    qsizetype line = 0;
+    qsizetype lineStart = 0;
+    bool separatorsEmpty = true;
+    const auto endLine = [&](qsizetype stop) {
+        const qsizetype length = stop - lineStart - (stop > lineStart && data[stop - 1] == '\r' ? 1 : 0);
+        if (line % recordLines == colCount && length > 0)
+            separatorsEmpty = false;
+        ++line;
+        lineStart = stop + 1;
+    };
+    ForEachByteOf('\n', data, size, endLine);
+    if (lineStart < size)
+        endLine(size);   // the last line has no line end
+    return separatorsEmpty && line % recordLines == 0;
+}
+
 bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* errorText)
 {
     const QByteArray bytes = EncodeGridRows(grid, 1, grid.RowCount() - 1);

@@ -27,6 +27,11 @@ QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow,
 // ends the file; a record cut short is completed with "".
 std::vector<QStringList> DecodePage(QByteArrayView bytes, int colCount);
 
+// The bytes are whole records of `colCount` lines and an empty line each, as the layout writes
+// them (up to a Ctrl-Z, as read). A file of another record length reads shifted by a line or more
+// a record, so it is not taken for a page of this kind.
+bool HasPageLayout(QByteArrayView bytes, int colCount);
+
 // Writes rows 1 to RowCount - 1 of the grid (the entry row included) through a temporary
 // file beside `hostPath`, so a failure leaves the old file whole.
 bool WritePageFile(const TStringGrid& grid, const QString& hostPath, QString* errorText);

@@ -5,7 +5,7 @@
 #include "toolkit/focustracker_p.h"
 #include "toolkit/tform.h"
 #include "toolkit/menus.h"
-#include "platform/keyboard.h"
+#include "toolkit/ownrussiantyping.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -195,14 +195,8 @@ bool ControlBridge::Key(QObject* watched, QKeyEvent* event, bool down)
     // method, a tool typing for the user) loses none. A drawn control takes each as it comes; a
     // native widget inserts what the handlers let through after they have heard them all.
     const QString text = event->text();
-    const bool ownRussian = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                            && platform::keyboard().typesOwnRussian();
     QString delivered;
-    for (const QChar original : text) {
-        QChar ch = original;
-        // Russian through the program's own table: the field gets the ЙЦУКЕН character of the key.
-        if (ownRussian)
-            ch = platform::ownRussianCharacter(ch);
+    for (QChar ch : text) {
         if (form && form != control && form->KeyPreview())
             form->DoKeyPress(ch);
         if (!ch.isNull())
@@ -239,6 +233,7 @@ void TControl::AttachWidget(QWidget* widget)
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget->setMouseTracking(true);
     widget->installEventFilter(bridge_);
+    InstallOwnRussianTyping();
     // A widget made inside a window of its own (a form's client area): Qt tells that window of
     // the system's settings.
     if (QWidget* top = widget->window(); top != widget && !top->property(kControlProperty).isValid())

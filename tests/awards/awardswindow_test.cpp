@@ -146,8 +146,10 @@ TEST_F(AwardsTest, OpenReadsAnyFileIntoThirteenCellsAndReportsAnUnreadableOne)
                                           "10:00:00", "7:00:00", "01.01.2024"}));
     EXPECT_EQ(Page().RowCount(), 3);
     EXPECT_EQ(Form9->Edit4->Text(), QStringLiteral("14"));
-    ASSERT_EQ(Responder().boxes.size(), 1u);   // only the points sum complains
-    EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("'10:00:00' is not a valid integer value."));
+    // The page is said to be foreign, then the points sum complains.
+    ASSERT_EQ(Responder().boxes.size(), 2u);
+    EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ !!!"));
+    EXPECT_EQ(Responder().boxes[1].text, QStringLiteral("'10:00:00' is not a valid integer value."));
     EXPECT_EQ(Form9->Edit1->Text(), QStringLiteral("0"));
 
     Form9->BitBtn4->Click();

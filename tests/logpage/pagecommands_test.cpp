@@ -1,6 +1,8 @@
 #include "doubles/memorysound.h"
 
 #include "app/programfixture.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform9.h"
 #include "windows/logpage/tform11.h"
 #include "windows/logpage/tform2.h"
 #include "windows/logpage/tform5.h"
@@ -140,6 +142,44 @@ TEST_F(ProgramTest, OpenWarnsOfAFileThatIsNotAPageAndReportsAnUnreadableOne)
     Form1->ToolButton1->Click();   // cancelled dialog: no page, buttons off again
     EXPECT_FALSE(Form5->Visible());
     EXPECT_FALSE(Form1->SpeedButton1->Enabled());
+}
+
+TEST_F(ProgramTest, APageOfAnotherRecordLengthIsWarnedOfAndNotWrittenOver)
+{
+    const QByteArray awardPage = ReadBytes(QStringLiteral(TRV_FIXTURES "/award_page.rvd"));
+    const struct {
+        const char* name;
+        const char* path;
+        QByteArray bytes;
+        std::function<void()> open;
+    } routes[] = {
+        {"log page opened as an award page", "C:\\TRV\\log.trv", PageBytes(2),
+         [] {
+             Responder().files.push_back(QStringLiteral("C:\\TRV\\log.trv"));
+             Form9->SpeedButton6->Click();   // its times in the points column are then reported
+         }},
+        // Its first cell is "1" all the same: every record after it is a line off.
+        {"award page opened as a log page", "C:\\TRV\\award.rvd", awardPage, [] { OpenPage("C:\\TRV\\award.rvd"); }},
+    };
+    for (const auto& route : routes)
+        WriteFile(route.path, route.bytes);
+    Start();
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        Responder().boxes.clear();
+        route.open();
+        ASSERT_FALSE(Responder().boxes.empty());
+        EXPECT_EQ(Responder().boxes[0].caption, QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ !!!"));
+        EXPECT_TRUE(Responder().boxes[0].text.startsWith(
+            QStringLiteral("Возможно Вы открываете файл не являющийся документом созданным программой <TRV>!")));
+        EXPECT_EQ(ReadFile(route.path), route.bytes);
+    }
+    EXPECT_EQ(Form5->StringGrid1->Cells(0, 1), QStringLiteral("1"));
+    // Closing the log page without saving leaves its file as it was.
+    Responder().onModal[QStringLiteral("Form6")] = [](TForm&) { Form6->BitBtn2Click(); };
+    Form1->SpeedButton9Click();
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_EQ(ReadFile(routes[1].path), awardPage);
 }
 
 TEST_F(ProgramTest, SaveAsksForANameOnlyForANeverSavedPage)

@@ -110,6 +110,35 @@ TEST(PageLayout, ReaderEdgeCases)
     EXPECT_TRUE(DecodePage(QByteArrayView(), 3).empty());   // no data pointer at all
 }
 
+TEST(PageLayout, OnlyWholeRecordsOfThePagesLengthHaveItsLayout)
+{
+    const QByteArray awardPage = ReadBytes(kFixtures + QStringLiteral("/award_page.rvd"));
+    const QByteArray logPage = ReadBytes(kFixtures + QStringLiteral("/one_record.trv"));
+    const QByteArray oneAward = EncodePage({Record(13, 1), QStringList(13, QString())}, 13);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int cols;
+        bool layout;
+    } cases[] = {
+        {"a log page", logPage, 14, true},
+        {"an award page", awardPage, 13, true},
+        {"an award page read as a log page", awardPage, 14, false},
+        {"a log page read as an award page", logPage, 13, false},
+        // Its one record reads in place; the empty record after it comes a line short.
+        {"an award page of one record read as a log page", oneAward, 14, false},
+        {"empty file", "", 3, true},
+        {"LF alone ends lines", "a\nb\nc\n\n", 3, true},
+        {"Ctrl-Z after the last record", "a\r\nb\r\nc\r\n\r\n\x1a" "d\r\n", 3, true},
+        {"record cut short", "a\r\nb\r\nc\r\n\r\nd\r\n", 3, false},
+        {"no closing empty line", "a\r\nb\r\nc\r\n", 3, false},
+        {"extra empty line", "a\r\nb\r\nc\r\n\r\n\r\n", 3, false},
+        {"text where the empty line belongs", "a\r\nb\r\nc\r\nd\r\n", 3, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HasPageLayout(c.bytes, c.cols), c.layout) << c.name;
+}
+
 TEST(PageFile, ReadsAndWritesBackByteForByte)
 {
     const QString fixture = kFixtures + QStringLiteral("/one_record.trv");

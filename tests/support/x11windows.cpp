@@ -2,7 +2,9 @@
 
 #include "platform/x11display.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -97,4 +99,38 @@ void X11MovePointer(QPoint to)
         return;
     XTestFakeMotionEvent(display.get(), DefaultScreen(display.get()), to.x(), to.y(), CurrentTime);
     XSync(display.get(), False);
+}
+
+void X11TypeText(const QString& text)
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return;
+    Display* d = display.get();
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    for (const QChar ch : text) {
+        const KeySym symbol = ch == u'\r' ? XK_Return : KeySym(ch.unicode());   // Latin-1 keysyms are their codes
+        const KeyCode key = XKeysymToKeycode(d, symbol);
+        if (key == 0)
+            continue;
+        const bool shifted = XkbKeycodeToKeysym(d, key, 0, 0) != symbol;
+        if (shifted)
+            XTestFakeKeyEvent(d, shift, True, CurrentTime);
+        XTestFakeKeyEvent(d, key, True, CurrentTime);
+        XTestFakeKeyEvent(d, key, False, CurrentTime);
+        if (shifted)
+            XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    }
+    XSync(d, False);
+}
+
+unsigned long X11InputFocus()
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return 0;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display.get(), &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
 }

@@ -28,3 +28,8 @@ unsigned long X11ActiveWindow();
 QRect X11EmbeddedWindowRect(unsigned long window);
 // Moves the pointer as the operator's mouse would (XTest).
 void X11MovePointer(QPoint to);
+// Types the characters as the operator's keyboard would (XTest): each on the key that gives it
+// in the keymap's first group, Shift held where that key needs it; "\r" is the Return key.
+void X11TypeText(const QString& text);
+// The window that holds the keyboard's focus; 0 for none.
+unsigned long X11InputFocus();

@@ -1,6 +1,5 @@
 #include "support/recordingresponder.h"
 
-#include "platform/keyboard.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/stdctrls.h"
 #include "toolkit/tapplication.h"
@@ -111,23 +110,6 @@ TEST_F(KeyBridge, KeysOfAnotherLayoutAndPunctuationGetTheCodeOfTheirPlace)
         EXPECT_EQ(log.join(u'|'), expected.join(u'|'));
     }
     EXPECT_EQ(field->Text(), QStringLiteral("фя!/.-"));
-}
-
-TEST_F(KeyBridge, WithTheOwnRussianTableTheFieldGetsCyrillicAndHandlersSeeIt)
-{
-    auto memory = std::make_unique<platform::MemoryKeyboard>();
-    memory->configured = {QString::fromLatin1(platform::kEnglishLayout)};
-    memory->loadLayout(QString::fromLatin1(platform::kRussianLayout));
-    platform::installKeyboard(std::move(memory));
-    QString seen;
-    field->OnKeyPress = [&](TComponent*, QChar& key) { seen += key; };
-    for (const char* typed : {"g", "H", ";", "1"})
-        Send(Typing(), QEvent::KeyPress, 0, QString::fromLatin1(typed));
-    QKeyEvent withCtrl(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"));
-    QApplication::sendEvent(Typing(), &withCtrl);   // a shortcut keeps its key
-    EXPECT_EQ(seen, QStringLiteral("пРж1q"));
-    EXPECT_EQ(field->Text(), QStringLiteral("пРж1"));
-    platform::installKeyboard(std::make_unique<platform::MemoryKeyboard>());
 }
 
 TEST_F(KeyBridge, EnterPressesTheFocusedButtonUnlessThePreviewTakesIt)

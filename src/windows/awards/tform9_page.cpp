@@ -1,6 +1,7 @@
 #include "windows/awards/tform9.h"
 
 #include "windows/awards/tform17.h"
+#include "windows/main/tform1.h"
 #include "windows/logpage/tform2.h"
 #include "awards/awardpage.h"
 #include "logpage/pagelayout.h"
@@ -40,13 +41,19 @@ void TForm9::SpeedButton6Click()
         EnablePageControls(false);
         return;
     }
-    if (!ReadPageFile(Page(), platform::hostPath(OpenDialog1->FileName), AwardHeaders(), &error)) {
+    QByteArray bytes;
+    if (!ReadPageFile(Page(), platform::hostPath(OpenDialog1->FileName), AwardHeaders(), &error, &bytes)) {
         // Nothing was read: back to no page, as if the dialog had been cancelled.
         Form17->Close();
         EnablePageControls(false);
         Application->ShowException(error);
         return;
     }
+    // A log page or any file of records of another length reads shifted: the operator is told
+    // before "ОК" would write it back.
+    if (!HasPageLayout(bytes, Page().ColCount()))
+        Form1->WarnOfForeignPage();
+    bytes = QByteArray();
     Edit3->SetText(OpenDialog1->FileName);
     Edit2->SetText(Page().Cells(acPointsNeeded, 1));
     Edit4->SetText(Page().Cells(acAward, 1));

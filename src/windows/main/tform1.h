@@ -121,6 +121,9 @@ public:
     // A page is open while its grid has a record row besides the header and entry rows.
     bool PageOpen() const;
     void EnablePageButtons();
+    // Says that the file just opened may not be a page of this program: it is shown as read,
+    // and the operator is told to close it without saving. The award pages share it.
+    void WarnOfForeignPage();
     // The refusal of New and Open while a page is open, with the close button blinking.
     void RefuseWhilePageOpen(int icon = MB_ICONWARNING);
     // Writes the open page to `path` (a program path) with the gauge running: rising and held

@@ -129,16 +129,23 @@ void TForm1::N2Click()
         return;
     }
     LogPageRead(*grid, bytes);
-    if (grid->Cells(0, 1) != QLatin1String("1"))
-        Application->MessageBox(
-            QStringLiteral("Возможно Вы открываете файл не являющийся документом созданным программой <TRV>!\r\n"
-                           "Будьте внимательны, может быть не правильное отображение данных на странице.\r\n"
-                           "В случае ошибки просто закройте страницу НЕ СОХРАНЯЯ !!! и снова выбирете нужный Вам файл."),
-            QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ !!!"), MB_OK);
+    // A file of records of another length (an award page) would otherwise open shifted without
+    // a word, its first cell still "1".
+    if (grid->Cells(0, 1) != QLatin1String("1") || !HasPageLayout(bytes, grid->ColCount()))
+        WarnOfForeignPage();
     // The window may have been open already (an empty new page): a cell selected there is gone.
     ForgetSelectedCell();
     SetColumnWidths(*grid, 1, {45, 50, 100, 55, 55, 100, 150, 80, 70, 70, 70, 80, 350});
     Button1Click();
+}
+
+void TForm1::WarnOfForeignPage()
+{
+    Application->MessageBox(
+        QStringLiteral("Возможно Вы открываете файл не являющийся документом созданным программой <TRV>!\r\n"
+                       "Будьте внимательны, может быть не правильное отображение данных на странице.\r\n"
+                       "В случае ошибки просто закройте страницу НЕ СОХРАНЯЯ !!! и снова выбирете нужный Вам файл."),
+        QStringLiteral("<TRV> ПРЕДУПРЕЖДЕНИЕ !!!"), MB_OK);
 }
 
 void TForm1::ToolButton1Click()
