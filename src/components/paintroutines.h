@@ -37,8 +37,9 @@ inline int ChooseByFlag(bool flag, int a, int b) { return flag ? a : b; }
 int PercentBlend(int t, int base);
 inline int MaxOf(int a, int b) { return a > b ? a : b; }
 inline int MinOf(int a, int b) { return a < b ? a : b; }
-inline int RectWidthOf(const TRect& r) { return r.Right - r.Left; }
-inline int RectHeightOf(const TRect& r) { return r.Bottom - r.Top; }
+// In 64 bits: a rectangle may span the whole range of int.
+inline std::int64_t RectWidthOf(const TRect& r) { return WideWidth(r); }
+inline std::int64_t RectHeightOf(const TRect& r) { return WideHeight(r); }
 // Words are runs of characters not in `separators`; positions are 1-based, 0 when missing.
 int WordPositionIn(int n, const QString& text, const QString& separators);
 QString ExtractWordIn(int n, const QString& text, const QString& separators);

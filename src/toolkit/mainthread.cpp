@@ -105,9 +105,13 @@ void WaitServingEvents(const std::function<bool()>& done)
         return;
     }
     // Wake posts an event, so a done() that turns true between the check and the wait still ends
-    // the wait; the worker's hand-over calls arrive as events as well.
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // the wait; a worker's hand-over posts one as well. Events posted while a posted event is
+    // being handled are not delivered before it returns, and the wait may be inside one (a
+    // queued call): the hand-overs are run here, the posted event only wakes the loop.
+    while (!done()) {
+        if (!CheckSynchronize())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void Wake()

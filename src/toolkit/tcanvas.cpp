@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <array>
 #include <cstdlib>
+#include <initializer_list>
+#include <limits>
 
 TCanvas::TCanvas()
 {
@@ -228,6 +231,72 @@ void TCanvas::Rectangle(int l, int t, int r, int b)
     FillVisible(p, Rect(r - pw, t, r, b), c);
 }
 
+namespace {
+
+// A dash pattern as one flag a pixel: on, off, on ... for the lengths given.
+std::vector<bool> Dashes(std::initializer_list<int> lengths)
+{
+    std::vector<bool> on;
+    bool drawn = true;
+    for (const int length : lengths) {
+        on.insert(on.end(), std::size_t(length), drawn);
+        drawn = !drawn;
+    }
+    return on;
+}
+
+// The pixels of a one-pixel line from `from` up to, not including, `to`: one a step along the
+// longer axis, the other coordinate rounded to the nearest pixel (halves away from the start).
+// Every value is computed in 64 bits, so a line across the whole range of int neither
+// overflows nor needs walking from its start.
+class LineSteps {
+public:
+    LineSteps(TPoint from, TPoint to)
+        : from_{from.X, from.Y}, step_{to.X < from.X ? -1 : 1, to.Y < from.Y ? -1 : 1},
+          run_{std::abs(std::int64_t(to.X) - from.X), std::abs(std::int64_t(to.Y) - from.Y)},
+          major_(run_[0] >= run_[1] ? 0 : 1)
+    {
+    }
+
+    // The pixel at step i (0 <= i < the number of steps).
+    std::array<std::int64_t, 2> At(std::int64_t i) const
+    {
+        std::array<std::int64_t, 2> offset;
+        offset[major_] = i;
+        offset[1 - major_] = Minor(i);
+        return {from_[0] + step_[0] * offset[0], from_[1] + step_[1] * offset[1]};
+    }
+
+    // The steps [first, last) whose coordinate along the longer axis lies inside the rectangle.
+    std::pair<std::int64_t, std::int64_t> StepsWithin(const TRect& r) const
+    {
+        const std::int64_t lo = major_ == 0 ? r.Left : r.Top, hi = major_ == 0 ? r.Right : r.Bottom;
+        const std::int64_t start = from_[major_];
+        std::int64_t first = step_[major_] > 0 ? lo - start : start - hi + 1;
+        std::int64_t last = step_[major_] > 0 ? hi - start : start - lo + 1;
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min(last, run_[major_]);
+        return {first, std::max(first, last)};
+    }
+
+private:
+    // round(i * minor run / major run), a half rounding up; the product stays below 2^64.
+    std::int64_t Minor(std::int64_t i) const
+    {
+        const std::uint64_t major = std::uint64_t(run_[major_]), minor = std::uint64_t(run_[1 - major_]);
+        const std::uint64_t product = std::uint64_t(i) * minor;
+        const std::uint64_t whole = product / major, rest = product % major;
+        return std::int64_t(whole + (2 * rest >= major ? 1 : 0));
+    }
+
+    std::array<std::int64_t, 2> from_;
+    std::array<int, 2> step_;
+    std::array<std::int64_t, 2> run_;
+    int major_;
+};
+
+} // namespace
+
 void TCanvas::LineTo(int x, int y)
 {
     const TPoint from = penPos_;
@@ -254,31 +323,22 @@ void TCanvas::LineTo(int x, int y)
         FillVisible(p, Rect(left, top, right, bottom), ToQColor(pen_.Color()));
         return;
     }
-    static const std::vector<int> dashes[] = {{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
-    const std::vector<int>& pattern = dashes[pen_.Style() <= psDashDotDot ? pen_.Style() : 0];
-    std::size_t segment = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
+    // Only the steps whose pixels lie over the surface are visited, each placed exactly where
+    // walking the whole line would put it, and the dash pattern keeps its phase from the start.
+    static const std::vector<bool> dashes[] = {{}, Dashes({18, 6}), Dashes({3, 3}), Dashes({9, 6, 3, 6}),
+                                               Dashes({9, 3, 3, 3, 3, 3})};
+    const std::vector<bool>& on = dashes[pen_.Style() <= psDashDotDot ? pen_.Style() : 0];
+    const TRect surface = VisibleRect(Rect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+    const LineSteps line(from, {x, y});
+    const auto [first, last] = line.StepsWithin(surface);
     QPolygon points;
-    int x0 = from.X, y0 = from.Y;
-    const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x || y0 != y) {
-        if (pattern.empty() || segment % 2 == 0)
-            points << QPoint(x0, y0);
-        if (!pattern.empty() && --left == 0) {
-            segment = (segment + 1) % pattern.size();
-            left = pattern[segment];
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
+    for (std::int64_t i = first; i < last; ++i) {
+        if (!on.empty() && !on[std::size_t(i % std::int64_t(on.size()))])
+            continue;
+        const auto [px, py] = line.At(i);
+        if (px >= surface.Left && px < surface.Right && py >= surface.Top && py < surface.Bottom)
+            points << QPoint(int(px), int(py));
     }
     p->setPen(QPen(ToQColor(pen_.Color()), 0));
     Prepare(p);

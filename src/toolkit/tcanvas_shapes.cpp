@@ -261,25 +261,34 @@ void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sou
 
 void TCanvas::Frame3D(TRect& r, TColor topColor, TColor bottomColor, int width)
 {
-    QPainter* p = Painter();
-    const QColor top = ToQColor(topColor), bottom = ToQColor(bottomColor);
-    // The frame's own rectangle includes its right and bottom lines.
-    --r.Right;
-    --r.Bottom;
-    for (int i = 0; i < width; ++i) {
-        if (p && r.Right >= r.Left && r.Bottom >= r.Top) {
-            p->fillRect(QRect(r.Left, r.Top, r.Right - r.Left, 1), top);
-            p->fillRect(QRect(r.Left, r.Top, 1, r.Bottom - r.Top), top);
-            p->fillRect(QRect(r.Left, r.Bottom, r.Right - r.Left + 1, 1), bottom);
-            p->fillRect(QRect(r.Right, r.Top, 1, r.Bottom - r.Top + 1), bottom);
-        }
-        ++r.Left;
-        ++r.Top;
-        --r.Right;
-        --r.Bottom;
+    // Ring i runs along the rectangle i pixels in: its top row and left column in the top colour
+    // up to (not into) the corners its bottom row and right column take. Rings do not overlap, so
+    // only the rows and columns over the surface are filled, whatever the width.
+    const std::int64_t l = r.Left, t = r.Top, right = std::int64_t(r.Right) - 1, bottom = std::int64_t(r.Bottom) - 1;
+    const std::int64_t w = std::max(width, 0);
+    if (QPainter* p = Painter(); p && w > 0 && right >= l && bottom >= t) {
+        const std::int64_t rings = std::min({w, (right - l) / 2 + 1, (bottom - t) / 2 + 1});
+        const TRect s = VisibleRect(Rect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+        const QColor top = ToQColor(topColor), bottomTone = ToQColor(bottomColor);
+        // Calls fill(i) for the rings i whose line at offset + sign * i lies in [lo, hi).
+        auto each = [rings](std::int64_t offset, int sign, std::int64_t lo, std::int64_t hi, auto fill) {
+            const std::int64_t from = std::max<std::int64_t>(0, sign > 0 ? lo - offset : offset - hi + 1);
+            const std::int64_t to = std::min(rings, sign > 0 ? hi - offset : offset - lo + 1);
+            for (std::int64_t i = from; i < to; ++i)
+                fill(i);
+        };
+        auto fill = [&](std::int64_t left, std::int64_t up, std::int64_t rightEnd, std::int64_t down, const QColor& c) {
+            if (rightEnd > left && down > up)
+                FillVisible(p, Rect(int(left), int(up), int(rightEnd), int(down)), c);
+        };
+        each(t, 1, s.Top, s.Bottom, [&](std::int64_t i) { fill(l + i, t + i, right - i, t + i + 1, top); });
+        each(l, 1, s.Left, s.Right, [&](std::int64_t i) { fill(l + i, t + i, l + i + 1, bottom - i, top); });
+        each(bottom, -1, s.Top, s.Bottom, [&](std::int64_t i) { fill(l + i, bottom - i, right - i + 1, bottom - i + 1, bottomTone); });
+        each(right, -1, s.Left, s.Right, [&](std::int64_t i) { fill(right - i, t + i, right - i + 1, bottom - i + 1, bottomTone); });
     }
-    ++r.Right;
-    ++r.Bottom;
+    r = Rect(ClampToInt(std::int64_t(r.Left) + w), ClampToInt(std::int64_t(r.Top) + w),
+             ClampToInt(std::int64_t(r.Right) - w), ClampToInt(std::int64_t(r.Bottom) - w));
 }
 
 void TCanvas::SaveState()

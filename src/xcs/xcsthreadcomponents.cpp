@@ -6,7 +6,42 @@
 #include "toolkit/sysutils.h"
 #include "toolkit/tapplication.h"
 
-TxcsCustomThreadComponent::TxcsCustomThreadComponent(TComponent* owner) : TxcsComponent(owner)
+#include <QObject>
+
+// Marks a handler of the component as running on this thread; the last one to return hands on
+// a restart it asked for.
+class TxcsCustomThreadComponent::HandlerScope {
+public:
+    explicit HandlerScope(TxcsCustomThreadComponent& component)
+        : component_(component), onWorker_(!mainthread::IsMainThread())
+    {
+        if (onWorker_)
+            component_.handlerWorker_ = std::this_thread::get_id();
+        else
+            ++component_.handlersOnInterface_;
+    }
+    ~HandlerScope()
+    {
+        if (onWorker_)
+            component_.handlerWorker_ = std::thread::id();
+        else if (--component_.handlersOnInterface_ > 0)
+            return;
+        if (component_.restartPending_.exchange(false)) {
+            TxcsCustomThreadComponent* component = &component_;
+            QMetaObject::invokeMethod(component_.restartQueue_.get(), [component] { component->Restart(); },
+                                      Qt::QueuedConnection);
+        }
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    TxcsCustomThreadComponent& component_;
+    const bool onWorker_;
+};
+
+TxcsCustomThreadComponent::TxcsCustomThreadComponent(TComponent* owner)
+    : TxcsComponent(owner), restartQueue_(std::make_unique<QObject>())
 {
     if (!Designing())
         CreateThread();
@@ -22,6 +57,8 @@ TxcsCustomThreadComponent::~TxcsCustomThreadComponent()
         thread_->OnStop = nullptr;
         EndThread();
     }
+    // Only now that no worker can queue a restart: freeing the queue drops one still waiting.
+    restartQueue_.reset();
 }
 
 void TxcsCustomThreadComponent::EndThread()
@@ -40,20 +77,28 @@ void TxcsCustomThreadComponent::CreateThread()
     thread_->SetSynchronized(synchronized_);
     thread_->SetReturnValue(returnValue_);
     thread_->SetOnRun([this](TxcsThread*) { Execute(); });
-    thread_->OnTerminate = [this](TThread*) { Fire(OnTerminate, this); };
-    thread_->OnStop = [this](TxcsThread*) { Fire(OnFinish, this); };
+    thread_->OnTerminate = [this](TThread*) {
+        HandlerScope scope(*this);
+        Fire(OnTerminate, this);
+    };
+    thread_->OnStop = [this](TxcsThread*) {
+        HandlerScope scope(*this);
+        Fire(OnFinish, this);
+    };
     if (!suspended_)
         thread_->Resume();
 }
 
 void TxcsCustomThreadComponent::Execute()
 {
+    HandlerScope scope(*this);
     try {
         if (OnExecute)
             OnExecute(this);
     } catch (const std::exception& e) {
         const std::exception_ptr error = std::current_exception();
         mainthread::Call([&] {
+            HandlerScope interfaceScope(*this);
             if (OnException) {
                 Dispatch([&] { OnException(this, e); });
                 return;
@@ -118,6 +163,14 @@ void TxcsCustomThreadComponent::Restart()
 {
     if (Designing() || destroyedWhileRestarting_)
         return;
+    if (InOwnHandler()) {
+        // The thread waits for this handler, or is this handler: ask it to end and restart
+        // once the handler has returned.
+        if (thread_)
+            thread_->Terminate();
+        restartPending_ = true;
+        return;
+    }
     // Only a running thread is waited for: one that never started, or has ended, is replaced at
     // once (a thread that never started would never finish).
     if (thread_ && thread_->Started() && !thread_->Finished() && mainthread::IsMainThread()) {
@@ -136,6 +189,13 @@ void TxcsCustomThreadComponent::Restart()
         EndThread();
     }
     CreateThread();
+}
+
+bool TxcsCustomThreadComponent::InOwnHandler() const
+{
+    if (mainthread::IsMainThread())
+        return handlersOnInterface_ > 0;
+    return handlerWorker_.load() == std::this_thread::get_id();
 }
 
 // ---------------------------------------------------------------- thread timer

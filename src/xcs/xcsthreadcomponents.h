@@ -4,8 +4,12 @@
 #include "xcs/xcscomponent.h"
 #include "xcs/xcsthreads.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
+#include <thread>
+
+class QObject;
 
 using TxcsExceptionEvent = std::function<void(TComponent* Sender, const std::exception& E)>;
 
@@ -36,6 +40,10 @@ public:
     // thread the wait keeps the interface running (timers, paints, input), so the window never
     // freezes for it; a Restart asked for during that wait is the same restart, and freeing the
     // component during it waits for the handler there.
+    // Asked for from one of this component's own handlers (OnExecute on either thread,
+    // OnException, OnTerminate, OnFinish) while the thread waits for it, Restart only asks the
+    // thread to end and returns: the restart follows from the event loop once the handler has
+    // returned, since waiting there would wait for itself.
     void Restart();
     TxcsEventThread* Thread() const { return thread_.get(); }
 
@@ -45,11 +53,20 @@ public:
     TNotifyEvent OnFinish;
 
 private:
+    class HandlerScope;
     void CreateThread();
     void EndThread();
     void Execute();
+    bool InOwnHandler() const;
 
     std::unique_ptr<TxcsEventThread> thread_;
+    // While a handler runs: how many on the interface thread, and the worker running OnExecute.
+    int handlersOnInterface_ = 0;
+    std::atomic<std::thread::id> handlerWorker_{};
+    // A restart asked for from a handler, made once the handler has returned; queued on this
+    // object, so that one still queued when the component is freed is dropped with it.
+    std::atomic<bool> restartPending_{false};
+    std::unique_ptr<QObject> restartQueue_;
     // Set while Restart waits with the interface running: the destructor tells it through this.
     bool* destroyedWhileRestarting_ = nullptr;
     TThreadPriority priority_ = tpNormal;

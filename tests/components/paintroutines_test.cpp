@@ -183,6 +183,14 @@ TEST(HugeRectangles, ShadowsShowWhatTheRectangleCutToTheBitmapShows)
     }
 }
 
+TEST(HugeRectangles, WidthAndHeightSpanTheWholeRangeOfInt)
+{
+    EXPECT_EQ(RectWidthOf(Rect(kLo, 0, kHi, 0)), 4294967295LL);
+    EXPECT_EQ(RectHeightOf(Rect(0, kLo, 0, kHi)), 4294967295LL);
+    EXPECT_EQ(RectWidthOf(Rect(kHi, kHi, kLo, kLo)), -4294967295LL);
+    EXPECT_EQ(RectHeightOf(Rect(kHi, kHi, kLo, kLo)), -4294967295LL);
+}
+
 TEST(HugeRectangles, TilesAreDrawnOnlyWhereTheyShow)
 {
     QImage graphic(2, 2, QImage::Format_RGB32);

@@ -15,6 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -281,6 +287,105 @@ TEST(TxcsThreadComponent, ARestartOrAFreeDuringTheRestartWaitIsSafe)
     QThread::msleep(20);
     QCoreApplication::processEvents();
     EXPECT_EQ(handler.runs, 1);
+}
+
+// Ends the test program with a message when it is not disarmed in time: a thread that waits for
+// itself cannot be freed, so the test could not fail any other way.
+class HangGuard {
+public:
+    explicit HangGuard(const char* what)
+        : watcher_([this, what] {
+              std::unique_lock lock(mutex_);
+              if (!changed_.wait_for(lock, std::chrono::seconds(60), [this] { return disarmed_; })) {
+                  std::fprintf(stderr, "hung: %s\n", what);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            disarmed_ = true;
+        }
+        changed_.notify_all();
+        watcher_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool disarmed_ = false;
+    std::thread watcher_;
+};
+
+TEST(TxcsThreadComponent, ARestartFromItsOwnHandlerRestartsOnceTheHandlerReturns)
+{
+    Responder().Clear();
+    TApplication app;
+    enum From { FromExecute, FromTerminate, FromException };
+    struct Case {
+        const char* name;
+        From from;
+        bool synchronized;
+    };
+    const Case cases[] = {
+        {"OnExecute on the worker", FromExecute, false},
+        {"OnExecute on the interface thread", FromExecute, true},
+        {"OnTerminate", FromTerminate, false},
+        {"OnException", FromException, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HangGuard guard(c.name);
+        auto* component = new TxcsThreadComponent(nullptr);
+        std::atomic<int> runs{0};
+        std::atomic<bool> restartReturned{false}, sawTerminated{false};
+        auto restart = [&] {
+            component->Restart();
+            restartReturned = true;
+        };
+        component->SetSynchronized(c.synchronized);
+        component->OnExecute = [&](TComponent*) {
+            if (++runs > 1 || c.from == FromTerminate)
+                return;
+            if (c.from == FromException)
+                throw Exception(QStringLiteral("Нет связи"));
+            restart();
+            sawTerminated = component->Terminated();   // a handler that loops until told may end
+        };
+        component->OnTerminate = [&](TComponent*) {
+            if (c.from == FromTerminate && runs == 1)
+                restart();
+        };
+        component->OnException = [&](TComponent*, const std::exception&) { restart(); };
+        component->SetSuspended(false);
+        EXPECT_TRUE(waitFor([&] { return runs == 2; }));
+        EXPECT_TRUE(restartReturned);
+        if (c.from == FromExecute)
+            EXPECT_TRUE(sawTerminated);
+        component->WaitFor();
+        delete component;
+    }
+    EXPECT_TRUE(Responder().boxes.empty());
+}
+
+TEST(TxcsThreadComponent, ARestartAskedForByAHandlerIsDroppedWhenTheComponentIsFreedFirst)
+{
+    HangGuard guard("free before the restart");
+    auto* component = new TxcsThreadComponent(nullptr);
+    std::atomic<int> runs{0};
+    component->OnExecute = [&](TComponent*) {
+        if (++runs == 1)
+            component->Restart();
+    };
+    component->SetSuspended(false);
+    component->WaitFor();
+    delete component;   // the restart is still queued
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
