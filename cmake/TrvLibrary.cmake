@@ -41,6 +41,9 @@ function(trv_library folder)
     target_precompile_headers(trv_${folder} REUSE_FROM trv_precompiled)
   endif()
   trv_layer(trv_${folder} ${folder})
+  if(TRV_CHECK_HEADERS)
+    trv_check_headers(trv_${folder} ${folder})
+  endif()
 endfunction()
 
 # trv_layer(target sources [headers...]), called once the target's links are set: records for the
