@@ -4,6 +4,13 @@ function(trv_precompile target)
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${ARGN})
 endfunction()
 
+# The one compilation of cmake/precompiled.h that every library reuses. It is made with the
+# flags all of them share (QtWidgets' and our warnings); a library adds only definitions and
+# include folders the headers never read, which leave a precompiled header valid.
+add_library(trv_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+target_link_libraries(trv_precompiled PRIVATE Qt6::Widgets trv_warnings)
+trv_precompile(trv_precompiled)
+
 # trv_library(folder deps...): a static library trv_<folder> from every source under src/<folder>.
 # A dependency naming a source folder links that folder's library, which must be declared before:
 # libraries link only downwards. Each library is recorded for the layer check (trv_layer below).
@@ -31,9 +38,12 @@ function(trv_library folder)
   target_link_libraries(trv_${folder} PRIVATE trv_warnings)
   # A library on QtCore alone (the keyboard tables) cannot take the widgets' headers.
   if(deps MATCHES "trv_|Qt6::Widgets")
-    trv_precompile(trv_${folder})
+    target_precompile_headers(trv_${folder} REUSE_FROM trv_precompiled)
   endif()
   trv_layer(trv_${folder} ${folder})
+  if(TRV_CHECK_HEADERS)
+    trv_check_headers(trv_${folder} ${folder})
+  endif()
 endfunction()
 
 # trv_layer(target sources [headers...]), called once the target's links are set: records for the

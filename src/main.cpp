@@ -13,6 +13,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     platform::FontConfigurationLoad fonts;   // read while the display connection is made
     QApplication qtApp(argc, argv);
+    // The desktop entry installed with the program, which names its icon and menu place.
+    QGuiApplication::setDesktopFileName(QStringLiteral("trv"));
     fonts.wait();
     TApplication application;
     Application->Initialize();

@@ -58,5 +58,10 @@ bool ForceFolder(const QString& path)
 QString ProgramFolder()
 {
     const QString configured = qEnvironmentVariable("TRV_PROGRAM_DIR").trimmed();
-    return configured.isEmpty() ? QCoreApplication::applicationDirPath() : configured;
+    if (!configured.isEmpty())
+        return configured;
+    // Installed, the program stands in bin/ and its files in share/trv/; built, beside it.
+    const QDir beside(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(beside.filePath(QStringLiteral(TRV_INSTALLED_FILES)));
+    return QFileInfo(installed).isDir() ? installed : beside.path();
 }

@@ -16,5 +16,6 @@ bool FilesAreEqual(const QString& a, const QString& b);
 bool ForceFolder(const QString& path);
 
 // The folder the program's own files stand in (the RDA lookup files, the pictures): the
-// executable's folder, or $TRV_PROGRAM_DIR when it is set. A host path without a final slash.
+// installed files' folder (share/trv beside the program's bin/) when there is one, else the
+// executable's folder; $TRV_PROGRAM_DIR when it is set. A host path without a final slash.
 QString ProgramFolder();

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>

@@ -69,8 +69,13 @@ TApplication::TApplication()
     UseInstalledDefaultFamily();
     FocusTracker::Install();
     icon_ = ApplicationIconImage();
-    if (qApp)
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_)));
+    if (qApp) {
+        // A desktop that shows the window's icon larger takes a larger drawing than the 32-pixel one.
+        QIcon windowIcon(QPixmap::fromImage(icon_));
+        for (int size : {48, 64, 128})
+            windowIcon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
+        QApplication::setWindowIcon(windowIcon);
+    }
     hints_ = std::make_unique<HintTimer>();
     // What the desktop's programs report later, or what a service cannot return, reaches the
     // operator as a message.

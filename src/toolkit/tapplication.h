@@ -134,8 +134,10 @@ private:
     std::optional<Metrics> test_;
 };
 
-// The program's own icon.
+// The program's own icon, 32 pixels square, and the same drawn at another size (the desktop's
+// icon theme takes several).
 const QImage& ApplicationIconImage();
+QImage ApplicationIconImage(int size);
 
 extern TApplication* Application;
 extern TScreen* Screen;

@@ -11,13 +11,14 @@
 
 namespace {
 
-// The program's own icon: a log-book page with "TRV" on it, drawn once.
-QImage DrawApplicationIcon()
+// The program's own icon: a log-book page with "TRV" on it, drawn on a 32-pixel grid.
+QImage DrawApplicationIcon(int size)
 {
-    QImage icon(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
     p.setBrush(QColor(166, 202, 240));
     p.setPen(QPen(QColor(0, 0, 128), 2));
     p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
@@ -154,6 +155,11 @@ void TApplication::SetTaskbarEntryVisible(bool visible)
 
 const QImage& ApplicationIconImage()
 {
-    static const QImage icon = DrawApplicationIcon();
+    static const QImage icon = DrawApplicationIcon(32);
     return icon;
+}
+
+QImage ApplicationIconImage(int size)
+{
+    return DrawApplicationIcon(size);
 }

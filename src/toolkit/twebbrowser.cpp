@@ -46,16 +46,26 @@ bool ShareOneOpenGLContext()
     return true;
 }
 
-// The module beside the program, or one folder up (where a test or benchmark program in a
-// subfolder of the build folder finds it); loaded once, kept to the end of the process.
+// The module beside the program, one folder up (where a test or benchmark program in a
+// subfolder of the build folder finds it), or where it is installed (lib/trv/ beside the
+// program's bin/); loaded once, kept to the end of the process.
+QString ModulePath()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QStringList places = {QStringLiteral("."), QStringLiteral(".."), QStringLiteral(TRV_INSTALLED_MODULES)};
+    for (const QString& place : places) {
+        const QString path = QDir::cleanPath(programFolder.filePath(place + QLatin1Char('/') + kModuleFile));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return programFolder.filePath(kModuleFile);   // named in the error when it is nowhere
+}
+
 const LoadedModule& WebView()
 {
     static const LoadedModule loaded = [] {
         LoadedModule result;
-        const QDir programFolder(QCoreApplication::applicationDirPath());
-        QString path = programFolder.filePath(kModuleFile);
-        if (!QFileInfo::exists(path) && QFileInfo::exists(programFolder.filePath(QStringLiteral("../") + kModuleFile)))
-            path = QDir::cleanPath(programFolder.filePath(QStringLiteral("../") + kModuleFile));
+        const QString path = ModulePath();
         if (!ShareOneOpenGLContext()) {
             result.error = QStringLiteral("нет контекста OpenGL");
             return result;

@@ -136,13 +136,14 @@ TEST_F(CorrespondentTest, ShowingCoversThePictureAreaOrTakesTheRememberedRectang
     Form1->Show();
     // A window manager maximises the main window a moment after it shows, in steps, and its
     // panels follow: the place below them is known once the window is on the screen, covers the
-    // work area, and the program has learnt the size the server holds.
+    // work area, and the program has learnt the size the server holds. On a loaded machine the
+    // steps take seconds.
     QWidget* main = Form1->Widget()->window();
     const QRect workArea = X11WindowManagerRuns() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     ASSERT_TRUE(waitFor([&] {
         return Form1->ReallyMaximized() && X11WindowViewable(main->winId()) && X11WindowSize(main->winId()) == main->size()
             && (workArea.isNull() || QRect(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()) == workArea);
-    })) << Form1->Left() << ',' << Form1->Top() << ' ' << Form1->Width() << 'x' << Form1->Height();
+    }, 30000)) << Form1->Left() << ',' << Form1->Top() << ' ' << Form1->Width() << 'x' << Form1->Height();
     const int top = Form1->Height() - (Form1->AutoPanel3->Height() + Form1->StatusBar1->Height() + 5);
     const TRect below = Rect(2, top, 2 + 1280 - 4, top + Form1->AutoPanel3->Height() - 5);
 

@@ -76,11 +76,12 @@ ScreenSession::~ScreenSession()
     }
 }
 
-bool ScreenSession::StartProgram()
+bool ScreenSession::StartProgram(const QString& program, const QString& folder)
 {
     if (!Ready())
         return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TRV_PROGRAM_DIR"));
     env.insert(QStringLiteral("DISPLAY"), displayName_);
     env.insert(QStringLiteral("TRV_ROOT"), root_.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -89,9 +90,9 @@ bool ScreenSession::StartProgram()
     program_.setProcessEnvironment(env);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The test programs live in build/tests; the program and its map pictures in build.
-    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    program_.setWorkingDirectory(folder);
-    program_.start(folder + QStringLiteral("/trv"), {});
+    const QString build = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    program_.setWorkingDirectory(folder.isEmpty() ? build : folder);
+    program_.start(program.isEmpty() ? build + QStringLiteral("/trv") : program, {});
     if (!program_.waitForStarted(10000))
         return false;
     return WaitFor([this] { return (mainWindow_ = WindowTitled(QStringLiteral("Аппаратный журнал - TRV -  "))) != 0; });
@@ -105,6 +106,11 @@ bool ScreenSession::ProgramEnds()
 std::vector<unsigned long> ScreenSession::Stacking()
 {
     return platform::readCardinals(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+std::vector<unsigned long> ScreenSession::Cardinals(unsigned long window, const char* property)
+{
+    return platform::readCardinals(display_, window, property, XA_CARDINAL);
 }
 
 QString ScreenSession::Title(unsigned long window)

@@ -23,8 +23,11 @@ public:
     // The private display's name (":5"), for other programs to start on it.
     QString DisplayName() const { return displayName_; }
 
-    // Starts the program and waits for its main window; false when it does not come.
-    bool StartProgram();
+    // Starts the program (build/trv in build/, or the one given in the folder given) as an
+    // operator would, with no $TRV_PROGRAM_DIR, and waits for its main window; false when it
+    // does not come.
+    bool StartProgram(const QString& program = {}, const QString& folder = {});
+    qint64 ProgramId() const { return program_.processId(); }
     unsigned long MainWindow() const { return mainWindow_; }
     // Waits for the program to end by itself.
     bool ProgramEnds();
@@ -40,6 +43,8 @@ public:
     bool StandsAbove(unsigned long upper, unsigned long lower);
     unsigned long ActiveWindow();   // _NET_ACTIVE_WINDOW: where the keys go
     bool Viewable(unsigned long window);   // mapped, with every ancestor mapped
+    // A property of 32-bit cardinals (_NET_WM_ICON); empty when the window has none.
+    std::vector<unsigned long> Cardinals(unsigned long window, const char* property);
     bool SelectionOwned(const char* selection);   // some client holds it ("_NET_SYSTEM_TRAY_S0")
     // Counts the windows the window manager adopts (reparents into its frames) from now on: a
     // window shown once is adopted once; one that Qt makes again while showing, twice.
