@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/forminstance.h"
 #include "toolkit/hintwindow.h"
 #include "toolkit/messages.h"
 #include "toolkit/tcomponent.h"
@@ -34,6 +35,13 @@ public:
         reference = new T(this);
         Register(reference);
         reference->DoCreate();
+    }
+    template <class T>
+    void CreateForm(FormInstance<T>& instance)
+    {
+        instance = new T(this);
+        Register(instance);
+        instance->DoCreate();
     }
     TForm* MainForm() const { return mainForm_; }
     const std::vector<TForm*>& Forms() const { return forms_; }

@@ -59,7 +59,6 @@ protected:
     void TearDown() override
     {
         app.reset();
-        ForgetAllForms();
         if (Screen)
             Screen->ClearTestMetrics();
     }
@@ -82,7 +81,6 @@ protected:
     void Restart()
     {
         app.reset();
-        ForgetAllForms();
         app = std::make_unique<TApplication>();
         Start();
     }
