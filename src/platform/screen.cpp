@@ -46,6 +46,12 @@ public:
     }
 
     bool compositorPresent() override { return compositorRunning(); }
+
+    double pixelsPerInch() override
+    {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        return primary ? primary->logicalDotsPerInchX() : 96.0;
+    }
 };
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class TForm;
@@ -128,18 +127,12 @@ private:
     int nextMainWindowHook_ = 1;
 };
 
-// The screen the program runs on; tests may fix its metrics.
+// The screen the program runs on: the primary monitor of the screen service.
 class TScreen {
 public:
     int Width() const;
     int Height() const;
     int PixelsPerInch() const;
-    void SetTestMetrics(int width, int height, int pixelsPerInch);
-    void ClearTestMetrics();
-
-private:
-    struct Metrics { int width, height, ppi; };
-    std::optional<Metrics> test_;
 };
 
 // The program's own icon.

@@ -7,9 +7,7 @@
 #include "components/trayicon.h"
 #include "platform/notifyarea.h"
 #include "logpage/logcellpaint.h"
-#include "platform/screen.h"
 #include "doubles/memorynotificationarea.h"
-#include "doubles/memoryscreen.h"
 #include "support/controlpixels.h"
 
 #include <QComboBox>
@@ -19,24 +17,11 @@ namespace {
 
 class ColourSchemeTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        auto s = std::make_unique<platform::MemoryScreen>();
-        screen = s.get();
-        platform::installScreenService(std::move(s));
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        platform::installScreenService(std::make_unique<platform::MemoryScreen>());
-    }
     std::array<int, 3> Line3(int first) const
     {
         SettingsStore& s = Form1->Settings();
         return {s.line(first).toInt(), s.line(first + 1).toInt(), s.line(first + 2).toInt()};
     }
-    platform::MemoryScreen* screen = nullptr;
 };
 
 } // namespace
