@@ -5,6 +5,8 @@
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 #include "app/toolpictures.h"
+#include "doubles/memorynotificationarea.h"
+#include "platform/notifyarea.h"
 
 #include <QToolButton>
 #include <set>
@@ -24,6 +26,17 @@ TEST_F(ProgramTest, AllWindowsAreCreatedInTheFixedOrderMainWindowFirst)
     EXPECT_EQ(app->MainForm(), Form1);
     EXPECT_EQ(Form5->Caption(), QStringLiteral(" Страница журнала"));
     EXPECT_EQ(Form39->Caption(), QStringLiteral(" Установка  резервного  копирования"));
+}
+
+TEST_F(ProgramTest, StartPutsTheProgramsIconInTheTray)
+{
+    auto a = std::make_unique<platform::MemoryNotificationArea>();
+    platform::MemoryNotificationArea* area = a.get();
+    platform::installNotificationArea(std::move(a));
+    Start();
+    ASSERT_EQ(area->icons.size(), 1u);
+    EXPECT_EQ(area->icons.begin()->second.tip, QStringLiteral("Аппаратный журнал TRV ..."));
+    EXPECT_EQ(area->icons.begin()->second.image, app->Icon());
 }
 
 TEST_F(ProgramTest, StartWithoutSettingsFileUsesTheTemplate)
