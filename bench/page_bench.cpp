@@ -14,6 +14,7 @@
 #include "toolkit/tstringgrid.h"
 
 #include "benchenvironment.h"
+#include "support/pagebytes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
     g_pagePath = root.FilePath(QStringLiteral("page.trv"));
     g_writePath = root.FilePath(QStringLiteral("saved.trv"));
     QString error;
-    if (!platform::writeFileAtomically(g_pagePath, EncodePage(BuildPage(kContacts, kToday), 14), &error)) {
+    if (!platform::writeFileAtomically(g_pagePath, PageFileBytes(BuildPage(kContacts, kToday), 14), &error)) {
         std::fprintf(stderr, "cannot write the page: %s\n", qPrintable(error));
         return 1;
     }

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "toolkit/tstringgrid.h"
 
+#include "support/pagebytes.h"
 #include "support/peakmemory.h"
 
 #include "benchenvironment.h"
@@ -65,7 +66,7 @@ void BM_CloseOneLinePage(benchmark::State& state)
         rows[0][0] = QStringLiteral("1");
         rows[0][13] = QString(size, QLatin1Char('x'));
         QString error;
-        if (!platform::writeFileAtomically(platform::hostPath(page), EncodePage(rows, 14), &error)) {
+        if (!platform::writeFileAtomically(platform::hostPath(page), PageFileBytes(rows, 14), &error)) {
             state.SkipWithError("cannot write the page");
             return;
         }

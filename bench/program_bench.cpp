@@ -17,6 +17,7 @@
 #include "doubles/memoryprocesses.h"
 #include "doubles/memoryshell.h"
 #include "doubles/memorysound.h"
+#include "support/pagebytes.h"
 
 #include "windows/logpage/tform5.h"
 #include "windows/main/createforms.h"
@@ -223,7 +224,7 @@ void WritePages()
     for (int contacts : {1000, 10000, 100000}) {
         QString error;
         if (!platform::writeFileAtomically(platform::hostPath(PagePath(contacts)),
-                                           EncodePage(BuildPage(contacts, kToday), 14), &error))
+                                           PageFileBytes(BuildPage(contacts, kToday), 14), &error))
             qFatal("cannot write the page: %s", qPrintable(error));
     }
 }

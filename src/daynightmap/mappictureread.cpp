@@ -45,8 +45,3 @@ PendingLoad TakeUnconvertedMapPicture(const QString& line35)
     }
     return ReadPictureUnconverted(name);
 }
-
-PictureLoad TakeMapPicture(const QString& line35)
-{
-    return Decoded(TakeUnconvertedMapPicture(line35));
-}

@@ -15,6 +15,3 @@ void StartMapPictureRead(const QString& line35);
 // The map picture that settings line 35 chooses, read and checked: the outcome of the reading
 // started for it, or read now when none was started for that picture.
 PendingLoad TakeUnconvertedMapPicture(const QString& line35);
-
-// The same, decoded.
-PictureLoad TakeMapPicture(const QString& line35);

@@ -12,6 +12,8 @@
 namespace {
 
 const QString kPrintFace = QStringLiteral("Times New Roman");
+// The first row of every sheet has its top here, under the title.
+constexpr int kPrintFirstRowTop = 300;
 
 void StartSheet(platform::PrintSurface& surface, const QString& title, const GridPrintStyle& style)
 {

@@ -19,9 +19,6 @@ struct GridPrintStyle {
 inline constexpr GridPrintStyle kLogPagePrint{100, 10, 110, 10, true};
 inline constexpr GridPrintStyle kAwardPagePrint{0, 7, 130, 20, false};
 
-// The first row of every sheet has its top here.
-constexpr int kPrintFirstRowTop = 300;
-
 // Draws the grid's rows from `firstRow` to RowCount (one empty line past the grid's end) as a
 // table under `title`, continuing on new sheets with the title repeated. Column edges are five
 // times the on-screen widths, narrowed to the printable width when they would pass it. Begins and

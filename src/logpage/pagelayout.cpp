@@ -180,13 +180,6 @@ QStringList LogPageHeaders()
             QStringLiteral("Дата"),          QStringLiteral("Примечания")};
 }
 
-QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount)
-{
-    return Encode(int(rows.size()), colCount, [&rows](int r, int c) {
-        return c < rows[size_t(r)].size() ? QStringView(rows[size_t(r)][c]) : QStringView();
-    });
-}
-
 QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow, std::vector<qsizetype>* recordStarts)
 {
     firstRow = std::max(firstRow, 0);

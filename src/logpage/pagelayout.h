@@ -15,11 +15,9 @@ class TStringGrid;
 // The header row of a log page (row 0, never stored).
 QStringList LogPageHeaders();
 
-// Encodes records of `colCount` cells. A CR, LF or Ctrl-Z inside a cell is written as a blank,
-// so the file always reads back into the same records.
-QByteArray EncodePage(const std::vector<QStringList>& rows, int colCount);
 // Rows firstRow to lastRow of the grid (clamped to the grid), every column; each record's offset
-// in the bytes is appended to `recordStarts` when given.
+// in the bytes is appended to `recordStarts` when given. A CR, LF or Ctrl-Z inside a cell is
+// written as a blank, so the file always reads back into the same records.
 QByteArray EncodeGridRows(const TStringGrid& grid, int firstRow, int lastRow,
                           std::vector<qsizetype>* recordStarts = nullptr);
 

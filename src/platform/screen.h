@@ -21,6 +21,8 @@ public:
     virtual QImage copyScreen(const QRect& area) = 0;
     // True when a compositing manager runs, so windows may be translucent.
     virtual bool compositorPresent() = 0;
+    // The logical dots per inch of the primary monitor, which fonts are scaled by.
+    virtual double pixelsPerInch() = 0;
 };
 
 ScreenService& screenService();

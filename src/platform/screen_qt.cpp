@@ -47,4 +47,10 @@ bool QtScreen::compositorPresent()
     return compositorRunning();
 }
 
+double QtScreen::pixelsPerInch()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->logicalDotsPerInchX() : 96.0;
+}
+
 } // namespace platform

@@ -11,6 +11,7 @@ public:
     QPoint cursorPos() override;
     QImage copyScreen(const QRect& area) override;
     bool compositorPresent() override;
+    double pixelsPerInch() override;
 };
 
 } // namespace platform

@@ -24,7 +24,6 @@ public:
     void SetFrameWidth(int width);
     void SetOpaque(bool opaque);
     bool Painting() const { return painting_; }
-    bool Broken() const { return broken_; }
     bool ButtonsHeld() const { return held_ != Qt::NoButton; }
     // Copies to the screen now what changed in the backing images since they last went out,
     // without painting them again; with `whole` (the overlay changed) everything goes out.

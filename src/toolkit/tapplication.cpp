@@ -1,6 +1,7 @@
 #include "toolkit/tapplication.h"
 
 #include "platform/notices.h"
+#include "platform/screen.h"
 #include "toolkit/classicfonts.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatch.h"
@@ -14,7 +15,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QScreen>
 #include <QIcon>
 #include <QPixmap>
 
@@ -193,36 +193,28 @@ void TApplication::SetHintShortPause(int ms)
 
 // ---------------------------------------------------------------- TScreen
 
+namespace {
+
+// The primary monitor's rectangle; empty without a monitor.
+QRect PrimaryMonitor()
+{
+    const std::vector<QRect> monitors = platform::screenService().monitors();
+    return monitors.empty() ? QRect() : monitors.front();
+}
+
+} // namespace
+
 int TScreen::Width() const
 {
-    if (test_)
-        return test_->width;
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 0;
+    return PrimaryMonitor().width();
 }
 
 int TScreen::Height() const
 {
-    if (test_)
-        return test_->height;
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() : 0;
+    return PrimaryMonitor().height();
 }
 
 int TScreen::PixelsPerInch() const
 {
-    if (test_)
-        return test_->ppi;
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? int(Round(s->logicalDotsPerInchX())) : 96;
-}
-
-void TScreen::SetTestMetrics(int width, int height, int pixelsPerInch)
-{
-    test_ = Metrics{width, height, pixelsPerInch};
-}
-
-void TScreen::ClearTestMetrics()
-{
-    test_.reset();
+    return int(Round(platform::screenService().pixelsPerInch()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/forminstance.h"
 #include "toolkit/hintwindow.h"
 #include "toolkit/messages.h"
 #include "toolkit/tcomponent.h"
@@ -9,7 +10,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class TForm;
@@ -34,6 +34,13 @@ public:
         reference = new T(this);
         Register(reference);
         reference->DoCreate();
+    }
+    template <class T>
+    void CreateForm(FormInstance<T>& instance)
+    {
+        instance = new T(this);
+        Register(instance);
+        instance->DoCreate();
     }
     TForm* MainForm() const { return mainForm_; }
     const std::vector<TForm*>& Forms() const { return forms_; }
@@ -120,18 +127,12 @@ private:
     int nextMainWindowHook_ = 1;
 };
 
-// The screen the program runs on; tests may fix its metrics.
+// The screen the program runs on: the primary monitor of the screen service.
 class TScreen {
 public:
     int Width() const;
     int Height() const;
     int PixelsPerInch() const;
-    void SetTestMetrics(int width, int height, int pixelsPerInch);
-    void ClearTestMetrics();
-
-private:
-    struct Metrics { int width, height, ppi; };
-    std::optional<Metrics> test_;
 };
 
 // The program's own icon, 32 pixels square, and the same drawn at another size (the desktop's

@@ -22,6 +22,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 // The top-level window of a form: a menu bar (when the form has a menu) above the client area.
 class FormWidget : public QWidget {
@@ -130,12 +131,25 @@ TForm::~TForm()
     Fire(OnDestroy, this);
     if (Application)
         Application->FormGone(this);
+    for (FormInstanceBase* instance : std::exchange(instances_, {}))
+        instance->form_ = nullptr;
     while (!Components().empty())
         delete Components().back();
     if (titleBar_)
         titleBar_->Detach();
     formWidget_->Detach();
     delete formWidget_;
+}
+
+void FormInstanceBase::Name(TForm* form)
+{
+    if (form_ == form)
+        return;
+    if (form_)
+        std::erase(form_->instances_, this);
+    form_ = form;
+    if (form_)
+        form_->instances_.push_back(this);
 }
 
 void TForm::BuildControlsOnShow(std::function<void()> build)

@@ -2,6 +2,7 @@
 
 #include "toolkit/borderhints.h"
 #include "toolkit/builtonuse.h"
+#include "toolkit/forminstance.h"
 #include "toolkit/tcontrol.h"
 
 #include "platform/windowframes.h"
@@ -135,6 +136,9 @@ protected:
 
 private:
     friend class FormWidget;
+    friend class FormInstanceBase;
+    // The names this window goes by; they are emptied when it is freed.
+    std::vector<FormInstanceBase*> instances_;
     void ApplyWindowFlags();
     // Writes the Motif hints of the native window, made again by Qt at times.
     void WriteMotifHints() const;

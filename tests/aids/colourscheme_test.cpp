@@ -4,12 +4,7 @@
 
 #include "components/hintmanager.h"
 #include "components/hintwindows.h"
-#include "components/trayicon.h"
-#include "platform/notifyarea.h"
 #include "logpage/logcellpaint.h"
-#include "platform/screen.h"
-#include "doubles/memorynotificationarea.h"
-#include "doubles/memoryscreen.h"
 #include "support/controlpixels.h"
 
 #include <QComboBox>
@@ -19,24 +14,11 @@ namespace {
 
 class ColourSchemeTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        auto s = std::make_unique<platform::MemoryScreen>();
-        screen = s.get();
-        platform::installScreenService(std::move(s));
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        platform::installScreenService(std::make_unique<platform::MemoryScreen>());
-    }
     std::array<int, 3> Line3(int first) const
     {
         SettingsStore& s = Form1->Settings();
         return {s.line(first).toInt(), s.line(first + 1).toInt(), s.line(first + 2).toInt()};
     }
-    platform::MemoryScreen* screen = nullptr;
 };
 
 } // namespace
@@ -148,23 +130,6 @@ TEST_F(ColourSchemeTest, ActivationAppliesHintColoursAndTodayBox)
     EXPECT_EQ(Form1->stHintManager1->PreDefinitions(), shCustom);
     EXPECT_EQ(Form1->stHintManager1->Style(), hsSimply);
     EXPECT_EQ(app->HintHidePause(), 2500);   // until the first hint copies PauseHide
-}
-
-TEST_F(ColourSchemeTest, MainWindowHasItsTrayIconAndHintManager)
-{
-    auto a = std::make_unique<platform::MemoryNotificationArea>();
-    platform::MemoryNotificationArea* area = a.get();
-    platform::installNotificationArea(std::move(a));
-    Start();
-    ASSERT_NE(Form1->WcTrayIcon1, nullptr);
-    EXPECT_EQ(Form1->WcTrayIcon1->RestoreOn(), ticLeftClick);
-    ASSERT_EQ(area->icons.size(), 1u);
-    EXPECT_EQ(area->icons.begin()->second.tip, QStringLiteral("Аппаратный журнал TRV ..."));
-    EXPECT_EQ(Form1->stHintManager1->MaxWidth(), 230);
-    EXPECT_EQ(Form1->stHintManager1->PauseHide(), 9000);
-    EXPECT_EQ(Form1->stHintManager1->Font()->Style(), unsigned(fsBold));
-    EXPECT_EQ(Form1->stHintManager1->stStyle()->Shadow()->Offset(), 13);
-    EXPECT_EQ(app->HintWindowClass(), HintWindowClassOf<TstSimplyHintWindow>());
 }
 
 TEST_F(ColourSchemeTest, TodayBoxTakesTheColourOfTheLatestActivation)

@@ -57,7 +57,7 @@ protected:
         service_ = qgetenv("TRV_LOOKUP_SERVICE");
         qputenv("TRV_LOOKUP_SERVICE", "https://lookup.test");
         Start();
-        Screen->SetTestMetrics(1280, 1024, 96);
+        SetScreen(1280, 1024);
     }
     void TearDown() override
     {

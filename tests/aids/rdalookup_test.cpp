@@ -91,7 +91,7 @@ TEST_F(RdaLookupTest, ChoosingACodeShowsItsFileAndAMissingFileSaysSo)
 
 TEST_F(RdaLookupTest, ShowingStandsAtTheRightEdgeAlmostScreenHigh)
 {
-    Screen->SetTestMetrics(1280, 1024, 96);
+    SetScreen(1280, 1024);
     const int width = Form8->Width();
     Form8->Show();
     EXPECT_EQ(Form8->Top(), 5);

@@ -25,7 +25,7 @@ protected:
     {
         ProgramTest::SetUp();
         Start();
-        Screen->SetTestMetrics(1280, 1024, 96);
+        SetScreen(1280, 1024);
     }
 };
 

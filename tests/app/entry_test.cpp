@@ -456,7 +456,7 @@ TEST_F(ProgramTest, EnterOnAViewOnlyGridNeitherAddsNorClears)
 TEST_F(ProgramTest, AddingScrollsThePageByScreenClass)
 {
     Start();
-    Screen->SetTestMetrics(1024, 768, 96);
+    SetScreen(1024, 768);
     Form1->Label10->SetCaption(QStringLiteral("96"));
     Form5->StringGrid1->Font()->SetSize(8);
     FillPage(37);   // 39 rows; 40 after adding

@@ -4,6 +4,7 @@
 #include "doubles/fixedclock.h"
 #include "doubles/memorymail.h"
 #include "doubles/memoryprocesses.h"
+#include "doubles/memoryscreen.h"
 #include "doubles/memoryshell.h"
 #include "doubles/memorysound.h"
 #include "support/recordingresponder.h"
@@ -18,6 +19,7 @@
 #include "platform/mail.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
+#include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "toolkit/tapplication.h"
@@ -52,6 +54,9 @@ protected:
         platform::installMail(std::move(m));
         platform::installClock(std::make_unique<platform::FixedClock>());
         platform::installFileWrites(nullptr);
+        auto sc = std::make_unique<platform::MemoryScreen>();
+        screen = sc.get();
+        platform::installScreenService(std::move(sc));
         app = std::make_unique<TApplication>();
         app->SetTitle(QStringLiteral("Аппаратный журнал TRV..."));
     }
@@ -59,9 +64,13 @@ protected:
     void TearDown() override
     {
         app.reset();
-        ForgetAllForms();
-        if (Screen)
-            Screen->ClearTestMetrics();
+    }
+
+    // The program's screen from now on: one monitor of this size.
+    void SetScreen(int width, int height, double pixelsPerInch = 96)
+    {
+        screen->monitorList = {QRect(0, 0, width, height)};
+        screen->dotsPerInch = pixelsPerInch;
     }
 
     // The map reads its picture from the working folder at start-up; tests that do not provide one
@@ -82,7 +91,6 @@ protected:
     void Restart()
     {
         app.reset();
-        ForgetAllForms();
         app = std::make_unique<TApplication>();
         Start();
     }
@@ -115,6 +123,7 @@ protected:
     platform::MemorySound* sound = nullptr;
     platform::MemoryShell* shell = nullptr;
     platform::MemoryMail* mail = nullptr;
+    platform::MemoryScreen* screen = nullptr;
 
     // From now on the writes of these program paths fail as on a full disk, the files untouched.
     static platform::FailingFileWrites& FailWritesOf(std::initializer_list<const char*> programPaths)

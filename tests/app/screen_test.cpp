@@ -396,6 +396,7 @@ TEST_F(ProgramTest, EntryCaptionsChild)
 {
     if (qEnvironmentVariableIsEmpty(kCaptionsChild))
         GTEST_SKIP() << "runs only as the child of Screen.EntryCaptionsFitTheirText";
+    platform::installScreenService(nullptr);   // the program measures the real screen it was given
     Start();
     Form1->Show();
     ASSERT_TRUE(waitFor([] { return Form1->ReallyMaximized() && !Form1->Label10->Caption().isEmpty(); }, 20000));

@@ -5,6 +5,8 @@
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 #include "app/toolpictures.h"
+#include "doubles/memorynotificationarea.h"
+#include "platform/notifyarea.h"
 
 #include <QToolButton>
 #include <set>
@@ -24,6 +26,17 @@ TEST_F(ProgramTest, AllWindowsAreCreatedInTheFixedOrderMainWindowFirst)
     EXPECT_EQ(app->MainForm(), Form1);
     EXPECT_EQ(Form5->Caption(), QStringLiteral(" Страница журнала"));
     EXPECT_EQ(Form39->Caption(), QStringLiteral(" Установка  резервного  копирования"));
+}
+
+TEST_F(ProgramTest, StartPutsTheProgramsIconInTheTray)
+{
+    auto a = std::make_unique<platform::MemoryNotificationArea>();
+    platform::MemoryNotificationArea* area = a.get();
+    platform::installNotificationArea(std::move(a));
+    Start();
+    ASSERT_EQ(area->icons.size(), 1u);
+    EXPECT_EQ(area->icons.begin()->second.tip, QStringLiteral("Аппаратный журнал TRV ..."));
+    EXPECT_EQ(area->icons.begin()->second.image, app->Icon());
 }
 
 TEST_F(ProgramTest, StartWithoutSettingsFileUsesTheTemplate)
@@ -96,7 +109,7 @@ TEST_F(ProgramTest, SplashRunsItsProgressWhileTheMainWindowIsCreated)
 TEST_F(ProgramTest, ActivationMaximisesAndSetsFontsByScreenClass)
 {
     Start();
-    Screen->SetTestMetrics(1280, 1024, 96);
+    SetScreen(1280, 1024);
     Form1->Show();
     EXPECT_EQ(Form1->WindowState(), wsMaximized);
     EXPECT_EQ(Form1->Label10->Caption(), QStringLiteral("96"));
@@ -105,6 +118,10 @@ TEST_F(ProgramTest, ActivationMaximisesAndSetsFontsByScreenClass)
     EXPECT_EQ(Form1->SpeedButton2->Font()->Size(), 10);
     EXPECT_EQ(Form1->SpeedButton9->Font()->Size(), 9);
     EXPECT_TRUE(Responder().modalForms.empty());
+    // The class is the screen's logical dots per inch, rounded.
+    SetScreen(1280, 1024, 119.6);
+    Form1->FormActivate();
+    EXPECT_EQ(Form1->Label10->Caption(), QStringLiteral("120"));
 }
 
 TEST_F(ProgramTest, ActivationAppliesTheStoredEntryColours)
@@ -121,7 +138,7 @@ TEST_F(ProgramTest, ActivationAppliesTheStoredEntryColours)
 TEST_F(ProgramTest, NarrowScreenShowsTheResolutionWarningWhoseButtonEndsTheProgram)
 {
     Start();
-    Screen->SetTestMetrics(799, 600, 96);
+    SetScreen(799, 600);
     Responder().onModal[QStringLiteral("Form7")] = [](TForm&) { Form7->Button2Click(); };
     Form1->Show();
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form7")), 1);
@@ -132,7 +149,7 @@ TEST_F(ProgramTest, NarrowScreenShowsTheResolutionWarningWhoseButtonEndsTheProgr
 TEST_F(ProgramTest, DisplaySettingsButtonRunsTheDisplayPanelAndEndsTheProgram)
 {
     Start();
-    Screen->SetTestMetrics(640, 480, 96);
+    SetScreen(640, 480);
     Responder().onModal[QStringLiteral("Form7")] = [](TForm&) { Form7->Button1Click(); };
     Form1->Show();
     EXPECT_EQ(shell->commands, QStringList{QStringLiteral("rundll32 shell32,Control_RunDLL desk.cpl")});

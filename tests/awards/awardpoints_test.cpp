@@ -135,7 +135,7 @@ TEST_F(AwardsTest, AppendScrollsByScreenClassAndWidth)
     };
     Form9->SpeedButton3->Click();   // the page window shows, so the grid has its real size
     for (const Case& c : cases) {
-        Screen->SetTestMetrics(c.width, 768, 96);
+        SetScreen(c.width, 768);
         Form1->Label10->SetCaption(QString::fromLatin1(c.screenClass));
         Page().SetBounds(0, 0, 600, 120);
         Page().SetRowCount(41);

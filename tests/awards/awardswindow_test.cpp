@@ -340,7 +340,7 @@ TEST_F(AwardsTest, PointsNeededFieldFiltersKeysAndReachesTheGridOnExit)
 
 TEST_F(AwardsTest, ShowingHidesTheLogGridAndClosingRestoresItAndFreesThePointer)
 {
-    Screen->SetTestMetrics(1280, 1024, 96);
+    SetScreen(1280, 1024);
     SelectedCallsign = QStringLiteral("UA3AAA");
     Form1->Timer6->SetEnabled(true);
     Form1->ToolButton5->SetVisible(false);
@@ -383,7 +383,7 @@ TEST_F(AwardsTest, PageWindowTakesTheRestOfTheScreenAndItsFontByScreenClass)
 {
     struct Case { const char* screenClass; int fontSize; };
     for (const Case& c : {Case{"120", 7}, Case{"96", 9}}) {
-        Screen->SetTestMetrics(1024, 768, 96);
+        SetScreen(1024, 768);
         Form1->Label10->SetCaption(QString::fromLatin1(c.screenClass));
         Form9->Show();
         Form9->SpeedButton3->Click();
@@ -403,7 +403,7 @@ TEST_F(AwardsTest, PageWindowTakesTheRestOfTheScreenAndItsFontByScreenClass)
 // The panel of buttons and fields is painted money green where no control covers it.
 TEST_F(AwardsTest, ButtonPanelIsMoneyGreen)
 {
-    Screen->SetTestMetrics(1024, 768, 96);
+    SetScreen(1024, 768);
     Form9->Show();
     const QImage panel = Form9->AutoPanel1->Widget()->grab().toImage();
     const int x = Form9->AutoPanel1->Width() / 2;

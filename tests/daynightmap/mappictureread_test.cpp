@@ -28,6 +28,12 @@ QByteArray OnePixelBmp(unsigned char r, unsigned char g, unsigned char b)
     return bytes;
 }
 
+// The picture as the map window takes it at creation, decoded as when it first shows.
+PictureLoad TakeMapPicture(const QString& line35)
+{
+    return Decoded(TakeUnconvertedMapPicture(line35));
+}
+
 std::vector<unsigned char> Pixels(const PictureLoad& load)
 {
     return load.picture ? load.picture->pixels : std::vector<unsigned char>{};

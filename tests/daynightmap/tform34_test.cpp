@@ -123,7 +123,7 @@ TEST_F(ProgramTest, ChoosingAMapStoresItAndAsksForARestart)
 TEST_F(ProgramTest, ShowPlacesTheMapAlongTheBottomOrWhereItWasKept)
 {
     Start();
-    Screen->SetTestMetrics(1280, 1024, 96);
+    SetScreen(1280, 1024);
     Form34->Show();
     const int panel = Form1->AutoPanel3->Height();
     EXPECT_EQ(Form34->Left(), 2);

@@ -475,38 +475,26 @@ TEST_F(EditControls, AnUnreadableTextFiresTheFieldsValidationEvent)
     form->Hide();
 }
 
-// Cutting by a key or by the field's own menu leaves a unit behind the number alone, as the
-// field's own cut does; the menu's paste cannot reach into the unit either.
+// A cut that reaches into a field's unit is refused and leaves the clipboard alone; the number
+// alone is cut, the unit staying behind. The menu's paste cannot reach into the unit either. (The
+// table below holds every cut and deletion route to the same refusal.)
 TEST_F(EditControls, CutAndPasteByKeyOrMenuKeepAFieldsSuffix)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TDclCustomMaskEdit*)> cut;
-    };
-    const Case cases[] = {
-        {"Ctrl+X", [](TDclCustomMaskEdit* m) { Key(m, 'X', ssCtrl); }},
-        {"Shift+Delete", [](TDclCustomMaskEdit* m) { Key(m, VK_DELETE, ssShift); }},
-        {"the menu's Cut", [](TDclCustomMaskEdit* m) { m->Edit().RunContextMenuItem(2); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
-        m->SetDataType(mdSignedInteger);
-        m->SetSuffix(QStringLiteral(" m"));
-        m->SetText(QStringLiteral("12 m"));
-        clip->setText(QStringLiteral("7"));
-        m->Perform(EM_SETSEL, 1, -1);   // from the 2 into the unit
-        c.cut(m);
-        EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
-        EXPECT_EQ(clip->text(), QStringLiteral("7"));
-        m->Edit().RunContextMenuItem(4);   // the menu's Paste over the same reach
-        EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
-        m->Perform(EM_SETSEL, 0, 2);   // the number alone
-        c.cut(m);
-        EXPECT_EQ(m->Text(), QStringLiteral(" m"));
-        EXPECT_EQ(clip->text(), QStringLiteral("12"));
-        delete m;
-    }
+    auto* m = Place<TDclCustomMaskEdit>(10, 10, 120, 21);
+    m->SetDataType(mdSignedInteger);
+    m->SetSuffix(QStringLiteral(" m"));
+    m->SetText(QStringLiteral("12 m"));
+    clip->setText(QStringLiteral("7"));
+    m->Perform(EM_SETSEL, 1, -1);   // from the 2 into the unit
+    Key(m, 'X', ssCtrl);
+    EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
+    EXPECT_EQ(clip->text(), QStringLiteral("7"));
+    m->Edit().RunContextMenuItem(4);   // the menu's Paste over the same reach
+    EXPECT_EQ(m->Text(), QStringLiteral("12 m"));
+    m->Perform(EM_SETSEL, 0, 2);   // the number alone
+    Key(m, 'X', ssCtrl);
+    EXPECT_EQ(m->Text(), QStringLiteral(" m"));
+    EXPECT_EQ(clip->text(), QStringLiteral("12"));
 }
 
 // Whatever deletes from a number field with a unit, the unit stays: a deletion that reaches into

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/pagebytes.h"
 #include "support/testfiles.h"
 
 namespace {
@@ -119,9 +120,9 @@ TEST(EncodedPage, BytesJustReadServeWhereTheyAreTheSameAndNeverOtherwise)
         row[3] = QStringLiteral("RA%1ЖЖ").arg(r);
         rows.push_back(row);
     }
-    const QByteArray withoutEntry = EncodePage(rows, 14);
+    const QByteArray withoutEntry = PageFileBytes(rows, 14);
     rows.push_back(QStringList(14, QString()));
-    const QByteArray written = EncodePage(rows, 14);
+    const QByteArray written = PageFileBytes(rows, 14);
     const QByteArray files[] = {
         written,
         withoutEntry,   // the reader adds the entry row

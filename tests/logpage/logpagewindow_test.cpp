@@ -33,7 +33,7 @@ TEST_F(ProgramTest, ShowingThePageWindowPlacesItAndSetsTheGridAndTheMainWindow)
         lines[38] = QString::fromLatin1(c.remember);
         WriteSettings(lines);
         Start();
-        Screen->SetTestMetrics(1280, 1024, 96);
+        SetScreen(1280, 1024);
         Form1->Label10->SetCaption(QStringLiteral("120"));
         Form1->SetKeyPreview(false);
         Form1->Label11->SetCaption(QStringLiteral("Последнее QSO"));

@@ -11,6 +11,7 @@
 
 #include "logpage/pagelayout.h"
 #include "platform/codepage.h"
+#include "support/pagebytes.h"
 
 #include <QLineEdit>
 
@@ -31,7 +32,7 @@ QByteArray PageBytes(int records, const QString& firstNumber = QStringLiteral("1
         rows.push_back(row);
     }
     rows.push_back(QStringList(14, QString()));
-    return EncodePage(rows, 14);
+    return PageFileBytes(rows, 14);
 }
 
 void OpenPage(const char* path)
@@ -351,7 +352,7 @@ TEST_F(ProgramTest, ClosingAPageOfOneLongLineComparesItToTheLastByte)
     rows[0][0] = QStringLiteral("1");
     rows[0][3] = QStringLiteral("RA1ЖЖ");
     rows[0][13] = QString(3 * 1024 * 1024, QChar(u'ж'));
-    const QByteArray page = EncodePage(rows, 14);
+    const QByteArray page = PageFileBytes(rows, 14);
     struct Case { const char* name; int changedCol; int prompts; };   // its last character changed
     const Case cases[] = {
         {"unchanged", -1, 0},

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/pagebytes.h"
 #include "support/testfiles.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(PageLayout, EncodesEachCellOnALineAndRoundTrips)
     const std::vector<QStringList> rows = {{QStringLiteral("1"), QStringLiteral("Иван"), QString()},
                                            {QString(), QString(), QString()}};
     const QByteArray expected = QByteArray("1\r\n\xC8\xE2\xE0\xED\r\n\r\n\r\n") + QByteArray("\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(EncodePage(rows, 3), expected);
+    EXPECT_EQ(PageFileBytes(rows, 3), expected);
     EXPECT_EQ(DecodePage(expected, 3), rows);
 
     for (int cols : {14, 13}) {
@@ -46,17 +47,17 @@ TEST(PageLayout, EncodesEachCellOnALineAndRoundTrips)
         for (int n = 1; n <= 5; ++n)
             page.push_back(Record(cols, n));
         page.push_back(QStringList(cols, QString()));
-        const QByteArray bytes = EncodePage(page, cols);
+        const QByteArray bytes = PageFileBytes(page, cols);
         EXPECT_EQ(bytes.count("\r\n"), qsizetype(page.size()) * (cols + 1)) << cols;
         EXPECT_EQ(DecodePage(bytes, cols), page) << cols;
-        EXPECT_EQ(EncodePage(DecodePage(bytes, cols), cols), bytes) << cols;
+        EXPECT_EQ(PageFileBytes(DecodePage(bytes, cols), cols), bytes) << cols;
     }
 }
 
 TEST(PageLayout, LineBreaksAndCtrlZInACellAreWrittenAsBlanks)
 {
     const std::vector<QStringList> rows = {{QStringLiteral("a\r\nb"), QStringLiteral("c\nd\x1a")}};
-    const QByteArray bytes = EncodePage(rows, 2);
+    const QByteArray bytes = PageFileBytes(rows, 2);
     EXPECT_EQ(bytes, QByteArray("a  b\r\nc d \r\n\r\n"));
     EXPECT_EQ(DecodePage(bytes, 2).size(), 1u);
 }
@@ -182,7 +183,7 @@ TEST(PageFile, EveryReadStartsFromTheHeaderRowAndEndsWithAnEntryRow)
 
     // A page whose last record is not empty gets an entry row after it.
     const QString award = dir.filePath(QStringLiteral("award.rvd"));
-    WriteBytes(award, EncodePage({Record(13, 1), Record(13, 2)}, 13));
+    WriteBytes(award, PageFileBytes({Record(13, 1), Record(13, 2)}, 13));
     ASSERT_TRUE(ReadPageFile(grid, award, kAwardHeaders, &error));
     EXPECT_EQ(grid.ColCount(), 13);
     EXPECT_EQ(grid.RowCount(), 4);

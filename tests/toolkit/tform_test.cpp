@@ -356,6 +356,34 @@ TEST_F(FormEvents, OwnedComponentsDieWithTheirOwner)
     EXPECT_TRUE(labelWidget.isNull());
 }
 
+// The program's name for a window never outlives it, however the window goes: freed alone, with
+// the application that owns it, or after the name has passed to another window. A name that goes
+// first is forgotten by its window.
+TEST_F(FormEvents, AFormsInstanceIsEmptiedWhenItsFormIsFreed)
+{
+    FormInstance<TForm> first, second;
+    app->CreateForm(first);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(app->MainForm(), first.Get());
+    delete first.Get();
+    EXPECT_FALSE(first);
+
+    app->CreateForm(first);
+    app->CreateForm(second);
+    TForm* before = first;
+    first = second.Get();
+    delete before;
+    EXPECT_EQ(first.Get(), second.Get());
+
+    {
+        FormInstance<TForm> shortLived;
+        shortLived = second.Get();
+    }
+    app.reset();
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(second.Get(), nullptr);
+}
+
 // Left, Top, Width and Height are the frame's outer rectangle, before and after the first
 // showing alike, with the frame the window manager reports.
 TEST_F(FormEvents, GeometryIsTheFramesAndReadsBackAsSet)

@@ -5,7 +5,7 @@
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
-TForm10* Form10 = nullptr;
+FormInstance<TForm10> Form10;
 
 TForm10::TForm10(TComponent* owner) : TForm(owner)
 {

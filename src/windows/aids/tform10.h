@@ -15,4 +15,4 @@ private:
     void BuildControls();
 };
 
-extern TForm10* Form10;
+extern FormInstance<TForm10> Form10;

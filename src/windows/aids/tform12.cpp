@@ -4,7 +4,7 @@
 #include "platform/shell.h"
 #include "toolkit/formbuilder.h"
 
-TForm12* Form12 = nullptr;
+FormInstance<TForm12> Form12;
 
 TForm12::TForm12(TComponent* owner) : TForm(owner)
 {

@@ -19,4 +19,4 @@ private:
     void BuildControls();
 };
 
-extern TForm12* Form12;
+extern FormInstance<TForm12> Form12;

@@ -2,7 +2,7 @@
 
 #include "aids/referencetexts.h"
 
-TForm13* Form13 = nullptr;
+FormInstance<TForm13> Form13;
 
 TForm13::TForm13(TComponent* owner)
     : TReferenceWindow(owner, QStringLiteral("Form13"), QStringLiteral("Справка по работе с аппаратным журналом <TRV>..."),

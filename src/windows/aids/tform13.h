@@ -8,4 +8,4 @@ public:
     explicit TForm13(TComponent* owner);
 };
 
-extern TForm13* Form13;
+extern FormInstance<TForm13> Form13;

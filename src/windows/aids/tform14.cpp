@@ -2,7 +2,7 @@
 
 #include "aids/referencetexts.h"
 
-TForm14* Form14 = nullptr;
+FormInstance<TForm14> Form14;
 
 namespace {
 constexpr TColor kCream = 0xF0FBFF;

@@ -8,4 +8,4 @@ public:
     explicit TForm14(TComponent* owner);
 };
 
-extern TForm14* Form14;
+extern FormInstance<TForm14> Form14;

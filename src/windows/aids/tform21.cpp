@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-TForm21* Form21 = nullptr;
+FormInstance<TForm21> Form21;
 
 TForm21::TForm21(TComponent* owner) : TForm(owner)
 {

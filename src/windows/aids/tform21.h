@@ -23,4 +23,4 @@ private:
     void BuildControls();
 };
 
-extern TForm21* Form21;
+extern FormInstance<TForm21> Form21;

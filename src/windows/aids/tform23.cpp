@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "toolkit/formbuilder.h"
 
-TForm23* Form23 = nullptr;
+FormInstance<TForm23> Form23;
 
 TForm23::TForm23(TComponent* owner) : TForm(owner)
 {

@@ -14,4 +14,4 @@ private:
     void BuildControls();
 };
 
-extern TForm23* Form23;
+extern FormInstance<TForm23> Form23;

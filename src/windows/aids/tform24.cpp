@@ -5,7 +5,7 @@
 
 #include <utility>
 
-TForm24* Form24 = nullptr;
+FormInstance<TForm24> Form24;
 
 const std::array<TForm24::BoxLines, 7>& TForm24::Lines()
 {

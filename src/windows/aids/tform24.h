@@ -44,4 +44,4 @@ private:
     std::optional<TColor> todayColour_;   // waiting for the box to be made
 };
 
-extern TForm24* Form24;
+extern FormInstance<TForm24> Form24;

@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "toolkit/formbuilder.h"
 
-TForm33* Form33 = nullptr;
+FormInstance<TForm33> Form33;
 
 TForm33::TForm33(TComponent* owner) : TForm(owner)
 {

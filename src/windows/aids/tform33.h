@@ -13,4 +13,4 @@ public:
     void FormActivate();
 };
 
-extern TForm33* Form33;
+extern FormInstance<TForm33> Form33;

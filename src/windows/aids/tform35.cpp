@@ -7,7 +7,7 @@
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
-TForm35* Form35 = nullptr;
+FormInstance<TForm35> Form35;
 
 TForm35::TForm35(TComponent* owner) : TForm(owner)
 {

@@ -35,4 +35,4 @@ private:
     void BuildControls();
 };
 
-extern TForm35* Form35;
+extern FormInstance<TForm35> Form35;

@@ -6,7 +6,7 @@
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
-TForm38* Form38 = nullptr;
+FormInstance<TForm38> Form38;
 
 TForm38::TForm38(TComponent* owner) : TForm(owner)
 {

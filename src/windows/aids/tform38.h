@@ -27,4 +27,4 @@ private:
     std::unique_ptr<PicturePan> pan_;
 };
 
-extern TForm38* Form38;
+extern FormInstance<TForm38> Form38;

@@ -3,7 +3,7 @@
 #include "windows/main/tform1.h"
 #include "toolkit/formbuilder.h"
 
-TForm39* Form39 = nullptr;
+FormInstance<TForm39> Form39;
 
 TForm39::TForm39(TComponent* owner) : TForm(owner)
 {

@@ -17,4 +17,4 @@ private:
     void BuildControls();
 };
 
-extern TForm39* Form39;
+extern FormInstance<TForm39> Form39;

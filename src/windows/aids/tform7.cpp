@@ -4,7 +4,7 @@
 #include "platform/shell.h"
 #include "toolkit/formbuilder.h"
 
-TForm7* Form7 = nullptr;
+FormInstance<TForm7> Form7;
 
 TForm7::TForm7(TComponent* owner) : TForm(owner)
 {

@@ -17,4 +17,4 @@ private:
     void BuildControls();
 };
 
-extern TForm7* Form7;
+extern FormInstance<TForm7> Form7;

@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 
-TForm8* Form8 = nullptr;
+FormInstance<TForm8> Form8;
 
 namespace {
 

@@ -21,4 +21,4 @@ private:
     void BuildControls();
 };
 
-extern TForm8* Form8;
+extern FormInstance<TForm8> Form8;

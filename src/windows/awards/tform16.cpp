@@ -10,7 +10,7 @@
 #include "toolkit/tstringgrid.h"
 #include "toolkit/formbuilder.h"
 
-TForm16* Form16 = nullptr;
+FormInstance<TForm16> Form16;
 
 TForm16::TForm16(TComponent* owner) : TForm(owner)
 {

@@ -24,4 +24,4 @@ private:
     void BuildControls();
 };
 
-extern TForm16* Form16;
+extern FormInstance<TForm16> Form16;

@@ -11,7 +11,7 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/formbuilder.h"
 
-TForm17* Form17 = nullptr;
+FormInstance<TForm17> Form17;
 
 TForm17::TForm17(TComponent* owner) : TForm(owner)
 {

@@ -24,4 +24,4 @@ private:
     void BuildControls();
 };
 
-extern TForm17* Form17;
+extern FormInstance<TForm17> Form17;

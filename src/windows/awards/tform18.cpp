@@ -7,7 +7,7 @@
 #include "toolkit/tstringgrid.h"
 #include "toolkit/formbuilder.h"
 
-TForm18* Form18 = nullptr;
+FormInstance<TForm18> Form18;
 
 TForm18::TForm18(TComponent* owner) : TForm(owner)
 {

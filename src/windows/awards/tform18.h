@@ -27,4 +27,4 @@ private:
     bool showing_ = false;
 };
 
-extern TForm18* Form18;
+extern FormInstance<TForm18> Form18;

@@ -4,7 +4,7 @@
 #include "windows/logpage/printjob.h"
 #include "toolkit/formbuilder.h"
 
-TForm19* Form19 = nullptr;
+FormInstance<TForm19> Form19;
 
 TForm19::TForm19(TComponent* owner) : TForm(owner)
 {

@@ -28,4 +28,4 @@ private:
     PrinterFields printers_{};
 };
 
-extern TForm19* Form19;
+extern FormInstance<TForm19> Form19;

@@ -2,7 +2,7 @@
 
 #include "windows/awards/tform17.h"
 
-TForm22* Form22 = nullptr;
+FormInstance<TForm22> Form22;
 
 TForm22::TForm22(TComponent* owner)
     : TExportNameForm(owner, QStringLiteral("Открытая страница диплома будет сохранена"), QString::fromUtf8(kDefaultName),

@@ -14,4 +14,4 @@ protected:
     void SaveUnderName() override;
 };
 
-extern TForm22* Form22;
+extern FormInstance<TForm22> Form22;

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-TForm3* Form3 = nullptr;
+FormInstance<TForm3> Form3;
 
 namespace {
 

@@ -31,4 +31,4 @@ private:
     void BuildControls();
 };
 
-extern TForm3* Form3;
+extern FormInstance<TForm3> Form3;

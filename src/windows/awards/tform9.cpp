@@ -16,7 +16,7 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
 
-TForm9* Form9 = nullptr;
+FormInstance<TForm9> Form9;
 
 namespace {
 

@@ -88,4 +88,4 @@ private:
     bool WritePage(const QString& programPath);
 };
 
-extern TForm9* Form9;
+extern FormInstance<TForm9> Form9;

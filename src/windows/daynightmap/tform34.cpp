@@ -15,7 +15,7 @@
 #include <QOpenGLWidget>
 #include <QTimer>
 
-TForm34* Form34 = nullptr;
+FormInstance<TForm34> Form34;
 
 namespace {
 

@@ -72,4 +72,4 @@ private:
     bool glReady_ = false;
 };
 
-extern TForm34* Form34;
+extern FormInstance<TForm34> Form34;

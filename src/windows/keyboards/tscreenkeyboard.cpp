@@ -5,11 +5,11 @@
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
-TForm27* Form27 = nullptr;
-TForm28* Form28 = nullptr;
-TForm29* Form29 = nullptr;
-TForm31* Form31 = nullptr;
-TForm32* Form32 = nullptr;
+FormInstance<TForm27> Form27;
+FormInstance<TForm28> Form28;
+FormInstance<TForm29> Form29;
+FormInstance<TForm31> Form31;
+FormInstance<TForm32> Form32;
 
 namespace {
 

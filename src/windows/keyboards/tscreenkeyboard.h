@@ -56,8 +56,8 @@ using TForm28 = TKeyboardForm<28>;   // name
 using TForm29 = TKeyboardForm<29>;   // town
 using TForm31 = TKeyboardForm<31>;   // locator
 using TForm32 = TKeyboardForm<32>;   // RDA district
-extern TForm27* Form27;
-extern TForm28* Form28;
-extern TForm29* Form29;
-extern TForm31* Form31;
-extern TForm32* Form32;
+extern FormInstance<TForm27> Form27;
+extern FormInstance<TForm28> Form28;
+extern FormInstance<TForm29> Form29;
+extern FormInstance<TForm31> Form31;
+extern FormInstance<TForm32> Form32;

@@ -3,7 +3,7 @@
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 
-TForm11* Form11 = nullptr;
+FormInstance<TForm11> Form11;
 
 TForm11::TForm11(TComponent* owner) : TForm(owner)
 {

@@ -16,4 +16,4 @@ private:
     void BuildControls();
 };
 
-extern TForm11* Form11;
+extern FormInstance<TForm11> Form11;

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-TForm15* Form15 = nullptr;
+FormInstance<TForm15> Form15;
 
 TForm15::TForm15(TComponent* owner) : TForm(owner)
 {

@@ -39,4 +39,4 @@ private:
     PrinterFields printers_{};
 };
 
-extern TForm15* Form15;
+extern FormInstance<TForm15> Form15;

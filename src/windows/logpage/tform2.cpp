@@ -3,7 +3,7 @@
 #include "windows/logpage/tform6.h"
 #include "toolkit/formbuilder.h"
 
-TForm2* Form2 = nullptr;
+FormInstance<TForm2> Form2;
 
 TForm2::TForm2(TComponent* owner) : TForm(owner)
 {

@@ -15,4 +15,4 @@ private:
     void BuildControls();
 };
 
-extern TForm2* Form2;
+extern FormInstance<TForm2> Form2;

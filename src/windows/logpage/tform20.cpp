@@ -3,7 +3,7 @@
 #include "windows/logpage/tform5.h"
 #include "toolkit/formbuilder.h"
 
-TForm20* Form20 = nullptr;
+FormInstance<TForm20> Form20;
 
 TForm20::TForm20(TComponent* owner)
     : TExportNameForm(owner, QStringLiteral("Открытая страница журнала будет сохранена"), QString::fromUtf8(kDefaultName),

@@ -15,4 +15,4 @@ protected:
     void SaveUnderName() override;
 };
 
-extern TForm20* Form20;
+extern FormInstance<TForm20> Form20;

@@ -3,7 +3,7 @@
 #include "windows/main/tform1.h"
 #include "toolkit/formbuilder.h"
 
-TForm30* Form30 = nullptr;
+FormInstance<TForm30> Form30;
 
 TForm30::TForm30(TComponent* owner) : TForm(owner)
 {

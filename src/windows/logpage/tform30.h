@@ -16,4 +16,4 @@ private:
     void BuildControls();
 };
 
-extern TForm30* Form30;
+extern FormInstance<TForm30> Form30;

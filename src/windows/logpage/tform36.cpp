@@ -11,7 +11,7 @@
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"
 
-TForm36* Form36 = nullptr;
+FormInstance<TForm36> Form36;
 
 namespace {
 

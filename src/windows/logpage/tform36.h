@@ -29,4 +29,4 @@ private:
     void BuildControls();
 };
 
-extern TForm36* Form36;
+extern FormInstance<TForm36> Form36;

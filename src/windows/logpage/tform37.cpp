@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QWindow>
 
-TForm37* Form37 = nullptr;
+FormInstance<TForm37> Form37;
 
 TForm37::TForm37(TComponent* owner) : TForm(owner)
 {

@@ -20,4 +20,4 @@ private:
     void BuildControls();
 };
 
-extern TForm37* Form37;
+extern FormInstance<TForm37> Form37;

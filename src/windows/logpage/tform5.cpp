@@ -13,7 +13,7 @@
 #include "toolkit/formbuilder.h"
 
 
-TForm5* Form5 = nullptr;
+FormInstance<TForm5> Form5;
 
 namespace {
 

@@ -68,4 +68,4 @@ private:
     int mouseRow_ = 0;
 };
 
-extern TForm5* Form5;
+extern FormInstance<TForm5> Form5;

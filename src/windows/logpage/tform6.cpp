@@ -7,7 +7,7 @@
 #include "toolkit/filedialogs.h"
 #include "toolkit/formbuilder.h"
 
-TForm6* Form6 = nullptr;
+FormInstance<TForm6> Form6;
 
 TForm6::TForm6(TComponent* owner) : TForm(owner)
 {

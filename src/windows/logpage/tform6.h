@@ -25,4 +25,4 @@ private:
     void ClosePage();
 };
 
-extern TForm6* Form6;
+extern FormInstance<TForm6> Form6;

@@ -79,15 +79,3 @@ void CreateAllForms()
     Application->CreateForm(Form34);
     Application->CreateForm(Form39);
 }
-
-void ForgetAllForms()
-{
-    Form1 = nullptr; Form2 = nullptr; Form3 = nullptr; Form4 = nullptr; Form5 = nullptr;
-    Form6 = nullptr; Form7 = nullptr; Form8 = nullptr; Form9 = nullptr; Form10 = nullptr;
-    Form11 = nullptr; Form12 = nullptr; Form13 = nullptr; Form14 = nullptr; Form15 = nullptr;
-    Form16 = nullptr; Form17 = nullptr; Form18 = nullptr; Form19 = nullptr; Form20 = nullptr;
-    Form21 = nullptr; Form22 = nullptr; Form23 = nullptr; Form24 = nullptr; Form25 = nullptr;
-    Form26 = nullptr; Form27 = nullptr; Form28 = nullptr; Form29 = nullptr; Form30 = nullptr;
-    Form31 = nullptr; Form32 = nullptr; Form33 = nullptr; Form34 = nullptr; Form35 = nullptr;
-    Form36 = nullptr; Form37 = nullptr; Form38 = nullptr; Form39 = nullptr;
-}

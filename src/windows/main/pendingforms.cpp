@@ -1,4 +1,4 @@
 #include "windows/main/pendingforms.h"
 
-TForm25* Form25 = nullptr;
-TForm26* Form26 = nullptr;
+FormInstance<TForm25> Form25;
+FormInstance<TForm26> Form26;

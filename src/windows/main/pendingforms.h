@@ -19,6 +19,6 @@ TPendingForm<N>::TPendingForm(TComponent* owner) : TForm(owner)
 }
 
 using TForm25 = TPendingForm<25>;
-extern TForm25* Form25;
+extern FormInstance<TForm25> Form25;
 using TForm26 = TPendingForm<26>;
-extern TForm26* Form26;
+extern FormInstance<TForm26> Form26;

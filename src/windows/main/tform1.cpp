@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "platform/sound.h"
 
-TForm1* Form1 = nullptr;
+FormInstance<TForm1> Form1;
 
 namespace {
 

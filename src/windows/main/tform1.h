@@ -278,4 +278,4 @@ private:
     bool addUnfinished_ = false;   // an add waits for its release to empty the fields
 };
 
-extern TForm1* Form1;
+extern FormInstance<TForm1> Form1;

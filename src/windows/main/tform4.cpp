@@ -4,7 +4,7 @@
 #include "platform/sound.h"
 #include "toolkit/formbuilder.h"
 
-TForm4* Form4 = nullptr;
+FormInstance<TForm4> Form4;
 
 TForm4::TForm4(TComponent* owner) : TForm(owner)
 {

@@ -25,4 +25,4 @@ private:
     void BuildControls();
 };
 
-extern TForm4* Form4;
+extern FormInstance<TForm4> Form4;
