@@ -115,7 +115,7 @@ TEST(PageLayout, OnlyWholeRecordsOfThePagesLengthHaveItsLayout)
 {
     const QByteArray awardPage = ReadBytes(kFixtures + QStringLiteral("/award_page.rvd"));
     const QByteArray logPage = ReadBytes(kFixtures + QStringLiteral("/one_record.trv"));
-    const QByteArray oneAward = EncodePage({Record(13, 1), QStringList(13, QString())}, 13);
+    const QByteArray oneAward = PageFileBytes({Record(13, 1), QStringList(13, QString())}, 13);
     const struct {
         const char* name;
         QByteArray bytes;
