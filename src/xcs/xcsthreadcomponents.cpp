@@ -13,7 +13,7 @@
 class TxcsCustomThreadComponent::HandlerScope {
 public:
     explicit HandlerScope(TxcsCustomThreadComponent& component)
-        : component_(component), onWorker_(!mainthread::IsMainThread())
+        : component_(component), alive_(component.alive_), onWorker_(!mainthread::IsMainThread())
     {
         if (onWorker_)
             component_.handlerWorker_ = std::this_thread::get_id();
@@ -22,6 +22,9 @@ public:
     }
     ~HandlerScope()
     {
+        // The handler may have freed the component.
+        if (!*alive_)
+            return;
         if (onWorker_)
             component_.handlerWorker_ = std::thread::id();
         else if (--component_.handlersOnInterface_ > 0)
@@ -37,6 +40,7 @@ public:
 
 private:
     TxcsCustomThreadComponent& component_;
+    const std::shared_ptr<const bool> alive_;
     const bool onWorker_;
 };
 
@@ -49,6 +53,7 @@ TxcsCustomThreadComponent::TxcsCustomThreadComponent(TComponent* owner)
 
 TxcsCustomThreadComponent::~TxcsCustomThreadComponent()
 {
+    *alive_ = false;
     if (destroyedWhileRestarting_)
         *destroyedWhileRestarting_ = true;
     if (thread_) {
@@ -65,9 +70,10 @@ void TxcsCustomThreadComponent::EndThread()
 {
     thread_->TerminateRequest();
     // OnExecute reads thread_ on the worker (Terminated, Terminate, ReturnValue), so the pointer
-    // is let go only once the worker has ended; a thread that never started ends at once.
+    // is let go only once the worker has ended; a thread that never started ends at once, and
+    // one asked from its own run ends, and frees itself, once that run returns.
     thread_->WaitFor();
-    thread_.reset();
+    FreeThread(thread_);
 }
 
 void TxcsCustomThreadComponent::CreateThread()
@@ -206,7 +212,7 @@ TxcsCustomThreadTimer::TxcsCustomThreadTimer(TComponent* owner) : TxcsComponent(
 
 TxcsCustomThreadTimer::~TxcsCustomThreadTimer()
 {
-    thread_.reset();
+    FreeThread(thread_);
 }
 
 void TxcsCustomThreadTimer::SetInterval(int ms)
@@ -238,7 +244,8 @@ void TxcsCustomThreadTimer::SetEnabled(bool enabled)
     if (Designing())
         return;
     if (!enabled) {
-        thread_.reset();
+        // From OnTimer the thread ends once the handler returns.
+        FreeThread(thread_);
         return;
     }
     thread_ = std::make_unique<TxcsTimerThread>(true);
