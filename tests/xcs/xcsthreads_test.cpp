@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -478,6 +479,63 @@ TEST(TxcsThreadComponent, AWaitOrAFreeFromItsOwnHandlerDoesNotWaitForItself)
         }
     }
     EXPECT_TRUE(Responder().boxes.empty());
+}
+
+TEST(TxcsThreads, EveryRoutineOfAThreadThatNeverStartedReturnsAndRunsNothing)
+{
+    // Each route ends by freeing what it made.
+    using Route = std::function<void(TxcsEventThread&)>;
+    const std::pair<const char*, Route> routes[] = {
+        {"freed", [](TxcsEventThread&) {}},
+        {"stopped on request", [](TxcsEventThread& t) { t.TerminateRequest(); }},
+        {"terminated and waited for", [](TxcsEventThread& t) { t.Terminate(); EXPECT_EQ(t.WaitFor(), 4); }},
+        {"suspended again, given a priority", [](TxcsEventThread& t) { t.Suspend(); t.SetPriority(tpLowest); EXPECT_TRUE(t.Suspended()); }},
+        {"let go as from its owner", [](TxcsEventThread& t) { EXPECT_FALSE(t.FreeOnceEnded()); }},
+    };
+    for (const bool timer : {false, true}) {
+        for (const auto& [name, route] : routes) {
+            SCOPED_TRACE(std::string(timer ? "timer thread " : "event thread ") + name);
+            HangGuard guard(name);
+            std::unique_ptr<TxcsEventThread> thread;
+            if (timer) {
+                auto timerThread = std::make_unique<TxcsTimerThread>(true);
+                timerThread->SetInterval(1);
+                thread = std::move(timerThread);
+            } else {
+                thread = std::make_unique<TxcsEventThread>(true);
+            }
+            std::atomic<int> runs{0};
+            int stops = 0;
+            thread->SetOnRun([&](TxcsThread*) { ++runs; });
+            thread->OnStop = [&](TxcsThread*) { ++stops; };
+            thread->SetReturnValue(4);
+            thread->AfterConstruction();
+            route(*thread);
+            EXPECT_FALSE(thread->Started());
+            EXPECT_FALSE(thread->Finished());
+            EXPECT_EQ(stops, thread->StoppedOnRequest() ? 1 : 0);
+            FreeThread(thread);
+            EXPECT_EQ(thread, nullptr);
+            EXPECT_EQ(runs, 0);
+        }
+    }
+
+    // The component: a thread made suspended that never ran answers and goes at once too.
+    HangGuard guard("component");
+    auto* component = new TxcsThreadComponent(nullptr);
+    std::atomic<int> runs{0};
+    int finished = 0;
+    component->OnExecute = [&](TComponent*) { ++runs; };
+    component->OnFinish = [&](TComponent*) { ++finished; };
+    component->SetReturnValue(4);
+    component->SetPriority(tpLowest);
+    EXPECT_EQ(component->WaitFor(), 4);
+    component->Terminate();
+    EXPECT_TRUE(component->Terminated());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(component->WaitFor(), 4);
+    delete component;
+    EXPECT_EQ(runs, 0);
 }
 
 } // namespace
