@@ -40,7 +40,7 @@ public:
 
 private:
     TxcsCustomThreadComponent& component_;
-    const std::shared_ptr<const bool> alive_;
+    const std::shared_ptr<const std::atomic<bool>> alive_;
     const bool onWorker_;
 };
 
@@ -85,11 +85,13 @@ void TxcsCustomThreadComponent::CreateThread()
     thread_->SetOnRun([this](TxcsThread*) { Execute(); });
     thread_->OnTerminate = [this](TThread*) {
         HandlerScope scope(*this);
-        Fire(OnTerminate, this);
+        const TNotifyEvent handler = OnTerminate;
+        Fire(handler, this);
     };
     thread_->OnStop = [this](TxcsThread*) {
         HandlerScope scope(*this);
-        Fire(OnFinish, this);
+        const TNotifyEvent handler = OnFinish;
+        Fire(handler, this);
     };
     if (!suspended_)
         thread_->Resume();
@@ -99,14 +101,15 @@ void TxcsCustomThreadComponent::Execute()
 {
     HandlerScope scope(*this);
     try {
-        if (OnExecute)
-            OnExecute(this);
+        // Copies: a handler may free the component, and its own closure with it.
+        if (const TNotifyEvent handler = OnExecute)
+            handler(this);
     } catch (const std::exception& e) {
         const std::exception_ptr error = std::current_exception();
         mainthread::Call([&] {
             HandlerScope interfaceScope(*this);
-            if (OnException) {
-                Dispatch([&] { OnException(this, e); });
+            if (const TxcsExceptionEvent handler = OnException) {
+                Dispatch([&] { handler(this, e); });
                 return;
             }
             const auto* own = dynamic_cast<const Exception*>(&e);
@@ -255,10 +258,12 @@ void TxcsCustomThreadTimer::SetEnabled(bool enabled)
     thread_->SetOnRun([this](TxcsThread*) {
         // On the interface thread an exception goes to the application's handler; on the
         // worker it ends the timer's thread.
+        // A copy: the handler may free the timer, and its own closure with it.
+        const TNotifyEvent handler = OnTimer;
         if (mainthread::IsMainThread())
-            Fire(OnTimer, this);
-        else if (OnTimer)
-            OnTimer(this);
+            Fire(handler, this);
+        else if (handler)
+            handler(this);
     });
     thread_->Resume();
 }

@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<TxcsEventThread> thread_;
     // False once the component is freed: a handler that frees it still finds this.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     // While a handler runs: how many on the interface thread, and the worker running OnExecute.
     int handlersOnInterface_ = 0;
     std::atomic<std::thread::id> handlerWorker_{};
