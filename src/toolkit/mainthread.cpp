@@ -4,19 +4,25 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 namespace mainthread {
 namespace {
 
 struct Request {
     const std::function<void()>* call = nullptr;
+    std::thread::id caller;
     std::exception_ptr error;
     bool done = false;
 };
+
+// The workers whose handed-over calls this thread is running, innermost last.
+thread_local std::vector<std::thread::id> t_serving;
 
 // Never destroyed: a worker may still wait here when the program ends, and destroying a
 // condition variable that has waiters blocks.
@@ -46,6 +52,7 @@ void Call(const std::function<void()>& call)
     }
     Request request;
     request.call = &call;
+    request.caller = std::this_thread::get_id();
     {
         std::lock_guard lock(g_mutex);
         g_queue.push_back(&request);
@@ -59,6 +66,12 @@ void Call(const std::function<void()>& call)
         std::rethrow_exception(request.error);
 }
 
+bool HoldsUp(std::thread::id worker)
+{
+    return worker == std::this_thread::get_id()
+        || std::find(t_serving.begin(), t_serving.end(), worker) != t_serving.end();
+}
+
 bool CheckSynchronize()
 {
     std::deque<Request*> pending;
@@ -67,11 +80,13 @@ bool CheckSynchronize()
         pending.swap(g_queue);
     }
     for (Request* request : pending) {
+        t_serving.push_back(request->caller);
         try {
             (*request->call)();
         } catch (...) {
             request->error = std::current_exception();
         }
+        t_serving.pop_back();
         std::lock_guard lock(g_mutex);
         request->done = true;
         g_changed.notify_all();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <thread>
 
 // Calls from worker threads into the user-interface thread. A worker hands a call over and
 // waits for it; the user-interface thread runs it from its event loop, or at once while it waits
@@ -12,6 +13,11 @@ bool IsMainThread();
 // Runs the call on the user-interface thread and returns when it has run; an exception it raises
 // is raised again in the caller. On the user-interface thread it runs at once.
 void Call(const std::function<void()>& call);
+
+// True when the worker cannot go on before this thread does: this thread is the worker, or it runs
+// (perhaps further down its stack) a call the worker handed over and waits for. Waiting here for
+// that worker would wait for itself.
+bool HoldsUp(std::thread::id worker);
 
 // Runs the calls that workers have handed over (user-interface thread only); true when any ran.
 bool CheckSynchronize();

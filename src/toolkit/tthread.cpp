@@ -45,7 +45,10 @@ void TThread::StopAndWait()
         suspended_ = false;
         return;
     }
-    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
+    // From its own run the thread cannot end before this returns: it ends once the run does.
+    if (InOwnRun())
+        return;
+    if (thread_.joinable()) {
         WaitFor();
         thread_.join();
     }
@@ -84,6 +87,7 @@ void TThread::Start()
         return;
     started_ = true;
     thread_ = std::thread([this] { Run(); });
+    worker_ = thread_.get_id();
 }
 
 void TThread::Run()
@@ -98,11 +102,12 @@ void TThread::Run()
     } catch (...) {
         // An exception that Execute lets out ends the thread; the classic thread keeps it quiet.
     }
-    const bool freeIt = freeOnTerminate_;
     try {
         DoTerminate();
     } catch (...) {
     }
+    // Read after the last call of the run: its handlers may hand the thread over to free itself.
+    const bool freeIt = freeOnTerminate_;
     finished_ = true;
     mainthread::Wake();
     if (freeIt)
@@ -113,14 +118,32 @@ void TThread::DoTerminate()
 {
     // Read on the interface thread, where the handler is set and cleared.
     Synchronize([this] {
-        if (OnTerminate)
-            OnTerminate(this);
+        // A copy: the handler may free the one who set it, who clears it then.
+        if (const TThreadNotifyEvent handler = OnTerminate)
+            handler(this);
     });
+}
+
+bool TThread::InOwnRun() const
+{
+    const std::thread::id worker = worker_;
+    return worker != std::thread::id() && mainthread::HoldsUp(worker);
+}
+
+bool TThread::FreeOnceEnded()
+{
+    // The worker is this caller or waits for it, so it cannot pass the point where it reads the
+    // flag meanwhile.
+    if (!started_ || finished_ || !InOwnRun())
+        return false;
+    Terminate();
+    freeOnTerminate_ = true;
+    return true;
 }
 
 int TThread::WaitFor()
 {
-    if (!started_)
+    if (!started_ || finished_ || InOwnRun())
         return returnValue_;
     if (mainthread::IsMainThread())
         mainthread::WaitServing([this] { return finished_.load(); });

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -37,8 +38,19 @@ public:
     bool Finished() const { return finished_; }
 
     // Waits for the end of Execute and returns ReturnValue. On the user-interface thread it keeps
-    // running the worker's synchronised calls while it waits.
+    // running the worker's synchronised calls while it waits. A thread that never started, and
+    // one asked from its own run (see InOwnRun), cannot end while the caller waits: both answer
+    // ReturnValue as it stands at once.
     int WaitFor();
+
+    // True when called from the thread's own run: on its worker, or on a thread that runs a call
+    // the worker handed over (Synchronize, a message box) and waits for. The thread cannot end
+    // before such a caller returns, so nothing there may wait for it.
+    bool InOwnRun() const;
+    // Called from its own run, asks the thread to end, makes it free itself once its run has
+    // returned, and answers true: its owner lets go of it instead of freeing it. Anywhere else
+    // it changes nothing and answers false.
+    bool FreeOnceEnded();
 
     bool FreeOnTerminate() const { return freeOnTerminate_; }
     void SetFreeOnTerminate(bool value) { freeOnTerminate_ = value; }
@@ -76,4 +88,16 @@ private:
     std::atomic<int> returnValue_{0};
     std::atomic<TThreadPriority> priority_{tpNormal};
     std::atomic<int> tid_{0};
+    std::atomic<std::thread::id> worker_{};
 };
+
+// Frees a thread its owner holds, or, when called from the thread's own run, lets it go to free
+// itself once that run returns: a thread never waits for itself.
+template <class T>
+void FreeThread(std::unique_ptr<T>& thread)
+{
+    if (thread && thread->FreeOnceEnded())
+        (void)thread.release();
+    else
+        thread.reset();
+}

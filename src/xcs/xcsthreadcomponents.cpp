@@ -13,7 +13,7 @@
 class TxcsCustomThreadComponent::HandlerScope {
 public:
     explicit HandlerScope(TxcsCustomThreadComponent& component)
-        : component_(component), onWorker_(!mainthread::IsMainThread())
+        : component_(component), alive_(component.alive_), onWorker_(!mainthread::IsMainThread())
     {
         if (onWorker_)
             component_.handlerWorker_ = std::this_thread::get_id();
@@ -22,6 +22,9 @@ public:
     }
     ~HandlerScope()
     {
+        // The handler may have freed the component.
+        if (!*alive_)
+            return;
         if (onWorker_)
             component_.handlerWorker_ = std::thread::id();
         else if (--component_.handlersOnInterface_ > 0)
@@ -37,6 +40,7 @@ public:
 
 private:
     TxcsCustomThreadComponent& component_;
+    const std::shared_ptr<const std::atomic<bool>> alive_;
     const bool onWorker_;
 };
 
@@ -49,6 +53,7 @@ TxcsCustomThreadComponent::TxcsCustomThreadComponent(TComponent* owner)
 
 TxcsCustomThreadComponent::~TxcsCustomThreadComponent()
 {
+    *alive_ = false;
     if (destroyedWhileRestarting_)
         *destroyedWhileRestarting_ = true;
     if (thread_) {
@@ -65,9 +70,10 @@ void TxcsCustomThreadComponent::EndThread()
 {
     thread_->TerminateRequest();
     // OnExecute reads thread_ on the worker (Terminated, Terminate, ReturnValue), so the pointer
-    // is let go only once the worker has ended; a thread that never started ends at once.
+    // is let go only once the worker has ended; a thread that never started ends at once, and
+    // one asked from its own run ends, and frees itself, once that run returns.
     thread_->WaitFor();
-    thread_.reset();
+    FreeThread(thread_);
 }
 
 void TxcsCustomThreadComponent::CreateThread()
@@ -79,11 +85,13 @@ void TxcsCustomThreadComponent::CreateThread()
     thread_->SetOnRun([this](TxcsThread*) { Execute(); });
     thread_->OnTerminate = [this](TThread*) {
         HandlerScope scope(*this);
-        Fire(OnTerminate, this);
+        const TNotifyEvent handler = OnTerminate;
+        Fire(handler, this);
     };
     thread_->OnStop = [this](TxcsThread*) {
         HandlerScope scope(*this);
-        Fire(OnFinish, this);
+        const TNotifyEvent handler = OnFinish;
+        Fire(handler, this);
     };
     if (!suspended_)
         thread_->Resume();
@@ -93,14 +101,15 @@ void TxcsCustomThreadComponent::Execute()
 {
     HandlerScope scope(*this);
     try {
-        if (OnExecute)
-            OnExecute(this);
+        // Copies: a handler may free the component, and its own closure with it.
+        if (const TNotifyEvent handler = OnExecute)
+            handler(this);
     } catch (const std::exception& e) {
         const std::exception_ptr error = std::current_exception();
         mainthread::Call([&] {
             HandlerScope interfaceScope(*this);
-            if (OnException) {
-                Dispatch([&] { OnException(this, e); });
+            if (const TxcsExceptionEvent handler = OnException) {
+                Dispatch([&] { handler(this, e); });
                 return;
             }
             const auto* own = dynamic_cast<const Exception*>(&e);
@@ -206,7 +215,7 @@ TxcsCustomThreadTimer::TxcsCustomThreadTimer(TComponent* owner) : TxcsComponent(
 
 TxcsCustomThreadTimer::~TxcsCustomThreadTimer()
 {
-    thread_.reset();
+    FreeThread(thread_);
 }
 
 void TxcsCustomThreadTimer::SetInterval(int ms)
@@ -238,7 +247,8 @@ void TxcsCustomThreadTimer::SetEnabled(bool enabled)
     if (Designing())
         return;
     if (!enabled) {
-        thread_.reset();
+        // From OnTimer the thread ends once the handler returns.
+        FreeThread(thread_);
         return;
     }
     thread_ = std::make_unique<TxcsTimerThread>(true);
@@ -248,10 +258,12 @@ void TxcsCustomThreadTimer::SetEnabled(bool enabled)
     thread_->SetOnRun([this](TxcsThread*) {
         // On the interface thread an exception goes to the application's handler; on the
         // worker it ends the timer's thread.
+        // A copy: the handler may free the timer, and its own closure with it.
+        const TNotifyEvent handler = OnTimer;
         if (mainthread::IsMainThread())
-            Fire(OnTimer, this);
-        else if (OnTimer)
-            OnTimer(this);
+            Fire(handler, this);
+        else if (handler)
+            handler(this);
     });
     thread_->Resume();
 }

@@ -60,6 +60,8 @@ private:
     bool InOwnHandler() const;
 
     std::unique_ptr<TxcsEventThread> thread_;
+    // False once the component is freed: a handler that frees it still finds this.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     // While a handler runs: how many on the interface thread, and the worker running OnExecute.
     int handlersOnInterface_ = 0;
     std::atomic<std::thread::id> handlerWorker_{};

@@ -21,8 +21,9 @@ void TxcsThread::TerminateRequest()
     // Read on the interface thread, where the handler is set and cleared: a stop the worker asks
     // for may wait there while the interface thread drops the handler.
     Synchronize([this] {
-        if (OnStop)
-            OnStop(this);
+        // A copy: the handler may free the one who set it, who clears it then.
+        if (const TxcsThreadEvent handler = OnStop)
+            handler(this);
     });
 }
 

@@ -1,12 +1,16 @@
+#include "support/hangguard.h"
 #include "support/recordingresponder.h"
 
 #include "toolkit/dialogs.h"
 #include "toolkit/mainthread.h"
 #include "toolkit/tthread.h"
 
+#include "../platform/waitfor.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -148,6 +152,66 @@ TEST(TThread, AMessageBoxAskedForByAWorkerOpensOnTheInterfaceThread)
     ASSERT_EQ(Responder().boxes.size(), 1u);
     EXPECT_EQ(Responder().boxes[0].text, QStringLiteral("Из потока"));
     EXPECT_EQ(answer, IDNO);
+}
+
+TEST(TThread, AWaitOrAFreeFromItsOwnRunReturnsAndTheThreadEndsAfterIt)
+{
+    enum Where { InExecute, InSynchronize, InOnTerminate, InLoopOfACall };
+    struct Case {
+        const char* name;
+        Where where;
+    };
+    const Case cases[] = {
+        {"Execute on the worker", InExecute},
+        {"a call handed to the interface thread", InSynchronize},
+        {"OnTerminate", InOnTerminate},
+        // As a message box the worker asked for runs the interface's timers and input.
+        {"a timer run by an event loop inside the worker's call", InLoopOfACall},
+    };
+    for (const bool free : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(free ? "free from " : "WaitFor from ") + c.name);
+            HangGuard guard(c.name);
+            // Outlives the case: a thread handed over frees itself after the case has looked.
+            static std::atomic<bool> freed;
+            freed = false;
+            std::unique_ptr<LambdaThread> thread;
+            std::atomic<int> waited{-1};
+            std::atomic<bool> returned{false};
+            auto act = [&] {
+                waited = thread->WaitFor();
+                if (free)
+                    FreeThread(thread);
+                returned = true;
+            };
+            thread = std::make_unique<LambdaThread>(true, [&](LambdaThread& t) {
+                if (c.where == InExecute) {
+                    act();
+                } else if (c.where == InSynchronize) {
+                    t.Synchronize(act);
+                } else if (c.where == InLoopOfACall) {
+                    t.Synchronize([&] {
+                        QTimer::singleShot(0, act);
+                        while (!returned)
+                            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+                    });
+                }
+            }, &freed);
+            if (c.where == InOnTerminate)
+                thread->OnTerminate = [&](TThread*) { act(); };
+            thread->SetReturnValue(3);
+            thread->Resume();
+            EXPECT_TRUE(waitFor([&] { return returned.load(); }));
+            EXPECT_EQ(waited, 3);   // as it stood: the run could not end while it was asked
+            if (free) {
+                EXPECT_EQ(thread, nullptr);
+                EXPECT_TRUE(waitFor([&] { return freed.load(); }));   // it freed itself once it ended
+            } else {
+                EXPECT_EQ(thread->WaitFor(), 3);
+                EXPECT_TRUE(thread->Finished());
+            }
+        }
+    }
 }
 
 } // namespace

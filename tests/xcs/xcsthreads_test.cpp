@@ -1,3 +1,4 @@
+#include "support/hangguard.h"
 #include "support/recordingresponder.h"
 
 #include "../platform/waitfor.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,60 @@ TEST(TxcsThreadTimer, SynchronizedTicksRunOnTheInterfaceThreadAndDestructionWhil
     const int before = ticks;
     delete timer;
     EXPECT_EQ(ticks, before);
+}
+
+TEST(TxcsThreadTimer, StoppedOrFreedFromItsOwnOnTimerItEndsOnceTheHandlerReturns)
+{
+    enum Route { Disable, DisableAndEnable, NewInterval, FreeTimer, FreeOwner };
+    struct Case {
+        const char* name;
+        Route route;
+        bool synchronized;
+    };
+    const Case cases[] = {
+        {"Enabled off on the worker", Disable, false},
+        {"Enabled off on the interface thread", Disable, true},
+        {"Enabled off and on again on the worker", DisableAndEnable, false},
+        {"Enabled off and on again on the interface thread", DisableAndEnable, true},
+        {"a new Interval on the worker", NewInterval, false},
+        {"the timer freed on the worker", FreeTimer, false},
+        {"the timer freed on the interface thread", FreeTimer, true},
+        {"the owner freed on the worker", FreeOwner, false},
+        {"the owner freed on the interface thread", FreeOwner, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HangGuard guard(c.name);
+        auto* owner = new TComponent(nullptr);
+        auto* timer = new TxcsThreadTimer(owner);
+        std::atomic<int> ticks{0};
+        std::atomic<bool> returned{false};
+        timer->OnTimer = [&, timer](TComponent*) {
+            if (++ticks > 1)
+                return;
+            switch (c.route) {
+            case Disable: timer->SetEnabled(false); break;
+            case DisableAndEnable: timer->SetEnabled(false); timer->SetEnabled(true); break;
+            case NewInterval: timer->SetInterval(2); break;
+            case FreeTimer: delete timer; break;
+            case FreeOwner: delete owner; owner = nullptr; break;
+            }
+            returned = true;
+        };
+        timer->SetSynchronized(c.synchronized);
+        timer->SetInterval(1);
+        timer->SetEnabled(true);
+        EXPECT_TRUE(waitFor([&] { return returned.load(); }));
+        if (c.route == DisableAndEnable || c.route == NewInterval) {
+            EXPECT_TRUE(waitFor([&] { return ticks >= 3; }));
+        } else {
+            // Many intervals later no tick has come after the one that stopped it.
+            QThread::msleep(50);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ticks, 1);
+        }
+        delete owner;
+    }
 }
 
 TEST(TxcsThreadComponent, RunsOnExecuteOnItsThreadWhenResumed)
@@ -289,37 +345,6 @@ TEST(TxcsThreadComponent, ARestartOrAFreeDuringTheRestartWaitIsSafe)
     EXPECT_EQ(handler.runs, 1);
 }
 
-// Ends the test program with a message when it is not disarmed in time: a thread that waits for
-// itself cannot be freed, so the test could not fail any other way.
-class HangGuard {
-public:
-    explicit HangGuard(const char* what)
-        : watcher_([this, what] {
-              std::unique_lock lock(mutex_);
-              if (!changed_.wait_for(lock, std::chrono::seconds(60), [this] { return disarmed_; })) {
-                  std::fprintf(stderr, "hung: %s\n", what);
-                  std::_Exit(1);
-              }
-          })
-    {
-    }
-    ~HangGuard()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            disarmed_ = true;
-        }
-        changed_.notify_all();
-        watcher_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool disarmed_ = false;
-    std::thread watcher_;
-};
-
 TEST(TxcsThreadComponent, ARestartFromItsOwnHandlerRestartsOnceTheHandlerReturns)
 {
     Responder().Clear();
@@ -363,8 +388,9 @@ TEST(TxcsThreadComponent, ARestartFromItsOwnHandlerRestartsOnceTheHandlerReturns
         component->SetSuspended(false);
         EXPECT_TRUE(waitFor([&] { return runs == 2; }));
         EXPECT_TRUE(restartReturned);
-        if (c.from == FromExecute)
+        if (c.from == FromExecute) {
             EXPECT_TRUE(sawTerminated);
+        }
         component->WaitFor();
         delete component;
     }
@@ -386,6 +412,130 @@ TEST(TxcsThreadComponent, ARestartAskedForByAHandlerIsDroppedWhenTheComponentIsF
     QThread::msleep(20);
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(TxcsThreadComponent, AWaitOrAFreeFromItsOwnHandlerDoesNotWaitForItself)
+{
+    Responder().Clear();
+    TApplication app;
+    enum From { FromExecute, FromTerminate, FromException, FromFinish };
+    struct Case {
+        const char* name;
+        From from;
+        bool synchronized;
+    };
+    const Case cases[] = {
+        {"OnExecute on the worker", FromExecute, false},
+        {"OnExecute on the interface thread", FromExecute, true},
+        {"OnTerminate", FromTerminate, false},
+        {"OnException", FromException, false},
+        {"OnFinish of a stop the worker asked for", FromFinish, false},
+    };
+    for (const bool free : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(free ? "free from " : "WaitFor from ") + c.name);
+            HangGuard guard(c.name);
+            auto* component = new TxcsThreadComponent(nullptr);
+            std::atomic<int> runs{0}, waited{-1};
+            std::atomic<bool> returned{false};
+            auto act = [&] {
+                if (free) {
+                    delete component;
+                    component = nullptr;
+                } else {
+                    waited = component->WaitFor();
+                }
+                returned = true;
+            };
+            component->SetReturnValue(5);
+            component->SetSynchronized(c.synchronized);
+            component->OnExecute = [&](TComponent*) {
+                if (++runs > 1)
+                    return;
+                if (c.from == FromException)
+                    throw Exception(QStringLiteral("Нет связи"));
+                if (c.from == FromFinish)
+                    component->Terminate();
+                else if (c.from == FromExecute)
+                    act();
+            };
+            component->OnTerminate = [&](TComponent*) {
+                if (c.from == FromTerminate)
+                    act();
+            };
+            component->OnException = [&](TComponent*, const std::exception&) { act(); };
+            component->OnFinish = [&](TComponent*) {
+                if (c.from == FromFinish)
+                    act();
+            };
+            component->SetSuspended(false);
+            EXPECT_TRUE(waitFor([&] { return returned.load(); }));
+            EXPECT_EQ(runs, 1);
+            if (!free) {
+                EXPECT_EQ(waited, 5);   // the value as it stood: the run could not end meanwhile
+                EXPECT_EQ(component->WaitFor(), 5);
+            }
+            delete component;
+        }
+    }
+    EXPECT_TRUE(Responder().boxes.empty());
+}
+
+TEST(TxcsThreads, EveryRoutineOfAThreadThatNeverStartedReturnsAndRunsNothing)
+{
+    // Each route ends by freeing what it made.
+    using Route = std::function<void(TxcsEventThread&)>;
+    const std::pair<const char*, Route> routes[] = {
+        {"freed", [](TxcsEventThread&) {}},
+        {"stopped on request", [](TxcsEventThread& t) { t.TerminateRequest(); }},
+        {"terminated and waited for", [](TxcsEventThread& t) { t.Terminate(); EXPECT_EQ(t.WaitFor(), 4); }},
+        {"suspended again, given a priority", [](TxcsEventThread& t) { t.Suspend(); t.SetPriority(tpLowest); EXPECT_TRUE(t.Suspended()); }},
+        {"let go as from its owner", [](TxcsEventThread& t) { EXPECT_FALSE(t.FreeOnceEnded()); }},
+    };
+    for (const bool timer : {false, true}) {
+        for (const auto& [name, route] : routes) {
+            SCOPED_TRACE(std::string(timer ? "timer thread " : "event thread ") + name);
+            HangGuard guard(name);
+            std::unique_ptr<TxcsEventThread> thread;
+            if (timer) {
+                auto timerThread = std::make_unique<TxcsTimerThread>(true);
+                timerThread->SetInterval(1);
+                thread = std::move(timerThread);
+            } else {
+                thread = std::make_unique<TxcsEventThread>(true);
+            }
+            std::atomic<int> runs{0};
+            int stops = 0;
+            thread->SetOnRun([&](TxcsThread*) { ++runs; });
+            thread->OnStop = [&](TxcsThread*) { ++stops; };
+            thread->SetReturnValue(4);
+            thread->AfterConstruction();
+            route(*thread);
+            EXPECT_FALSE(thread->Started());
+            EXPECT_FALSE(thread->Finished());
+            EXPECT_EQ(stops, thread->StoppedOnRequest() ? 1 : 0);
+            FreeThread(thread);
+            EXPECT_EQ(thread, nullptr);
+            EXPECT_EQ(runs, 0);
+        }
+    }
+
+    // The component: a thread made suspended that never ran answers and goes at once too.
+    HangGuard guard("component");
+    auto* component = new TxcsThreadComponent(nullptr);
+    std::atomic<int> runs{0};
+    int finished = 0;
+    component->OnExecute = [&](TComponent*) { ++runs; };
+    component->OnFinish = [&](TComponent*) { ++finished; };
+    component->SetReturnValue(4);
+    component->SetPriority(tpLowest);
+    EXPECT_EQ(component->WaitFor(), 4);
+    component->Terminate();
+    EXPECT_TRUE(component->Terminated());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(component->WaitFor(), 4);
+    delete component;
+    EXPECT_EQ(runs, 0);
 }
 
 } // namespace
