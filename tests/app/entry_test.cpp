@@ -172,6 +172,57 @@ TEST_F(ProgramTest, EnteringAFieldLoadsItsHistoryList)
     EXPECT_EQ(Form1->ComboBox7->Items(), QStringList{QStringLiteral("KO91")});
 }
 
+// A history list is read at every entry into its field. An unreadable one is told once, whatever
+// brings the focus back to the field while it stays unreadable: the focus going back to the control
+// that had it and returning to the field while the notice is still closing (as a loaded machine may
+// order it), a move to another field and back after. Once the list has been read again, its next
+// failure is told again.
+TEST_F(ProgramTest, AnUnreadableHistoryListIsToldOnceUntilItIsReadAgain)
+{
+    const std::pair<TComboBox* TForm1::*, const char*> lists[] = {
+        {&TForm1::ComboBox4, "C:\\TRV\\Callsign.tr"}, {&TForm1::ComboBox5, "C:\\TRV\\NAMEOperator.tr"},
+        {&TForm1::ComboBox6, "C:\\TRV\\QTHOperator.tr"}, {&TForm1::ComboBox7, "C:\\TRV\\QTHLocator.tr"}};
+    const auto enterFromAnotherField = [](TComboBox* field) {
+        Form1->ComboBox1->SetFocus();
+        field->SetFocus();
+    };
+    for (const auto& [member, file] : lists) {
+        const QString name = QString::fromLatin1(file).section(QLatin1Char('\\'), -1);
+        SetUp();
+        Start();
+        TComboBox* field = Form1->*member;
+        QDir().mkpath(Host(file));   // a folder in the list's place cannot be read
+        Form1->ComboBox9->SetFocus();
+        int boxesUp = 0;
+        Responder().onBox = [&](const MessageBoxRequest&) {
+            if (boxesUp++ > 0)
+                return;
+            Form1->ComboBox9->SetFocus();
+            field->SetFocus();
+        };
+        field->SetFocus();
+        enterFromAnotherField(field);
+        ASSERT_EQ(Responder().boxes.size(), 1u) << file;
+        const MessageBoxRequest& notice = Responder().boxes[0];
+        EXPECT_EQ(notice.caption, QStringLiteral("<TRV> ВНИМАНИЕ !")) << file;
+        EXPECT_TRUE(notice.flags & MB_ICONWARNING) << file;
+        EXPECT_TRUE(notice.text.contains(name)) << notice.text.toStdString();
+        EXPECT_EQ(Form1->StatusBar1->PanelText(5), notice.text) << file;
+
+        QDir(Host(file)).removeRecursively();
+        WriteFile(file, "X\r\n");
+        enterFromAnotherField(field);
+        EXPECT_EQ(field->Items(), QStringList{QStringLiteral("X")}) << file;
+        EXPECT_EQ(Form1->StatusBar1->PanelText(5), QString()) << file;
+        QFile::remove(Host(file));
+        QDir().mkpath(Host(file));
+        enterFromAnotherField(field);
+        EXPECT_EQ(Responder().boxes.size(), 2u) << file;
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(ProgramTest, LeavingAFieldAddsANewTextToItsHistoryFile)
 {
     Start();

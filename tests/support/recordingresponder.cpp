@@ -5,6 +5,8 @@
 int RecordingResponder::MessageBox(const MessageBoxRequest& request)
 {
     boxes.push_back(request);
+    if (onBox)
+        onBox(request);
     if (!answers.empty()) {
         const int answer = answers.front();
         answers.pop_front();
@@ -48,6 +50,7 @@ void RecordingResponder::Clear()
     answers.clear();
     modalForms.clear();
     onModal.clear();
+    onBox = nullptr;
 }
 
 int RecordingResponder::ModalCount(const QString& formName) const

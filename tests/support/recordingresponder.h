@@ -14,6 +14,8 @@ class RecordingResponder : public DialogResponder {
 public:
     std::vector<MessageBoxRequest> boxes;
     std::deque<int> answers;                 // next message box answers; IDOK (or the first button) when empty
+    // Runs while a message box is up, before it is answered: what the program does meanwhile.
+    std::function<void(const MessageBoxRequest&)> onBox;
     std::vector<QString> modalForms;         // names of the forms shown modally, in order
     std::map<QString, std::function<void(TForm&)>> onModal;   // by form name; default: cancel
     std::vector<FileDialogRequest> fileDialogs;

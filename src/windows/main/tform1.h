@@ -2,7 +2,7 @@
 
 #include "app/picturepan.h"
 #include "app/settingsstore.h"
-#include "app/writefailures.h"
+#include "app/filefailures.h"
 #include "components/autopnl.h"
 #include "toolkit/buttons.h"
 #include "toolkit/comctrls.h"
@@ -137,12 +137,12 @@ public:
     // The text of a cell still being edited belongs to the page: it is put into the grid before
     // the page is written anywhere.
     void TakeCellBeingEdited();
-    // A write the program made on its own, of `file` (a program path), or its failure with `error`:
-    // the first failure of a file shows `box`, every failure stands in status panel 5 until the file
-    // is written again.
-    void ReportOwnWrite(const QString& file, bool written, const QString& error,
-                        const std::function<void(const QString&)>& box);
-    // Status panel 5, the last action; with none to show, a write failure that still stands.
+    // A read or write the program made on its own, of `file` (a program path), or its failure with
+    // `error`: the first failure of a file shows `box`, every failure stands in status panel 5 until
+    // the file is read or written again.
+    void ReportOwnAccess(const QString& file, FileAccess access, bool done, const QString& error,
+                         const std::function<void(const QString&)>& box);
+    // Status panel 5, the last action; with none to show, a read or write failure that still stands.
     void ShowLastAction(const QString& text);
     // ---- end of page commands ----
 
@@ -269,7 +269,7 @@ private:
     void LoadSettings();
 
     SettingsStore settings_;
-    WriteFailures writeFailures_;
+    FileFailures fileFailures_;
     int floorWidth_ = 0;   // the size floor recorded at each activation
     int floorHeight_ = 0;
     bool floorPending_ = false;

@@ -137,9 +137,11 @@ void TForm1::English1Click()
 
 void TForm1::LoadHistory(TComboBox* field, const char* programPath)
 {
+    // The list is read at every entry into its field, so an unreadable one is told once, not at
+    // every entry, until it is read again.
     const HistoryRead read = ReadHistoryList(QString::fromLatin1(programPath));
-    if (!read.error.isEmpty())
-        Application->MessageBox(read.error, kNoticeCaption, MB_OK | MB_ICONWARNING);
+    ReportOwnAccess(QString::fromLatin1(programPath), FileAccess::Read, read.error.isEmpty(), read.error,
+                    [](const QString& text) { Application->MessageBox(text, kNoticeCaption, MB_OK | MB_ICONWARNING); });
     if (read.items)
         SetFieldItems(field, *read.items);
 }
@@ -153,8 +155,8 @@ void TForm1::AddToHistory(TComboBox* field, const char* programPath)
     field->SetItems(items);
     QString error;
     const bool written = WriteHistoryList(QString::fromLatin1(programPath), items, &error);
-    ReportOwnWrite(QString::fromLatin1(programPath), written, error,
-                   [](const QString& text) { Application->MessageBox(text, kNoticeCaption, MB_OK | MB_ICONERROR); });
+    ReportOwnAccess(QString::fromLatin1(programPath), FileAccess::Write, written, error,
+                    [](const QString& text) { Application->MessageBox(text, kNoticeCaption, MB_OK | MB_ICONERROR); });
 }
 
 void TForm1::ComboBox4Enter()

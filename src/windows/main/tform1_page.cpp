@@ -29,22 +29,24 @@ bool TForm1::WriteWorkingCopyReported()
     TakeCellBeingEdited();
     QString error;
     const bool written = WriteWorkingCopy(*Form5->StringGrid1, &error);
-    ReportOwnWrite(QString::fromLatin1(kWorkingCopy), written, error,
-                   [](const QString& text) { Application->ShowException(text); });
+    ReportOwnAccess(QString::fromLatin1(kWorkingCopy), FileAccess::Write, written, error,
+                    [](const QString& text) { Application->ShowException(text); });
     return written;
 }
 
-void TForm1::ReportOwnWrite(const QString& file, bool written, const QString& error,
-                            const std::function<void(const QString&)>& box)
+void TForm1::ReportOwnAccess(const QString& file, FileAccess access, bool done, const QString& error,
+                             const std::function<void(const QString&)>& box)
 {
-    if (written) {
-        const QString shown = writeFailures_.Standing();
-        writeFailures_.Written(file);
+    if (done) {
+        const QString shown = fileFailures_.Standing();
+        fileFailures_.Succeeded(file, access);
         if (!shown.isEmpty() && StatusBar1->PanelText(5) == shown)
-            StatusBar1->SetPanelText(5, writeFailures_.Standing());
+            StatusBar1->SetPanelText(5, fileFailures_.Standing());
         return;
     }
-    const bool first = writeFailures_.Failed(file, error);
+    // Recorded before the box comes up: whatever runs while it is up (the focus coming back to the
+    // field, a timer) and fails the same way is not told again.
+    const bool first = fileFailures_.Failed(file, access, error);
     StatusBar1->SetPanelText(5, error);
     if (first)
         box(error);
@@ -52,5 +54,5 @@ void TForm1::ReportOwnWrite(const QString& file, bool written, const QString& er
 
 void TForm1::ShowLastAction(const QString& text)
 {
-    StatusBar1->SetPanelText(5, text.isEmpty() ? writeFailures_.Standing() : text);
+    StatusBar1->SetPanelText(5, text.isEmpty() ? fileFailures_.Standing() : text);
 }
