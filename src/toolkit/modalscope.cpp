@@ -67,11 +67,16 @@ ModalScope::~ModalScope()
 {
     if (--g_depth == 0)
         StandAside(false);
+    HandBackTo(opener_, focus_);
+}
+
+void ModalScope::HandBackTo(QWidget* window, QWidget* focus)
+{
     // Left to itself, the window manager gives the focus to whichever window it picks (openbox:
     // the main window), not to the one the box came from.
-    if (!opener_ || !opener_->isVisible() || opener_->isMinimized())
+    if (!window || !window->isVisible() || window->isMinimized())
         return;
-    opener_->activateWindow();
-    if (focus_ && focus_->window() == opener_ && focus_->isVisible() && focus_->isEnabled())
-        focus_->setFocus(Qt::ActiveWindowFocusReason);
+    window->activateWindow();
+    if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }

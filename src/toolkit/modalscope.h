@@ -28,6 +28,9 @@ public:
     // Whether a window stays on top now: a window standing aside does not.
     static bool StaysOnTop(const QWidget& window);
 
+    // Makes `window` active again, with `focus` focused, once a box or window it opened has closed.
+    static void HandBackTo(QWidget* window, QWidget* focus = nullptr);
+
 private:
     QPointer<QWidget> opener_;
     QPointer<QWidget> focus_;

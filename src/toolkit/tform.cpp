@@ -567,8 +567,8 @@ void TForm::Hide()
     const bool active = QApplication::activeWindow() == formWidget_;
     Withdraw();
     LeaveModalWindow();
-    if (active && opener_ && opener_->isVisible() && !opener_->isMinimized())
-        opener_->activateWindow();
+    if (active)
+        ModalScope::HandBackTo(opener_);
     Fire(OnHide, this);
 }
 

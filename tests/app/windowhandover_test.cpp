@@ -153,8 +153,17 @@ protected:
                 owner->Close();
                 return;
             }
-            case Done:
+            case Done: {
+                // Whatever still stands in the way of the owner's end goes first.
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else if (modal && modal != owner->Widget()->window())
+                    modal->close();
+                else
+                    owner->Close();
                 return;
+            }
             }
         });
         tick.start(kTick);
@@ -162,7 +171,7 @@ protected:
             owner->ShowModal();
         else
             owner->Show();
-        waitFor([&] { return step == Done; }, 4 * kPatience);
+        waitFor([&] { return step == Done && !owner->Visible(); }, 4 * kPatience);
         tick.stop();
         owner->Close();
         return r;
@@ -205,15 +214,17 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
         {"callsign map: magnifier", Form38, true, [] { Form1->N84->Click(); }, "ОШИБКА"},
         {"save prompt: file dialog", Form6, true, [] { Form6->BitBtn1->Click(); }, "<TRV> Сохранить страницу журнала..."},
     };
-    for (const auto& r : routes) {
-        SCOPED_TRACE(r.route);
-        const HandOver h = Through(r.owner, r.modal, r.open);
+    auto expect = [](const HandOver& h, const char* title) {
         EXPECT_TRUE(h.ownerActive);
-        EXPECT_EQ(h.title, QString::fromUtf8(r.title));
+        EXPECT_EQ(h.title, QString::fromUtf8(title));
         EXPECT_TRUE(h.viewable);
         EXPECT_TRUE(h.aboveOwner);
         EXPECT_TRUE(h.ownerActiveAgain);
         EXPECT_TRUE(h.focusBack);
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        expect(Through(r.owner, r.modal, r.open), r.title);
     }
 }
 
