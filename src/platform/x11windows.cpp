@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -104,6 +106,27 @@ void x11SetMotifHints(Window window, unsigned long flags, unsigned long function
     const long hints[5] = {long(flags), long(functions), long(decorations), 0, 0};
     const Atom atom = XInternAtom(d, "_MOTIF_WM_HINTS", False);
     XChangeProperty(d, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+    XFlush(d);
+}
+
+void x11AddInitialStates(Window window, const QList<QByteArray>& states)
+{
+    Display* d = programDisplay();
+    if (!d || !window)
+        return;
+    const Atom property = XInternAtom(d, "_NET_WM_STATE", False);
+    std::vector<unsigned long> atoms = readCardinals(d, window, "_NET_WM_STATE", XA_ATOM);
+    const std::size_t had = atoms.size();
+    for (const QByteArray& state : states) {
+        const Atom atom = XInternAtom(d, state.constData(), False);
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
+            atoms.push_back(atom);
+    }
+    if (atoms.size() == had)
+        return;
+    std::vector<long> items(atoms.begin(), atoms.end());
+    XChangeProperty(d, window, property, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
+                    int(items.size()));
     XFlush(d);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -14,6 +15,9 @@ QList<Window> x11Children(Display* display, Window parent);
 bool x11HasTitle(Display* display, Window window, const QString& title);
 // Sets the window's _MOTIF_WM_HINTS on the toolkit's connection; nothing off X11.
 void x11SetMotifHints(Window window, unsigned long flags, unsigned long functions, unsigned long decorations);
+// Adds states (_NET_WM_STATE_SKIP_TASKBAR ...) to the _NET_WM_STATE of a window not yet mapped,
+// keeping those it has, on the toolkit's connection; nothing off X11.
+void x11AddInitialStates(Window window, const QList<QByteArray>& states);
 // True when a compositing manager owns the screen's compositing selection.
 bool compositorRunning();
 

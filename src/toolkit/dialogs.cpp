@@ -6,7 +6,10 @@
 #include "toolkit/types.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QScreen>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +29,8 @@ QString DisplayText(QString text)
     return text;
 }
 
-// A box or dialog stands above the window that opened it. Opened from a window that stays on top
+// A box or dialog stands above the window that opened it, and when it closes, that window is
+// active again with the focus where it was (ModalScope). Opened from a window that stays on top
 // while the box is up, it is that window's own (transient for it, which a window manager keeps
 // above it) and stays on top as well, or the window manager would keep the owner's layer above
 // it. Any other box has no parent window, like the program's own modal windows: the stay-on-top
@@ -36,6 +40,25 @@ void BelongToOpener(QWidget& box)
 {
     if (QWidget* owner = ModalScope::OnTopOpener())
         box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+// A window manager draws the title in a bold face beside the window's icon and its buttons, and
+// cuts a title that has no room. A box is made wide enough for all of it, as Windows sizes a box
+// for its caption; Qt's own allowance leaves room for a title in a plain face and one button.
+void FitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int kFrameParts = 6;   // the icon, three buttons and the gaps at both ends
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kFrameParts * (metrics.height() + 8);
+    const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect();
+    const int room = screen.isValid() ? std::min(width, screen.width()) : width;
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 int RealMessageBox(const MessageBoxRequest& request)
@@ -66,6 +89,7 @@ int RealMessageBox(const MessageBoxRequest& request)
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
+    FitTitle(box);
     const int clicked = box.exec();
     for (const Choice& c : choices)
         if (c.button == clicked)

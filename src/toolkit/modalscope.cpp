@@ -4,6 +4,7 @@
 #include "toolkit/tform.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
@@ -31,14 +32,14 @@ QWidget* OpenerWindow()
     return nullptr;
 }
 
-bool StaysOnTop(const QWidget& window)
+} // namespace
+
+bool ModalScope::StaysOnTop(const QWidget& window)
 {
     // A window standing aside has dropped the hint on its native window only.
     const QWindow* handle = window.windowHandle();
     return (handle ? handle->flags() : window.windowFlags()) & Qt::WindowStaysOnTopHint;
 }
-
-} // namespace
 
 QWidget* ModalScope::OnTopOpener()
 {
@@ -48,6 +49,11 @@ QWidget* ModalScope::OnTopOpener()
 
 ModalScope::ModalScope()
 {
+    // Only a window the operator works in now is given back: a box that comes up while the
+    // program is in the background takes nothing from another program.
+    opener_ = QApplication::activeWindow();
+    if (opener_)
+        focus_ = opener_->focusWidget();
     if (g_depth++ == 0)
         StandAside(true);
 }
@@ -61,4 +67,16 @@ ModalScope::~ModalScope()
 {
     if (--g_depth == 0)
         StandAside(false);
+    HandBackTo(opener_, focus_);
+}
+
+void ModalScope::HandBackTo(QWidget* window, QWidget* focus)
+{
+    // Left to itself, the window manager gives the focus to whichever window it picks (openbox:
+    // the main window), not to the one the box came from.
+    if (!window || !window->isVisible() || window->isMinimized())
+        return;
+    window->activateWindow();
+    if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }

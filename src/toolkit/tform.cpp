@@ -10,6 +10,7 @@
 
 #include "platform/x11windows.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -449,6 +450,8 @@ void TForm::PlaceForShowing()
 void TForm::Show()
 {
     if (formWidget_->isVisible()) {
+        // Called up again from a modal window, it stands above that window too.
+        BelongToModalWindow();
         formWidget_->raise();
         formWidget_->activateWindow();
         return;
@@ -458,6 +461,7 @@ void TForm::Show()
     // Withdrawn a moment ago, the window is placed and framed anew only once the window manager
     // has let it go.
     platform::windowFrames().awaitManaged(NativeWindow(), false);
+    opener_ = QApplication::activeWindow() != formWidget_ ? QApplication::activeWindow() : nullptr;
     controlsOnShow_.Run();
     PlaceForShowing();
     // OnShow runs before the window is mapped, so what it places and sizes is what the operator
@@ -484,16 +488,61 @@ void TForm::Show()
 
 void TForm::MapWindow()
 {
-    // A stay-on-top window shown while a modal box is up stands aside at once; its native window
-    // must stand to be told so.
     formWidget_->winId();
-    if (ModalScope::Active() && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
+    BelongToModalWindow();
+    // A stay-on-top window shown while a scope is up with no modal window on the screen yet
+    // stands aside at once; its native window must stand to be told so.
+    if (ModalScope::Active() && !modalOwner_ && formStyle_ == fsStayOnTop && !modal_ && !stoodAside_)
         SetStoodAside(true);
     WriteMotifHints();
+    MarkAsProgramsOwn();
     formWidget_->show();
     // The display plugin may have made the window again while showing it, with its own hints; the
     // window manager reads them again when they change.
     WriteMotifHints();
+}
+
+void TForm::BelongToModalWindow()
+{
+    // Qt lets only a modal window's own windows take input while it is up, and the window manager
+    // keeps a window that belongs to it above it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal_ || !modal || modal == formWidget_ || (formWidget_->parentWidget() && formWidget_->parentWidget()->window() == modal))
+        return;
+    QWindow* handle = formWidget_->windowHandle();
+    if (!handle || !modal->windowHandle())
+        return;
+    modalOwner_ = modal;
+    if (stoodAside_)
+        SetStoodAside(false);
+    handle->setTransientParent(modal->windowHandle());
+    // Above a modal window that stays on top only from the same layer.
+    onTopForOwner_ = formStyle_ != fsStayOnTop && ModalScope::StaysOnTop(*modal);
+    if (onTopForOwner_)
+        SetOnTopHint(true);
+}
+
+void TForm::LeaveModalWindow()
+{
+    if (!modalOwner_ && !onTopForOwner_)
+        return;
+    modalOwner_ = nullptr;
+    // A window made another's own for good (the award page) stays so.
+    const QWidget* parent = formWidget_->parentWidget();
+    if (QWindow* handle = formWidget_->windowHandle())
+        handle->setTransientParent(parent ? parent->window()->windowHandle() : nullptr);
+    if (onTopForOwner_)
+        SetOnTopHint(false);
+    onTopForOwner_ = false;
+}
+
+void TForm::MarkAsProgramsOwn()
+{
+    if (Application && Application->MainForm() == this)
+        return;
+    platform::x11AddInitialStates(NativeWindow(), {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    if (formWidget_->windowTitle().isEmpty() && Application && formWidget_->windowHandle())
+        formWidget_->windowHandle()->setTitle(Application->Title());
 }
 
 void TForm::Withdraw()
@@ -527,7 +576,13 @@ void TForm::Hide()
     }
     if (!formWidget_->isVisible())
         return;
+    // Closed while the operator works in it, it hands the focus back to the window it was opened
+    // from; left to itself, the window manager would pick one (openbox: the main window).
+    const bool active = QApplication::activeWindow() == formWidget_;
     Withdraw();
+    LeaveModalWindow();
+    if (active)
+        ModalScope::HandBackTo(opener_);
     Fire(OnHide, this);
 }
 

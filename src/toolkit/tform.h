@@ -7,6 +7,7 @@
 
 #include "platform/windowframes.h"
 
+#include <QPointer>
 #include <QRect>
 #include <memory>
 
@@ -95,8 +96,10 @@ public:
     virtual void CloseByOperator() { Close(); }
     // The window manager has put the window in its maximised place.
     bool ReallyMaximized() const;
-    // While a modal window, box or dialog is up, a stay-on-top window on the screen, or one shown
-    // meanwhile, stands aside for it.
+    // While a modal window, box or dialog is up, a stay-on-top window on the screen stands aside
+    // for it. A window shown meanwhile belongs to the modal window instead: it stands above it and
+    // takes the mouse and keys. Any window closed while active gives the focus back to the window
+    // it was opened from.
     void StandAsideForModal(bool aside);
 
     // The title bar drawn by the window itself, for components that draw into it: caption,
@@ -146,6 +149,13 @@ private:
     void MapWindow();
     // Unmaps the window, which the window manager then lets go.
     void Withdraw();
+    // Shown while a modal window is up: made that window's own, and on top with it when it is.
+    void BelongToModalWindow();
+    // Hidden again: no longer the modal window's own.
+    void LeaveModalWindow();
+    // What the window manager is told of every window but the main window: the program's one
+    // taskbar entry stands for it, and a window without a caption shows the program's title.
+    void MarkAsProgramsOwn();
     void PlaceForShowing();
     void FinishModal();
     void LayOutClient();
@@ -171,6 +181,9 @@ private:
     bool sizedByClient_ = false;   // the last size given was the client area's, not the frame's
     bool closing_ = false;
     bool stoodAside_ = false;   // a stay-on-top window without its hint while a modal box is up
+    QPointer<QWidget> opener_;   // the window active when this one was shown
+    QPointer<QWidget> modalOwner_;   // the modal window this one was shown over
+    bool onTopForOwner_ = false;   // given the stay-on-top hint for as long as it stands over it
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;

@@ -46,6 +46,29 @@ QStringList X11AtomNames(unsigned long window, const char* property)
     return names;
 }
 
+QString X11WindowTitle(unsigned long window)
+{
+    const platform::DisplayPtr display = platform::openDisplay();
+    if (!display)
+        return {};
+    for (const char* property : {"_NET_WM_NAME", "WM_NAME"}) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        QString title;
+        if (XGetWindowProperty(display.get(), window, XInternAtom(display.get(), property, False), 0, 1024, False,
+                               AnyPropertyType, &type, &format, &count, &after, &data) == Success
+            && data && format == 8)
+            title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
+        if (data)
+            XFree(data);
+        if (!title.isEmpty())
+            return title;
+    }
+    return {};
+}
+
 bool X11WindowManagerRuns()
 {
     const platform::DisplayPtr display = platform::openDisplay();

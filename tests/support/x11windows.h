@@ -17,6 +17,8 @@ QSize X11WindowSize(unsigned long window);
 std::vector<unsigned long> X11Cardinals(unsigned long window, const char* property);
 // The names of the atoms a property lists (_NET_WM_WINDOW_TYPE, _NET_WM_ALLOWED_ACTIONS).
 QStringList X11AtomNames(unsigned long window, const char* property);
+// The window's title as a window manager or taskbar reads it: _NET_WM_NAME, else WM_NAME.
+QString X11WindowTitle(unsigned long window);
 // A window manager has announced itself on the root window.
 bool X11WindowManagerRuns();
 // The window manager's client windows, bottom to top (_NET_CLIENT_LIST_STACKING), and the one it

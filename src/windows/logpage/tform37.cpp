@@ -3,9 +3,6 @@
 #include "platform/clock.h"
 #include "toolkit/formbuilder.h"
 
-#include <QApplication>
-#include <QWindow>
-
 FormInstance<TForm37> Form37;
 
 TForm37::TForm37(TComponent* owner) : TForm(owner)
@@ -31,12 +28,6 @@ void TForm37::BuildControls()
 
 void TForm37::ShowProgress()
 {
-    // Shown from a modal print window, which the window manager keeps above the program's other
-    // windows, it is made that window's own, so that it stands above it instead of hidden under it.
-    QWidget* window = Widget()->window();
-    window->winId();   // the native window, to be given its owner
-    QWidget* modal = QApplication::activeModalWidget();
-    window->windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
     Show();
     // The run blocks the loop: a window the window manager has not mapped yet would stay off the
     // screen until the run is over, and the operator would see a frozen program.

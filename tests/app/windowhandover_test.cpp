@@ -1,0 +1,275 @@
+// Where one window hands over to another, as the window manager shows it: what a stay-on-top or
+// modal window opens can be seen at once above it, and when that closes, the window that opened it
+// is active again with its control focused. Every window but the main window leaves the taskbar
+// to the main window's one entry and has a title. Everything here is real: boxes, dialogs and
+// modal loops, read back from X11.
+#include "app/programfixture.h"
+#include "windows/aids/tform10.h"
+#include "windows/aids/tform38.h"
+#include "windows/daynightmap/tform34.h"
+#include "windows/logpage/tform5.h"
+#include "windows/logpage/tform6.h"
+#include "windows/main/tform1.h"
+
+#include "support/x11windows.h"
+#include "toolkit/dispatch.h"
+#include "../platform/waitfor.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+unsigned long WindowOf(const QWidget* window)
+{
+    return window && window->windowHandle() ? window->windowHandle()->winId() : 0;
+}
+
+unsigned long WindowOf(TForm* form)
+{
+    return WindowOf(form->Widget()->window());
+}
+
+QSet<QWidget*> ShownWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            shown.insert(w);
+    }
+    return shown;
+}
+
+// What became of one window or box opened from another.
+struct HandOver {
+    bool ownerActive = false;    // the opener was active before, as the operator's click leaves it
+    QString title;               // of what it opened
+    bool viewable = false;
+    bool aboveOwner = false;
+    int width = 0;               // as the window manager gave it
+    bool ownerActiveAgain = false;
+    bool focusBack = false;      // the opener's focused control has the focus again
+};
+
+class WindowHandOverTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        if (!X11WindowManagerRuns())
+            GTEST_SKIP() << "stacking and activation are the window manager's";
+        Start();
+        Form1->Show();
+        dialogs::SetResponder(nullptr);   // real boxes, dialogs and modal loops
+    }
+
+    void TearDown() override
+    {
+        dialogs::SetResponder(&Responder());
+        ProgramTest::TearDown();
+    }
+
+    // Shows `owner` as the program does, modally or not; once the window manager has activated it,
+    // runs `open` and reads what opened; closes that as the operator would (a box's cancel, a
+    // window's close box) and reads who is active then; finally closes the owner.
+    HandOver Through(TForm* owner, bool modal, const std::function<void()>& open)
+    {
+        HandOver r;
+        enum { OwnerUp, Opening, Closing, Done } step = OwnerUp;
+        QElapsedTimer since;
+        since.start();
+        int held = 0;
+        QSet<QWidget*> before;
+        QPointer<QWidget> opened, focus;
+        auto settled = [&](bool now) {
+            held = now ? held + 1 : 0;
+            return held >= kSettled || since.elapsed() > kPatience;
+        };
+        auto next = [&](auto to) {
+            step = to;
+            held = 0;
+            since.restart();
+        };
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            switch (step) {
+            case OwnerUp: {
+                const bool active = owner->Widget()->window()->isVisible() && X11ActiveWindow() == WindowOf(owner);
+                if (!settled(active))
+                    return;
+                r.ownerActive = active;
+                focus = QApplication::focusWidget();
+                before = ShownWindows();
+                next(Opening);
+                // Run outside this tick: what it opens may be modal.
+                QTimer::singleShot(0, [&] { open(); });
+                return;
+            }
+            case Opening: {
+                if (!opened) {
+                    for (QWidget* w : ShownWindows())
+                        if (!before.contains(w))
+                            opened = w;
+                }
+                const std::vector<unsigned long> stacking = X11Stacking();
+                const auto at = std::find(stacking.begin(), stacking.end(), WindowOf(opened));
+                const auto ownerAt = std::find(stacking.begin(), stacking.end(), WindowOf(owner));
+                const bool viewable = opened && X11WindowViewable(WindowOf(opened));
+                const bool above = at != stacking.end() && ownerAt < at;
+                if (!settled(viewable && above))
+                    return;
+                if (opened) {
+                    r.title = opened->windowTitle();
+                    r.viewable = viewable;
+                    r.aboveOwner = above;
+                    r.width = X11WindowSize(WindowOf(opened)).width();
+                    QTimer::singleShot(0, opened, [w = opened] {
+                        if (auto* dialog = qobject_cast<QDialog*>(w.data()))
+                            dialog->reject();
+                        else
+                            w->close();   // a window of the program's own, by its close box
+                    });
+                }
+                next(Closing);
+                return;
+            }
+            case Closing: {
+                if (opened && opened->isVisible() && since.elapsed() < kPatience)
+                    return;
+                const bool back = X11ActiveWindow() == WindowOf(owner);
+                if (!settled(back))
+                    return;
+                r.ownerActiveAgain = back;
+                r.focusBack = QApplication::focusWidget() == focus;
+                next(Done);
+                owner->Close();
+                return;
+            }
+            case Done: {
+                // Whatever still stands in the way of the owner's end goes first.
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else if (modal && modal != owner->Widget()->window())
+                    modal->close();
+                else
+                    owner->Close();
+                return;
+            }
+            }
+        });
+        tick.start(kTick);
+        if (modal)
+            owner->ShowModal();
+        else
+            owner->Show();
+        waitFor([&] { return step == Done && !owner->Visible(); }, 4 * kPatience);
+        tick.stop();
+        owner->Close();
+        return r;
+    }
+
+private:
+    static constexpr int kTick = 50;        // ms
+    static constexpr int kSettled = 6;      // ticks a state holds before it counts
+    static constexpr int kPatience = 5000;  // ms the window manager has to stack and activate
+};
+
+// Every box, dialog and window that the log page, the day and night map, the callsign map (modal,
+// on top) and the save prompt open from their pop-up menus and buttons.
+TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
+{
+    Form38->Image1->SetPicture(QImage(64, 64, QImage::Format_RGB32));   // no picture file beside the tests
+    processes->startError = QStringLiteral("Не удается найти указанный файл.");   // the magnifier
+    Form1->N19Click();   // a new page: the log page is up
+    const struct {
+        const char* route;
+        TForm* owner;
+        bool modal;
+        std::function<void()> open;
+        const char* title;
+    } routes[] = {
+        {"log page: Занести в диплом", Form5, false, [] { Form1->N34->Click(); }, "<TRV> ВНИМАНИЕ!"},
+        {"log page: RDA", Form5, false, [] { Form1->RDA2->Click(); }, "Определение RDA района"},
+        {"log page: calendar", Form5, false, [] { Form1->N40->Click(); }, "Календарь"},
+        {"log page: phonetic", Form5, false, [] { Form1->N29->Click(); }, "Фонетический алфавит"},
+        {"log page: magnifier", Form5, false, [] { Form1->N84->Click(); }, "ОШИБКА"},
+        {"map: offset", Form34, false, [] {
+             Form34->Edit2->SetText(QStringLiteral("x"));
+             Dispatch([] { Form34->N1Click(); });
+         }, "Аппаратный журнал TRV..."},
+        {"map: picture", Form34, false, [] { Form34->N11Click(); }, "Внимание!"},
+        {"callsign map: Занести в диплом", Form38, true, [] { Form1->N34->Click(); }, "<TRV> ВНИМАНИЕ!"},
+        {"callsign map: RDA", Form38, true, [] { Form1->RDA2->Click(); }, "Определение RDA района"},
+        {"callsign map: calendar", Form38, true, [] { Form1->N40->Click(); }, "Календарь"},
+        {"callsign map: phonetic", Form38, true, [] { Form1->N29->Click(); }, "Фонетический алфавит"},
+        {"callsign map: magnifier", Form38, true, [] { Form1->N84->Click(); }, "ОШИБКА"},
+        {"save prompt: file dialog", Form6, true, [] { Form6->BitBtn1->Click(); }, "<TRV> Сохранить страницу журнала..."},
+    };
+    auto expect = [](const HandOver& h, const char* title) {
+        EXPECT_TRUE(h.ownerActive);
+        EXPECT_EQ(h.title, QString::fromUtf8(title));
+        EXPECT_TRUE(h.viewable);
+        EXPECT_TRUE(h.aboveOwner);
+        EXPECT_TRUE(h.ownerActiveAgain);
+        EXPECT_TRUE(h.focusBack);
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        expect(Through(r.owner, r.modal, r.open), r.title);
+    }
+}
+
+// The conversion error of the map's settings panel has a short text and a long title: the box is
+// as wide as openbox's frame needs for the title in its bold face (the default theme's "sans 8
+// bold"), beside the window icon and three buttons as high as the title.
+TEST_F(WindowHandOverTest, ABoxIsWideEnoughForItsWholeTitle)
+{
+    const HandOver h = Through(Form34, false, [] {
+        Form34->Edit2->SetText(QStringLiteral("x"));
+        Dispatch([] { Form34->N1Click(); });
+    });
+    ASSERT_EQ(h.title, QStringLiteral("Аппаратный журнал TRV..."));
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSize(8);
+    font.setBold(true);
+    const QFontMetrics title(font);
+    constexpr int kPadding = 3, kBorder = 1;
+    const int frameParts = 4 * (title.height() + 2 * kPadding) + 5 * kPadding + 2 * kBorder;
+    EXPECT_GE(h.width, title.horizontalAdvance(h.title) + frameParts);
+}
+
+// Every window of the program, shown: the main window has the program's one taskbar entry; every
+// other one is owned or kept off the taskbar and the pager, and has a title to be listed by.
+TEST_F(WindowHandOverTest, OnlyTheMainWindowHasATaskbarEntryAndEveryWindowATitle)
+{
+    Form38->Image1->SetPicture(QImage(64, 64, QImage::Format_RGB32));
+    for (TForm* form : std::vector<TForm*>(app->Forms())) {
+        SCOPED_TRACE(form->Name().toStdString());
+        if (form != Form1)
+            form->Show();
+        const unsigned long window = WindowOf(form);
+        ASSERT_TRUE(waitFor([&] { return X11WindowViewable(window); }));
+        const QStringList states = X11AtomNames(window, "_NET_WM_STATE");
+        const bool owned = !X11Cardinals(window, "WM_TRANSIENT_FOR").empty();
+        const bool offTaskbar = states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))
+            && states.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER"));
+        if (form == Form1)
+            EXPECT_FALSE(owned || offTaskbar);
+        else
+            EXPECT_TRUE(owned || offTaskbar) << states.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(X11WindowTitle(window).trimmed().isEmpty());
+        if (form != Form1)
+            form->Hide();
+    }
+}
+
+} // namespace
