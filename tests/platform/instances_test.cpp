@@ -34,7 +34,7 @@ TEST(LinuxInstances, AnyNameOfAnyLengthGivesALockOfItsOwn)
     platform::LinuxInstances instances;
     EXPECT_EQ(platform::LinuxInstances::lockPath(QStringLiteral("TRV")), runtime.path() + QLatin1String("/trv-instance-TRV.lock"));
     QSet<QString> files;
-    for (const QString unit : {QStringLiteral("a"), QStringLiteral("Ж"), QStringLiteral("/"), QStringLiteral("%"), QStringLiteral(".OneInstance.C:/TRV/../x y ")}) {
+    for (const QString& unit : {QStringLiteral("a"), QStringLiteral("Ж"), QStringLiteral("/"), QStringLiteral("%"), QStringLiteral(".OneInstance.C:/TRV/../x y ")}) {
         for (const int length : {1, 34, 42, 200, 3000}) {
             const QString name = unit.repeated(length);
             SCOPED_TRACE(QStringLiteral("%1 x %2").arg(unit).arg(length).toStdString());
