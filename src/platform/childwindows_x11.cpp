@@ -3,6 +3,7 @@
 #include "platform/x11display.h"
 #include "platform/x11windows.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -115,6 +118,27 @@ private:
         return classNames(d, window, program_);
     }
 
+    // Whether one of this program's own windows stands above the others now (a modal map that
+    // stays on top): only then must the started program's window stay above too. Otherwise it is
+    // only activated, so a browser or mail client opened by a link keeps the usual stacking.
+    bool ownWindowOnTop()
+    {
+        Display* d = display_.get();
+        const unsigned long above = XInternAtom(d, "_NET_WM_STATE_ABOVE", False);
+        const unsigned long hidden = XInternAtom(d, "_NET_WM_STATE_HIDDEN", False);
+        const qint64 self = QCoreApplication::applicationPid();
+        for (const unsigned long window : clients()) {
+            const std::vector<unsigned long> pid = readCardinals(d, window, "_NET_WM_PID", XA_CARDINAL);
+            if (pid.empty() || qint64(pid.front()) != self)
+                continue;
+            const std::vector<unsigned long> states = readCardinals(d, window, "_NET_WM_STATE", XA_ATOM);
+            if (std::find(states.begin(), states.end(), above) != states.end()
+                && std::find(states.begin(), states.end(), hidden) == states.end())
+                return true;
+        }
+        return false;
+    }
+
     void look()
     {
         if (since_.elapsed() > kWatchMs) {
@@ -132,8 +156,9 @@ private:
             seen_.insert(window);
             if (!ours(window))
                 continue;
-            sendToWindowManager(d, window, "_NET_WM_STATE", kNetWmStateAdd,
-                                long(XInternAtom(d, "_NET_WM_STATE_ABOVE", False)), 0, kSourceOperator);
+            if (ownWindowOnTop())
+                sendToWindowManager(d, window, "_NET_WM_STATE", kNetWmStateAdd,
+                                    long(XInternAtom(d, "_NET_WM_STATE_ABOVE", False)), 0, kSourceOperator);
             sendToWindowManager(d, window, "_NET_ACTIVE_WINDOW", kSourceOperator, CurrentTime, 0, 0);
         }
     }

@@ -6,7 +6,7 @@
 #include "windows/main/tform1.h"
 
 #include "support/x11windows.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,6 +143,24 @@ TEST_F(OutsideProgramTest, AnOutsideProgramStandsAboveTheCallsignMapAndHandsItBa
         EXPECT_TRUE(o.closed);
         EXPECT_TRUE(o.mapActiveAgain);
     }
+}
+
+// With no window of the program on top, the started program is only brought forward: a browser
+// or settings tool opened from the main window does not stay above every other window for good.
+TEST_F(OutsideProgramTest, WithNoWindowOnTopAnOutsideProgramIsOnlyActivated)
+{
+    const unsigned long main = WindowOf(Form1);
+    ASSERT_TRUE(waitFor([&] { return X11ActiveWindow() == main; }, kPatience));
+    Form1->N5->Click();
+    const QString title = QStringLiteral("date and time");
+    unsigned long outside = 0;
+    EXPECT_TRUE(waitFor([&] {
+        outside = ClientTitled(title);
+        return outside && X11WindowViewable(outside) && X11ActiveWindow() == outside;
+    }, kPatience));
+    EXPECT_FALSE(X11AtomNames(outside, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+    platform::processes().closeWindowByTitle(title);
+    EXPECT_TRUE(waitFor([&] { return !ClientTitled(title); }, kPatience));
 }
 
 } // namespace
