@@ -6,7 +6,7 @@
 #include "support/x11windows.h"
 #include "toolkit/messages.h"
 #include "toolkit/sysutils.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QGuiApplication>
 #include <QMutex>

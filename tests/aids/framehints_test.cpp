@@ -5,7 +5,7 @@
 #include "windows/aids/tform8.h"
 
 #include "support/x11windows.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QGuiApplication>
 #include <QWindow>

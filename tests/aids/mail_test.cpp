@@ -2,7 +2,7 @@
 #include "windows/aids/tform21.h"
 #include "windows/main/tform1.h"
 
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 #include "support/privatedesktop.h"
 
 #include "windows/aids/tform12.h"

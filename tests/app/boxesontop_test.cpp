@@ -13,7 +13,7 @@
 
 #include "support/privatedesktop.h"
 #include "support/x11windows.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #include "windows/main/tform1.h"
 
 #include "app/picturepan.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QTemporaryDir>
 

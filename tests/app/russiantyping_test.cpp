@@ -1,4 +1,5 @@
 #include "app/programfixture.h"
+#include "support/waitfor.h"
 #include "support/x11windows.h"
 
 #include "windows/aids/tform39.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -27,19 +27,6 @@
 // through the program's own ЙЦУКЕН table into whatever field holds the focus.
 namespace {
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 // The window shows, takes the keyboard's focus, and its field the window's focus.
 bool Focus(QWidget* field)
 {
@@ -47,10 +34,10 @@ bool Focus(QWidget* field)
     window->show();
     window->raise();
     window->activateWindow();
-    if (!WaitUntil([&] { return X11InputFocus() == window->winId() && QApplication::activeWindow() == window; }))
+    if (!waitFor([&] { return X11InputFocus() == window->winId() && QApplication::activeWindow() == window; }))
         return false;
     field->setFocus(Qt::OtherFocusReason);
-    return WaitUntil([&] { return field->hasFocus(); });
+    return waitFor([&] { return field->hasFocus(); });
 }
 
 // Types the keys and waits until the text read back stops changing.
@@ -60,7 +47,7 @@ QString TypeAndRead(const QString& keys, const std::function<QString()>& read)
     QString last = read();
     QElapsedTimer quiet;
     quiet.start();
-    WaitUntil([&] {
+    waitFor([&] {
         const QString now = read();
         if (now != last) {
             last = now;
@@ -146,7 +133,7 @@ TEST_F(RussianTyping, EveryFieldOfTheWindowsTypesCyrillicWithAKeymapWithoutRussi
         EXPECT_EQ(TypeAndRead(field.keys, field.text), field.expected);
     }
     // The program shows the language its fields type in.
-    ASSERT_TRUE(WaitUntil([] { return Form1->StatusBar1->PanelText(4) == QStringLiteral("Язык ввода > РУССКИЙ"); }));
+    ASSERT_TRUE(waitFor([] { return Form1->StatusBar1->PanelText(4) == QStringLiteral("Язык ввода > РУССКИЙ"); }));
 }
 
 TEST_F(RussianTyping, TheFileDialogsNameFieldTypesCyrillic)
@@ -157,7 +144,7 @@ TEST_F(RussianTyping, TheFileDialogsNameFieldTypesCyrillic)
     QString typed;
     QTimer::singleShot(0, [&] {
         QFileDialog* dialog = nullptr;
-        WaitUntil([&] {
+        waitFor([&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
                     dialog = d;

@@ -5,7 +5,7 @@
 #include "app/programfixture.h"
 #include "app/settingsstore.h"
 #include "windows/main/tform1.h"
-#include "platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QCoreApplication>
 #include <QDir>

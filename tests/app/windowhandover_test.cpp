@@ -13,7 +13,7 @@
 
 #include "support/x11windows.h"
 #include "toolkit/dispatch.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QApplication>
 #include <QDialog>

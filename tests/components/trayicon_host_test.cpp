@@ -5,7 +5,7 @@
 #include "doubles/memorynotificationarea.h"
 #include "support/screensession.h"
 #include "support/x11windows.h"
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include "components/trayicon.h"
 #include "toolkit/tapplication.h"

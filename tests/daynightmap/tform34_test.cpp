@@ -1,13 +1,13 @@
 #include "doubles/fixedclock.h"
 
 #include "app/programfixture.h"
+#include "support/waitfor.h"
 #include "windows/logpage/tform5.h"
 #include "windows/main/tform1.h"
 #include "windows/daynightmap/tform34.h"
 
 #include <GL/gl.h>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QTemporaryDir>
 
@@ -23,15 +23,6 @@ const QString kRestartNotice = QStringLiteral("Для вступления из�
 LocalClockReading TestClock(int minute = 0)
 {
     return {2026, 1, 1, 12, minute, 0};
-}
-
-bool WaitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 platform::FixedClock& TestClockService()
@@ -242,7 +233,7 @@ protected:
     {
         Form34->Show();
         Form34->SetBounds(0, 0, 724, 400);
-        ASSERT_TRUE(WaitFor([] { return Form34->MapTexture() != 0 && Form34->Panel1->Width() == 724; }))
+        ASSERT_TRUE(waitFor([] { return Form34->MapTexture() != 0 && Form34->Panel1->Width() == 724; }, 10000))
             << "the map got no rendering context";
     }
 

@@ -1,7 +1,7 @@
 #include "platform/childprogram.h"
 #include "platform/files.h"
 
-#include "waitfor.h"
+#include "support/waitfor.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "waitfor.h"
+#include "support/waitfor.h"
 
 #include "platform/instances.h"
 #include "platform/instances_linux.h"

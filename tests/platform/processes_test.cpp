@@ -4,7 +4,7 @@
 #include "platform/processes_linux.h"
 #include "platform/notices.h"
 
-#include "waitfor.h"
+#include "support/waitfor.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

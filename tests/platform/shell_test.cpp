@@ -2,7 +2,7 @@
 
 #include "platform/notices.h"
 #include "support/privatedesktop.h"
-#include "waitfor.h"
+#include "support/waitfor.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "toolkit/mainthread.h"
 #include "toolkit/tthread.h"
 
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

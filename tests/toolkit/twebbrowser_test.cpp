@@ -1,4 +1,4 @@
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 
 #include "toolkit/formbuilder.h"
 #include "toolkit/tapplication.h"

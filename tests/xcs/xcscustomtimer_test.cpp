@@ -1,6 +1,6 @@
 #include "doubles/memoryscreen.h"
 
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 #include "platform/screen.h"
 #include "toolkit/exceptions.h"
 #include "xcs/xcscolorpicker.h"

@@ -2,7 +2,7 @@
 #include "doubles/memoryregistry.h"
 #include "support/testfiles.h"
 
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 #include "platform/registry.h"
 #include "platform/registry_file.h"
 #include "toolkit/mainthread.h"

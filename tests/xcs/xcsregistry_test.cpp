@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_file.h"
-#include "platform/waitfor.h"
+#include "support/waitfor.h"
 #include "toolkit/sysutils.h"
 #include "xcs/xcsregistry.h"
 

@@ -1,7 +1,7 @@
 #include "support/hangguard.h"
 #include "support/recordingresponder.h"
 
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 #include "toolkit/extctrls.h"
 #include "toolkit/mainthread.h"
 #include "toolkit/sysutils.h"

@@ -1,4 +1,4 @@
-#include "../platform/waitfor.h"
+#include "support/waitfor.h"
 #include "doubles/memorynotificationarea.h"
 #include "doubles/memoryscreen.h"
 #include "support/recordingresponder.h"
