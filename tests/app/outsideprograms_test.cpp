@@ -158,7 +158,10 @@ TEST_F(OutsideProgramTest, WithNoWindowOnTopAnOutsideProgramIsOnlyActivated)
         outside = ClientTitled(title);
         return outside && X11WindowViewable(outside) && X11ActiveWindow() == outside;
     }, kPatience));
-    EXPECT_FALSE(X11AtomNames(outside, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+    // The request would follow the activation at once; a second is ample to see it granted.
+    EXPECT_FALSE(waitFor([&] {
+        return X11AtomNames(outside, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+    }, 1000));
     platform::processes().closeWindowByTitle(title);
     EXPECT_TRUE(waitFor([&] { return !ClientTitled(title); }, kPatience));
 }
