@@ -1,5 +1,6 @@
 #include "platform/childprogram.h"
 
+#include "platform/childwindows.h"
 #include "platform/files.h"
 #include "platform/notices.h"
 
@@ -116,6 +117,7 @@ bool startChild(const QString& program, const QStringList& arguments, ChildDone 
         outcome.errorText = QStringLiteral("Системная ошибка: ") + child->process->errorString();
         finish(child, outcome);
     });
+    raiseWindowsOf(process);
     process->start();
     return true;
 }

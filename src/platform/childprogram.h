@@ -24,9 +24,10 @@ QString findProgram(const QString& program);
 
 // Runs a program for the operator without ever waiting for it and without letting it write
 // to this program's console: it reads no input, its output is dropped and its error output is
-// kept for the outcome. `done` runs on this thread once it ends; a program still running when
-// this one ends goes on running. When the program is not found, the call returns false with
-// the system's message in *errorText and `done` never runs.
+// kept for the outcome; its windows come up above this program's (platform/childwindows.h).
+// `done` runs on this thread once it ends; a program still running when this one ends goes on
+// running. When the program is not found, the call returns false with the system's message in
+// *errorText and `done` never runs.
 bool startChild(const QString& program, const QStringList& arguments, ChildDone done,
                 QString* errorText = nullptr);
 

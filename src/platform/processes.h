@@ -16,8 +16,8 @@ public:
     virtual bool isRunning(const QString& exeName) = 0;
 
     // Starts the command line's program (found along PATH) without waiting for it; its console
-    // output is kept from this program's console, and when it ends in error the operator is
-    // told. When it cannot be found *errorText (when given) gets the system's message.
+    // output is kept from this program's console, its windows come up above this program's, and
+    // when it ends in error the operator is told. When it cannot be found *errorText (when given) gets the system's message.
     virtual bool start(const QString& commandLine, QString* errorText) = 0;
 
     // Sends a close request to the first top-level window titled exactly `title`;

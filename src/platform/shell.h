@@ -8,8 +8,8 @@
 namespace platform {
 
 // The desktop: links and the settings panels (the mail client is platform/mail.h).
-// Neither call waits for the program it starts; what goes wrong, then or later, reaches the
-// operator as a notice (platform/notices.h).
+// Neither call waits for the program it starts, whose windows come up above this program's; what
+// goes wrong, then or later, reaches the operator as a notice (platform/notices.h).
 class Shell {
 public:
     virtual ~Shell() = default;
