@@ -28,6 +28,9 @@ public:
     // Whether a window stays on top now: a window standing aside does not.
     static bool StaysOnTop(const QWidget& window);
 
+    // The window that was active when the scope began, which is given back when it ends.
+    QWidget* Opener() const { return opener_; }
+
     // Makes `window` active again, with `focus` focused, once a box or window it opened has closed.
     static void HandBackTo(QWidget* window, QWidget* focus = nullptr);
 
