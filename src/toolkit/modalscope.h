@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QPointer>
-
-class QWidget;
+#include <QWidget>
 
 // For its lifetime, the program's stay-on-top windows stand aside so that a modal window, box
 // or dialog is above every other window of the program; they are raised again afterwards. A modal
@@ -27,6 +26,9 @@ public:
 
     // Whether a window stays on top now: a window standing aside does not.
     static bool StaysOnTop(const QWidget& window);
+
+    // The window that was active when the scope began, which is given back when it ends.
+    QWidget* Opener() const { return opener_; }
 
     // Makes `window` active again, with `focus` focused, once a box or window it opened has closed.
     static void HandBackTo(QWidget* window, QWidget* focus = nullptr);

@@ -600,6 +600,9 @@ int TForm::ShowModal()
     TForm* previous = Application ? Application->ActiveForm() : nullptr;
     modal_ = true;
     modalResult_ = mrNone;
+    // Its opener's own only from its closing on (below); shown, it stands as before.
+    if (QWindow* handle = formWidget_->windowHandle(); handle && !formWidget_->parentWidget())
+        handle->setTransientParent(nullptr);
     std::optional<ModalScope> scope(std::in_place);
     // Opened from a window that stays on top, the window stays on top while it is up, or it would
     // stand beneath the window that opened it.
@@ -635,6 +638,14 @@ int TForm::ShowModal()
         }
     }
     Withdraw();
+    // Closed over another modal window, it becomes its opener's own, as a box is, until it shows
+    // again. It loses the focus a moment later, and the display plugin sends the focus of a window
+    // that loses it on to the modal window that blocks it: the awards window would take it from
+    // the award page the notice came from, and the page, activated again, would open the notice
+    // again. A window its opener owns is not blocked by what does not block the opener.
+    if (QWidget* opener = scope->Opener(); opener && opener != formWidget_ && opener->windowHandle()
+        && formWidget_->windowHandle() && QApplication::activeModalWidget())
+        formWidget_->windowHandle()->setTransientParent(opener->windowHandle());
     if (onTopOfOpener)
         SetOnTopHint(false);
     formWidget_->setWindowModality(Qt::NonModal);

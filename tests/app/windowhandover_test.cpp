@@ -4,8 +4,11 @@
 // to the main window's one entry and has a title. Everything here is real: boxes, dialogs and
 // modal loops, read back from X11.
 #include "app/programfixture.h"
+#include "awards/awardpage.h"
 #include "windows/aids/tform10.h"
 #include "windows/aids/tform38.h"
+#include "windows/awards/tform17.h"
+#include "windows/awards/tform9.h"
 #include "windows/daynightmap/tform34.h"
 #include "windows/logpage/tform5.h"
 #include "windows/logpage/tform6.h"
@@ -14,6 +17,7 @@
 #include "support/x11windows.h"
 #include "toolkit/dispatch.h"
 #include "support/waitfor.h"
+#include "toolkit/tstringgrid.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,6 +61,22 @@ struct HandOver {
     int width = 0;               // as the window manager gave it
     bool ownerActiveAgain = false;
     bool focusBack = false;      // the opener's focused control has the focus again
+    int showings = 0;            // of what it opened, until the owner has closed
+};
+
+// Counts the showings of the windows it watches.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(int& count) : count(count) {}
+    int& count;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
 };
 
 class WindowHandOverTest : public ProgramTest {
@@ -77,10 +97,12 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // Shows `owner` as the program does, modally or not; once the window manager has activated it,
-    // runs `open` and reads what opened; closes that as the operator would (a box's cancel, a
-    // window's close box) and reads who is active then; finally closes the owner.
-    HandOver Through(TForm* owner, bool modal, const std::function<void()>& open)
+    // Shows `owner` as the program does, modally or not, or through `up` where it comes up with
+    // another window; once the window manager has activated it, runs `open` and reads what opened;
+    // closes that as the operator would (a box's cancel, a window's close box) and reads who is
+    // active then; finally closes the owner.
+    HandOver Through(TForm* owner, bool modal, const std::function<void()>& open,
+                     const std::function<void()>& up = {})
     {
         HandOver r;
         enum { OwnerUp, Opening, Closing, Done } step = OwnerUp;
@@ -89,6 +111,7 @@ protected:
         int held = 0;
         QSet<QWidget*> before;
         QPointer<QWidget> opened, focus;
+        ShowCounter showings(r.showings);
         auto settled = [&](bool now) {
             held = now ? held + 1 : 0;
             return held >= kSettled || since.elapsed() > kPatience;
@@ -118,6 +141,10 @@ protected:
                     for (QWidget* w : ShownWindows())
                         if (!before.contains(w))
                             opened = w;
+                    if (opened) {
+                        r.showings = 1;
+                        opened->installEventFilter(&showings);
+                    }
                 }
                 const std::vector<unsigned long> stacking = X11Stacking();
                 const auto at = std::find(stacking.begin(), stacking.end(), WindowOf(opened));
@@ -167,13 +194,17 @@ protected:
             }
         });
         tick.start(kTick);
-        if (modal)
+        if (up)
+            up();
+        else if (modal)
             owner->ShowModal();
         else
             owner->Show();
-        waitFor([&] { return step == Done && !owner->Visible(); }, 4 * kPatience);
+        waitFor([&] { return step == Done && !owner->Visible() && !QApplication::activeModalWidget(); }, 4 * kPatience);
         tick.stop();
         owner->Close();
+        if (opened)
+            opened->removeEventFilter(&showings);
         return r;
     }
 
@@ -184,7 +215,8 @@ private:
 };
 
 // Every box, dialog and window that the log page, the day and night map, the callsign map (modal,
-// on top) and the save prompt open from their pop-up menus and buttons.
+// on top) and the save prompt open from their pop-up menus and buttons, and the award page's
+// fulfilled notice: each shows once.
 TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
 {
     Form38->Image1->SetPicture(QImage(64, 64, QImage::Format_RGB32));   // no picture file beside the tests
@@ -196,6 +228,9 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
         bool modal;
         std::function<void()> open;
         const char* title;
+        std::function<void()> up = {};   // how the owner comes up, where not by itself
+        // openbox gives the focus to the modal awards window, not to the award page it owns.
+        bool focusStaysWithModalOwner = false;
     } routes[] = {
         {"log page: Занести в диплом", Form5, false, [] { Form1->N34->Click(); }, "<TRV> ВНИМАНИЕ!"},
         {"log page: RDA", Form5, false, [] { Form1->RDA2->Click(); }, "Определение RDA района"},
@@ -213,18 +248,43 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
         {"callsign map: phonetic", Form38, true, [] { Form1->N29->Click(); }, "Фонетический алфавит"},
         {"callsign map: magnifier", Form38, true, [] { Form1->N84->Click(); }, "ОШИБКА"},
         {"save prompt: file dialog", Form6, true, [] { Form6->BitBtn1->Click(); }, "<TRV> Сохранить страницу журнала..."},
-    };
-    auto expect = [](const HandOver& h, const char* title) {
-        EXPECT_TRUE(h.ownerActive);
-        EXPECT_EQ(h.title, QString::fromUtf8(title));
-        EXPECT_TRUE(h.viewable);
-        EXPECT_TRUE(h.aboveOwner);
-        EXPECT_TRUE(h.ownerActiveAgain);
-        EXPECT_TRUE(h.focusBack);
+        // The operator reaches the points needed in the awards window and clicks back into the page.
+        {"award page: fulfilled notice", Form17, true, [] {
+             Form9->Edit2->SetText(QStringLiteral("5"));
+             Form9->Edit2Exit();
+             Application->FormActivated(Form9);
+             Application->FormActivated(Form17);
+         }, "Сведения о выполнении диплома", [] {
+             // A page of one record loaded, as "ОК" leaves it; the awards window comes up modally
+             // and the operator clicks into the page's grid.
+             Form17->StringGrid2->SetRowCount(3);
+             Form17->StringGrid2->SetCell(acPoints, 1, QStringLiteral("5"));
+             Form9->Edit3->SetText(QStringLiteral("C:\\TRV\\a.rvd"));
+             Form9->Edit2->SetText(QStringLiteral("10"));
+             QTimer click;
+             QObject::connect(&click, &QTimer::timeout, [&click] {
+                 if (X11ActiveWindow() != WindowOf(Form9))
+                     return;
+                 click.stop();
+                 Form17->StringGrid2->SetFocus();
+                 Form17->Widget()->window()->activateWindow();
+             });
+             click.start(50);
+             Form9->ShowModal();
+         }, true},
     };
     for (const auto& r : routes) {
         SCOPED_TRACE(r.route);
-        expect(Through(r.owner, r.modal, r.open), r.title);
+        const HandOver h = Through(r.owner, r.modal, r.open, r.up);
+        EXPECT_TRUE(h.ownerActive);
+        EXPECT_EQ(h.title, QString::fromUtf8(r.title));
+        EXPECT_TRUE(h.viewable);
+        EXPECT_TRUE(h.aboveOwner);
+        if (!r.focusStaysWithModalOwner) {
+            EXPECT_TRUE(h.ownerActiveAgain);
+            EXPECT_TRUE(h.focusBack);
+        }
+        EXPECT_EQ(h.showings, 1);
     }
 }
 
