@@ -87,8 +87,11 @@ void sendToWindowManager(Display* d, Window window, const char* message, long l0
 
 class ChildWindowWatch : public QObject {
 public:
+    // Owned by the application, not the process: a launcher may end before its program's window
+    // comes, and a watch still running at the program's end goes with it.
     ChildWindowWatch(DisplayPtr display, QProcess* process)
-        : display_(std::move(display)), program_(QFileInfo(process->program()).fileName())
+        : QObject(QCoreApplication::instance()), display_(std::move(display)),
+          program_(QFileInfo(process->program()).fileName())
     {
         for (const unsigned long w : clients())
             seen_.insert(w);
@@ -159,7 +162,7 @@ private:
             if (ownWindowOnTop())
                 sendToWindowManager(d, window, "_NET_WM_STATE", kNetWmStateAdd,
                                     long(XInternAtom(d, "_NET_WM_STATE_ABOVE", False)), 0, kSourceOperator);
-            sendToWindowManager(d, window, "_NET_ACTIVE_WINDOW", kSourceOperator, CurrentTime, 0, 0);
+            x11RequestActivation(d, window);
         }
     }
 

@@ -50,16 +50,7 @@ bool LinuxInstances::activateWindow(const QString& windowClass, const QString& t
         return false;
     // A minimised window is mapped again; the window manager then raises and focuses it.
     XMapRaised(display.get(), window);
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display.get(), "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;   // a request on the user's behalf
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display.get());
+    x11RequestActivation(display.get(), window);
     return true;
 }
 

@@ -130,4 +130,24 @@ void x11AddInitialStates(Window window, const QList<QByteArray>& states)
     XFlush(d);
 }
 
+void x11RequestActivation(Display* d, Window window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;   // a request on the operator's behalf
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(d);
+}
+
+void x11RequestActivation(Window window)
+{
+    Display* d = programDisplay();
+    if (d && window)
+        x11RequestActivation(d, window);
+}
+
 } // namespace platform

@@ -18,6 +18,11 @@ void x11SetMotifHints(Window window, unsigned long flags, unsigned long function
 // Adds states (_NET_WM_STATE_SKIP_TASKBAR ...) to the _NET_WM_STATE of a window not yet mapped,
 // keeping those it has, on the toolkit's connection; nothing off X11.
 void x11AddInitialStates(Window window, const QList<QByteArray>& states);
+// Asks the window manager to activate the window on the operator's behalf (_NET_ACTIVE_WINDOW,
+// source indication 2), which it grants without its checks against focus stealing.
+void x11RequestActivation(Display* display, Window window);
+// The same on the toolkit's connection; nothing off X11.
+void x11RequestActivation(Window window);
 // True when a compositing manager owns the screen's compositing selection.
 bool compositorRunning();
 

@@ -3,6 +3,8 @@
 #include "toolkit/tapplication.h"
 #include "toolkit/tform.h"
 
+#include "platform/x11windows.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -77,6 +79,11 @@ void ModalScope::HandBackTo(QWidget* window, QWidget* focus)
     if (!window || !window->isVisible() || window->isMinimized())
         return;
     window->activateWindow();
+    // Asked by the program itself, openbox may let the activation go to the modal window it
+    // counts the opener under (the awards window over its page); asked as the operator's own
+    // step, it gives it to the opener.
+    if (const QWindow* handle = window->windowHandle())
+        platform::x11RequestActivation(handle->winId());
     if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }

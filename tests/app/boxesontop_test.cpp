@@ -23,8 +23,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 // What the window manager made of one box, dialog or modal window.
@@ -113,10 +111,7 @@ private:
             held_ = 0;
             since_.start();
         }
-        const std::vector<unsigned long> stacking = X11Stacking();
-        const auto boxAt = std::find(stacking.begin(), stacking.end(), WindowOf(box));
-        const auto ownerAt = std::find(stacking.begin(), stacking.end(), WindowOf(owner_));
-        const bool above = boxAt != stacking.end() && ownerAt < boxAt;
+        const bool above = X11StandsAbove(WindowOf(box), WindowOf(owner_));
         const bool active = X11ActiveWindow() == WindowOf(box);
         held_ = above && active ? held_ + 1 : 0;
         if (held_ < kSettled && since_.elapsed() < kPatience)

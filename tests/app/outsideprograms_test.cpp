@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 unsigned long WindowOf(TForm* form)
@@ -30,14 +28,6 @@ unsigned long ClientTitled(const QString& title)
         if (X11WindowTitle(window) == title)
             return window;
     return 0;
-}
-
-bool Above(unsigned long upper, unsigned long lower)
-{
-    const std::vector<unsigned long> stacking = X11Stacking();
-    const auto u = std::find(stacking.begin(), stacking.end(), upper);
-    const auto l = std::find(stacking.begin(), stacking.end(), lower);
-    return u != stacking.end() && l != stacking.end() && l < u;
 }
 
 // What became of one outside program's window.
@@ -101,10 +91,10 @@ protected:
             unsigned long outside = 0;
             waitFor([&] {
                 outside = ClientTitled(title);
-                return outside && X11WindowViewable(outside) && Above(outside, map) && X11ActiveWindow() == outside;
+                return outside && X11WindowViewable(outside) && X11StandsAbove(outside, map) && X11ActiveWindow() == outside;
             }, kPatience);
             r.viewable = outside && X11WindowViewable(outside);
-            r.aboveMap = Above(outside, map);
+            r.aboveMap = X11StandsAbove(outside, map);
             r.active = outside && X11ActiveWindow() == outside;
             platform::processes().closeWindowByTitle(title);
             r.closed = waitFor([&] { return !ClientTitled(title); }, kPatience);

@@ -28,8 +28,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 unsigned long WindowOf(const QWidget* window)
@@ -146,11 +144,8 @@ protected:
                         opened->installEventFilter(&showings);
                     }
                 }
-                const std::vector<unsigned long> stacking = X11Stacking();
-                const auto at = std::find(stacking.begin(), stacking.end(), WindowOf(opened));
-                const auto ownerAt = std::find(stacking.begin(), stacking.end(), WindowOf(owner));
                 const bool viewable = opened && X11WindowViewable(WindowOf(opened));
-                const bool above = at != stacking.end() && ownerAt < at;
+                const bool above = X11StandsAbove(WindowOf(opened), WindowOf(owner));
                 if (!settled(viewable && above))
                     return;
                 if (opened) {
@@ -229,8 +224,6 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
         std::function<void()> open;
         const char* title;
         std::function<void()> up = {};   // how the owner comes up, where not by itself
-        // openbox gives the focus to the modal awards window, not to the award page it owns.
-        bool focusStaysWithModalOwner = false;
     } routes[] = {
         {"log page: Занести в диплом", Form5, false, [] { Form1->N34->Click(); }, "<TRV> ВНИМАНИЕ!"},
         {"log page: RDA", Form5, false, [] { Form1->RDA2->Click(); }, "Определение RDA района"},
@@ -271,7 +264,7 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
              });
              click.start(50);
              Form9->ShowModal();
-         }, true},
+         }},
     };
     for (const auto& r : routes) {
         SCOPED_TRACE(r.route);
@@ -280,10 +273,8 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
         EXPECT_EQ(h.title, QString::fromUtf8(r.title));
         EXPECT_TRUE(h.viewable);
         EXPECT_TRUE(h.aboveOwner);
-        if (!r.focusStaysWithModalOwner) {
-            EXPECT_TRUE(h.ownerActiveAgain);
-            EXPECT_TRUE(h.focusBack);
-        }
+        EXPECT_TRUE(h.ownerActiveAgain);
+        EXPECT_TRUE(h.focusBack);
         EXPECT_EQ(h.showings, 1);
     }
 }

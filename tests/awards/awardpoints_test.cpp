@@ -7,6 +7,9 @@
 
 #include "awards/awardpoints.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace {
 
 // The operator presses "Введенные данные верны": down, up, click.
@@ -183,10 +186,19 @@ TEST_F(AwardsTest, OpeningAFulfilledPageShowsTheNoticeOnce)
     OpenPage("C:\\TRV\\a.rvd");
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form18")), 1);
 
-    // Every later activation of the page window while the award is fulfilled shows it again,
-    // once: the notice's own closing does not bring it back.
+    // The page given back as the notice closes, even with the awards window activated on the
+    // way, is not a new look at it: the notice does not come back by itself.
     Form9->Show();
     app->FormActivated(Form9);
+    app->FormActivated(Form17);
+    EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form18")), 1);
+
+    // Every later activation of the page by the operator while the award is fulfilled (a click
+    // into its grid after another window had the focus) shows it again, once.
+    app->FormActivated(Form9);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Form17->StringGrid2->Widget(), &press);
     app->FormActivated(Form17);
     EXPECT_EQ(Responder().ModalCount(QStringLiteral("Form18")), 2);
     EXPECT_EQ(app->ActiveForm(), Form17);

@@ -2,6 +2,8 @@
 
 #include "platform/x11display.h"
 
+#include <algorithm>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -84,6 +86,14 @@ std::vector<unsigned long> X11Stacking()
     if (!display)
         return {};
     return platform::readCardinals(display.get(), DefaultRootWindow(display.get()), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+bool X11StandsAbove(unsigned long upper, unsigned long lower)
+{
+    const std::vector<unsigned long> stacking = X11Stacking();
+    const auto u = std::find(stacking.begin(), stacking.end(), upper);
+    const auto l = std::find(stacking.begin(), stacking.end(), lower);
+    return u != stacking.end() && l != stacking.end() && l < u;
 }
 
 unsigned long X11ActiveWindow()

@@ -25,6 +25,8 @@ bool X11WindowManagerRuns();
 // has activated (_NET_ACTIVE_WINDOW, 0 for none).
 std::vector<unsigned long> X11Stacking();
 unsigned long X11ActiveWindow();
+// Both windows are the window manager's clients and `upper` stands above `lower`.
+bool X11StandsAbove(unsigned long upper, unsigned long lower);
 // Where a window stands on the screen once another window has taken it in (as a tray takes an
 // icon) and it can be seen; an empty rectangle before that.
 QRect X11EmbeddedWindowRect(unsigned long window);

@@ -69,7 +69,7 @@ void TForm17::FormShow()
 void TForm17::FormActivate()
 {
     // The notice's own closing hands the activation back here; that is not a new look at the page.
-    if (Form18->NoticeShowing())
+    if (Form18->NoticeShowing() || Form18->TakeReturnToPage())
         return;
     Form9->CheckFulfilment();
 }

@@ -1,11 +1,16 @@
 #include "windows/awards/tform18.h"
 
+#include "windows/awards/tform17.h"
 #include "windows/awards/tform19.h"
 #include "windows/awards/tform9.h"
 #include "awards/awardpage.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/tapplication.h"
 #include "toolkit/tstringgrid.h"
 #include "toolkit/formbuilder.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 FormInstance<TForm18> Form18;
 
@@ -58,6 +63,32 @@ void TForm18::BuildControls()
                      256, 200, &TForm18::BitBtn3Click);
 }
 
+namespace {
+
+// Ends the wait for the page's return at the operator's first click or key; it goes with the
+// notice's window.
+class OperatorStep : public QObject {
+public:
+    OperatorStep(QObject* notice, bool& returning) : QObject(notice), returning_(returning)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+            returning_ = false;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool& returning_;
+};
+
+} // namespace
+
 void TForm18::ShowNotice()
 {
     if (showing_)
@@ -67,7 +98,14 @@ void TForm18::ShowNotice()
         bool& flag;
         ~Reset() { flag = false; }
     } reset{showing_};
+    // Opened from the page, the notice gives the page back when it closes.
+    const bool fromPage = Application && Application->ActiveForm() == Form17;
+    returning_ = false;
     ShowModal();
+    if (fromPage && !returning_) {
+        returning_ = true;
+        new OperatorStep(Widget(), returning_);
+    }
 }
 
 void TForm18::FormActivate()

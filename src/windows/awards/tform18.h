@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "toolkit/stdctrls.h"
 #include "toolkit/tform.h"
 
@@ -20,11 +22,16 @@ public:
     // Shows the notice modally; true while it is up.
     void ShowNotice();
     bool NoticeShowing() const { return showing_; }
+    // True once after a notice opened from the award page has closed, until the operator clicks or
+    // types: the activation that hands the page back (the window manager may pass the awards window
+    // on the way) is not a new look at the page.
+    bool TakeReturnToPage() { return std::exchange(returning_, false); }
 
 private:
     void BuildControls();
 
     bool showing_ = false;
+    bool returning_ = false;
 };
 
 extern FormInstance<TForm18> Form18;
