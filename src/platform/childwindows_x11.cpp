@@ -71,20 +71,6 @@ bool classNames(Display* d, Window window, const QString& program)
     return named;
 }
 
-void sendToWindowManager(Display* d, Window window, const char* message, long l0, long l1, long l2, long l3)
-{
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, message, False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = l0;
-    event.xclient.data.l[1] = l1;
-    event.xclient.data.l[2] = l2;
-    event.xclient.data.l[3] = l3;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
 class ChildWindowWatch : public QObject {
 public:
     // Owned by the application, not the process: a launcher may end before its program's window
@@ -160,8 +146,8 @@ private:
             if (!ours(window))
                 continue;
             if (ownWindowOnTop())
-                sendToWindowManager(d, window, "_NET_WM_STATE", kNetWmStateAdd,
-                                    long(XInternAtom(d, "_NET_WM_STATE_ABOVE", False)), 0, kSourceOperator);
+                x11SendToWindowManager(d, window, "_NET_WM_STATE",
+                                       {kNetWmStateAdd, long(XInternAtom(d, "_NET_WM_STATE_ABOVE", False)), 0, kSourceOperator});
             x11RequestActivation(d, window);
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/windowframes_x11.h"
 
+#include "platform/x11windows.h"
+
 #include <QGuiApplication>
 
 #include <X11/Xatom.h>
@@ -114,13 +116,7 @@ FrameExtents X11WindowFrames::askExtents(unsigned long window)
     if (qGuiApp)
         QGuiApplication::sync();
     XSelectInput(d, window, PropertyChangeMask);
-    XEvent request {};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = requestAtom;
-    request.xclient.format = 32;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
-    XFlush(d);
+    x11SendToWindowManager(d, window, "_NET_REQUEST_FRAME_EXTENTS", {});
     const Atom wanted = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
     // A window just withdrawn may still get the window manager's zeros for it after the request

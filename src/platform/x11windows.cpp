@@ -130,17 +130,27 @@ void x11AddInitialStates(Window window, const QList<QByteArray>& states)
     XFlush(d);
 }
 
-void x11RequestActivation(Display* d, Window window)
+void x11SendToWindowManager(Display* d, Window window, const char* message, std::initializer_list<long> data)
 {
     XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.message_type = XInternAtom(d, message, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;   // a request on the operator's behalf
-    event.xclient.data.l[1] = CurrentTime;
+    int i = 0;
+    for (const long item : data) {
+        if (i == 5)
+            break;
+        event.xclient.data.l[i++] = item;
+    }
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(d);
+}
+
+void x11RequestActivation(Display* d, Window window)
+{
+    // Source 2: a request on the operator's behalf.
+    x11SendToWindowManager(d, window, "_NET_ACTIVE_WINDOW", {2, CurrentTime});
 }
 
 void x11RequestActivation(Window window)

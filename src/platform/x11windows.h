@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 // Reading the top-level windows of the X11 display (Xlib's types without its macros).
 typedef struct _XDisplay Display;
 typedef unsigned long Window;
@@ -18,6 +20,9 @@ void x11SetMotifHints(Window window, unsigned long flags, unsigned long function
 // Adds states (_NET_WM_STATE_SKIP_TASKBAR ...) to the _NET_WM_STATE of a window not yet mapped,
 // keeping those it has, on the toolkit's connection; nothing off X11.
 void x11AddInitialStates(Window window, const QList<QByteArray>& states);
+// Sends the window manager a request about the window (_NET_WM_STATE, _NET_ACTIVE_WINDOW ...): a
+// client message of up to five 32-bit items to the root window.
+void x11SendToWindowManager(Display* display, Window window, const char* message, std::initializer_list<long> data);
 // Asks the window manager to activate the window on the operator's behalf (_NET_ACTIVE_WINDOW,
 // source indication 2), which it grants without its checks against focus stealing.
 void x11RequestActivation(Display* display, Window window);

@@ -2,7 +2,7 @@
 // manager stacks them: above the window that opened them, and active, so the operator can read
 // and answer them. The boxes are real here: each one is read back from X11 once it stands, then
 // answered.
-#include "app/programfixture.h"
+#include "app/windowmanagerfixture.h"
 #include "windows/aids/tform38.h"
 #include "windows/aids/tform7.h"
 #include "windows/aids/tform8.h"
@@ -33,26 +33,14 @@ struct Seen {
     bool active = false;
 };
 
-unsigned long WindowOf(const QWidget* window)
-{
-    return window->windowHandle() ? window->windowHandle()->winId() : 0;
-}
-
-unsigned long WindowOf(TForm* form)
-{
-    return WindowOf(form->Widget()->window());
-}
-
-class BoxesOnTopTest : public ProgramTest {
+class BoxesOnTopTest : public WindowManagerTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        if (!X11WindowManagerRuns())
-            GTEST_SKIP() << "stacking and activation are the window manager's";
-        Start();
-        Form1->Show();
-        dialogs::SetResponder(nullptr);   // real boxes, dialogs and modal loops
+        WindowManagerTest::SetUp();
+        if (IsSkipped())
+            return;
+        StartWithRealBoxes();
         QObject::connect(&watch_, &QTimer::timeout, [this] { Watch(); });
         watch_.start(kTick);
     }
@@ -60,8 +48,7 @@ protected:
     void TearDown() override
     {
         watch_.stop();
-        dialogs::SetResponder(&Responder());
-        ProgramTest::TearDown();
+        WindowManagerTest::TearDown();
     }
 
     // Shows `owner` as the program does, modally or not, and once the window manager has activated

@@ -1,7 +1,7 @@
 // Outside programs the operator starts from the callsign map (modal, maximised, on top): their
 // windows come up above it and active, and once they close the map is active again. Real
 // programs on a real window manager, read back from X11.
-#include "app/programfixture.h"
+#include "app/windowmanagerfixture.h"
 #include "windows/aids/tform38.h"
 #include "windows/main/tform1.h"
 
@@ -14,12 +14,6 @@
 #include <QWindow>
 
 namespace {
-
-unsigned long WindowOf(TForm* form)
-{
-    const QWidget* window = form->Widget()->window();
-    return window->windowHandle() ? window->windowHandle()->winId() : 0;
-}
 
 // The window manager's client titled `title`, 0 for none.
 unsigned long ClientTitled(const QString& title)
@@ -40,13 +34,13 @@ struct Outcome {
     bool mapActiveAgain = false;
 };
 
-class OutsideProgramTest : public ProgramTest {
+class OutsideProgramTest : public WindowManagerTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        if (!X11WindowManagerRuns())
-            GTEST_SKIP() << "stacking and activation are the window manager's";
+        WindowManagerTest::SetUp();
+        if (IsSkipped())
+            return;
         // The real starters, and a magnifier that magnifies a fixed area at once: the real one
         // first waits for the operator to pick an area with the mouse.
         platform::installProcesses(nullptr);
@@ -60,18 +54,17 @@ protected:
         path_ = qgetenv("PATH");
         qputenv("PATH", bin_.path().toLocal8Bit() + ':' + path_);
         qputenv("TRV_DATETIME_SETTINGS", R"(xlogo -title "date and time")");
-        Start();
-        Form1->Show();
+        StartWithRealBoxes();
         Form38->Image1->SetPicture(QImage(64, 64, QImage::Format_RGB32));   // no picture file beside the tests
-        dialogs::SetResponder(nullptr);   // a real modal loop
     }
 
     void TearDown() override
     {
-        qputenv("PATH", path_);
-        qunsetenv("TRV_DATETIME_SETTINGS");
-        dialogs::SetResponder(&Responder());
-        ProgramTest::TearDown();
+        if (!IsSkipped()) {
+            qputenv("PATH", path_);
+            qunsetenv("TRV_DATETIME_SETTINGS");
+        }
+        WindowManagerTest::TearDown();
     }
 
     // Shows the callsign map modally, starts the program from its pop-up once the map is active,

@@ -3,7 +3,7 @@
 // is active again with its control focused. Every window but the main window leaves the taskbar
 // to the main window's one entry and has a title. Everything here is real: boxes, dialogs and
 // modal loops, read back from X11.
-#include "app/programfixture.h"
+#include "app/windowmanagerfixture.h"
 #include "awards/awardpage.h"
 #include "windows/aids/tform10.h"
 #include "windows/aids/tform38.h"
@@ -29,16 +29,6 @@
 #include <QWindow>
 
 namespace {
-
-unsigned long WindowOf(const QWidget* window)
-{
-    return window && window->windowHandle() ? window->windowHandle()->winId() : 0;
-}
-
-unsigned long WindowOf(TForm* form)
-{
-    return WindowOf(form->Widget()->window());
-}
 
 QSet<QWidget*> ShownWindows()
 {
@@ -77,22 +67,13 @@ protected:
     }
 };
 
-class WindowHandOverTest : public ProgramTest {
+class WindowHandOverTest : public WindowManagerTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        if (!X11WindowManagerRuns())
-            GTEST_SKIP() << "stacking and activation are the window manager's";
-        Start();
-        Form1->Show();
-        dialogs::SetResponder(nullptr);   // real boxes, dialogs and modal loops
-    }
-
-    void TearDown() override
-    {
-        dialogs::SetResponder(&Responder());
-        ProgramTest::TearDown();
+        WindowManagerTest::SetUp();
+        if (!IsSkipped())
+            StartWithRealBoxes();
     }
 
     // Shows `owner` as the program does, modally or not, or through `up` where it comes up with
