@@ -16,10 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPainter>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
+#include <QThread>
 #include <QWidget>

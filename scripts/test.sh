@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite under Xvfb; then builds again
-# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, clang) and runs the whole
-# suite there too, with a short run of every fuzz target from its seeds; last, builds the test
-# programs that start threads with ThreadSanitizer (build-tsan/, clang) and runs them, where any
-# race it reports fails the test.
+# Installs what is missing and builds the program (build/, with its benchmarks and the check that
+# every header compiles on its own); then builds the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/, clang) and runs the whole suite there under Xvfb, with
+# a short run of every fuzz target from its seeds; last, builds the test programs that start
+# threads with ThreadSanitizer (build-tsan/, clang) and runs them, where any race it reports fails
+# the test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -19,7 +20,6 @@ run_suite() {
 }
 
 status=0
-run_suite "$top/build" || status=1
 "$top/scripts/build-checked.sh"
 run_suite "$top/build-asan" || status=1
 "$top/scripts/build-tsan.sh"

@@ -89,7 +89,7 @@ bool ScreenSession::StartProgram(const QString& program, const QString& folder)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root_.path());
     program_.setProcessEnvironment(env);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The test programs live in build/tests; the program and its map pictures in build.
+    // The test programs live in <build folder>/tests; the program and its map pictures one above.
     const QString build = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     program_.setWorkingDirectory(folder.isEmpty() ? build : folder);
     program_.start(program.isEmpty() ? build + QStringLiteral("/trv") : program, {});
