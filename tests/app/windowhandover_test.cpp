@@ -236,8 +236,14 @@ TEST_F(WindowHandOverTest, WhatAWindowOpensStandsAboveItAndHandsTheFocusBack)
              Form9->Edit3->SetText(QStringLiteral("C:\\TRV\\a.rvd"));
              Form9->Edit2->SetText(QStringLiteral("10"));
              QTimer click;
-             QObject::connect(&click, &QTimer::timeout, [&click] {
-                 if (X11ActiveWindow() != WindowOf(Form9))
+             // The operator clicks once both can be seen and the awards window has settled as
+             // the active one: on a loaded machine an activation still on its way for the awards
+             // window would otherwise undo a click at its first moment.
+             int held = 0;
+             QObject::connect(&click, &QTimer::timeout, [&click, &held] {
+                 const bool up = X11ActiveWindow() == WindowOf(Form9) && X11WindowViewable(WindowOf(Form17));
+                 held = up ? held + 1 : 0;
+                 if (held < 6)
                      return;
                  click.stop();
                  Form17->StringGrid2->SetFocus();
