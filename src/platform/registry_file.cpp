@@ -149,11 +149,10 @@ RegistryTree FileRegistry::load(RegistryRoot root)
         stuck_.erase(root);
         return RegistryTree{};
     }
-    if (bytes)
-        if (std::optional<RegistryTree> tree = parsed(*bytes)) {
-            stuck_.erase(root);
-            return *tree;
-        }
+    if (std::optional<RegistryTree> tree = bytes ? parsed(*bytes) : std::nullopt) {
+        stuck_.erase(root);
+        return *tree;
+    }
     if (stuck_.count(root))
         return RegistryTree{};
     // Damaged or unreadable: told now, so no read answers "no value" in silence; a damaged file

@@ -155,6 +155,12 @@ TRect TCanvas::VisibleRect(const TRect& r)
     return v.Right > v.Left && v.Bottom > v.Top ? v : TRect();
 }
 
+TRect TCanvas::VisibleSurface()
+{
+    return VisibleRect(Rect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                            std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+}
+
 void TCanvas::FillVisible(QPainter* p, const TRect& rect, const QColor& color)
 {
     const TRect v = VisibleRect(rect);
@@ -328,8 +334,7 @@ void TCanvas::LineTo(int x, int y)
     static const std::vector<bool> dashes[] = {{}, Dashes({18, 6}), Dashes({3, 3}), Dashes({9, 6, 3, 6}),
                                                Dashes({9, 3, 3, 3, 3, 3})};
     const std::vector<bool>& on = dashes[pen_.Style() <= psDashDotDot ? pen_.Style() : 0];
-    const TRect surface = VisibleRect(Rect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
-                                           std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+    const TRect surface = VisibleSurface();
     const LineSteps line(from, {x, y});
     const auto [first, last] = line.StepsWithin(surface);
     QPolygon points;

@@ -116,6 +116,8 @@ public:
     // coordinates. A rectangle reaching the limits of int gives the part that shows rather than
     // a wrapped one; nothing shows (an empty rectangle) without a target or outside it.
     TRect VisibleRect(const TRect& rect);
+    // The whole of the target's surface that shows, in this canvas's coordinates.
+    TRect VisibleSurface();
     // Ends drawing on an image target, so the image can be read or replaced.
     void Release();
 

@@ -268,8 +268,7 @@ void TCanvas::Frame3D(TRect& r, TColor topColor, TColor bottomColor, int width)
     const std::int64_t w = std::max(width, 0);
     if (QPainter* p = Painter(); p && w > 0 && right >= l && bottom >= t) {
         const std::int64_t rings = std::min({w, (right - l) / 2 + 1, (bottom - t) / 2 + 1});
-        const TRect s = VisibleRect(Rect(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
-                                         std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+        const TRect s = VisibleSurface();
         const QColor top = ToQColor(topColor), bottomTone = ToQColor(bottomColor);
         // Calls fill(i) for the rings i whose line at offset + sign * i lies in [lo, hi).
         auto each = [rings](std::int64_t offset, int sign, std::int64_t lo, std::int64_t hi, auto fill) {
